@@ -1,0 +1,127 @@
+#include "records/fgr_load.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+
+#include "records/text_lines.h"
+
+namespace talvero {
+
+std::string FileNameOnly(std::string_view path) {
+    size_t p = path.find_last_of("\\/");
+    return p == std::string_view::npos ? std::string{} : std::string(path.substr(p + 1));
+}
+
+std::string TooFewLinesMessage(size_t count) {
+    return "¡Analisis Cancelado: insuficiente datos (" + std::to_string(count) + " lineas)!";
+}
+
+namespace {
+template <class Pred>
+void EraseIfFrom(RecordList& lines, std::vector<uint32_t>* fileLine, size_t from, Pred pred) {
+    if (from >= lines.size()) return;
+    if (fileLine && fileLine->empty()) {
+        fileLine->resize(lines.size());
+        for (size_t i = 0; i < lines.size(); ++i) (*fileLine)[i] = static_cast<uint32_t>(i + 1);
+    }
+    size_t out = from;
+    for (size_t i = from; i < lines.size(); ++i) {
+        if (pred(lines[i])) continue;
+        if (out != i) {
+            lines[out] = std::move(lines[i]);
+            if (fileLine) (*fileLine)[out] = (*fileLine)[i];
+        }
+        ++out;
+    }
+    lines.resize(out);
+    if (fileLine) fileLine->resize(out);
+}
+
+bool IsEmpty(const std::string& s) { return s.empty(); }
+}  // namespace
+
+void RemoveBlankLines(RecordList& lines, std::vector<uint32_t>* fileLine) {
+    if (lines.size() < 2 || !lines[1].empty()) return;
+    EraseIfFrom(lines, fileLine, 0, IsEmpty);
+    // A file shorter than the header cannot take the separator at its place; it is
+    // refused by the size check right after, so putting it at the end is enough.
+    size_t at = std::min<size_t>(26, lines.size());
+    lines.insert(lines.begin() + static_cast<long>(at), std::string{});
+    if (fileLine) fileLine->insert(fileLine->begin() + static_cast<long>(at), 0);
+}
+
+void RemoveBlankDataLines(RecordList& lines, std::vector<uint32_t>* fileLine) {
+    bool any = std::any_of(lines.begin() + static_cast<long>(std::min<size_t>(28, lines.size())),
+                           lines.end(), IsEmpty);
+    if (any) EraseIfFrom(lines, fileLine, 28, IsEmpty);
+}
+
+LoadResult LoadFgr(std::string bytes, std::string path) {
+    LoadedFile f;
+    f.path = std::move(path);
+    f.fileName = FileNameOnly(f.path);
+    f.listall = SplitLines(DecodeToUtf8(std::move(bytes)));
+
+    RemoveBlankLines(f.listall, &f.fileLine);
+    if (f.listall.size() <= 30) {
+        size_t n = f.listall.size();
+        return LoadError{LoadError::Kind::TooFewLines, TooFewLinesMessage(n), 0, n};
+    }
+    RemoveBlankDataLines(f.listall, &f.fileLine);
+
+    try {
+        ClockReset reset = DetectClockReset(f.listall);
+        f.pdate = reset.pdate;
+        f.resetLabel = std::move(reset.label);
+
+        DateTime first;
+        try {
+            first = RecordDateTime(f.listall[kFirstDataLine]);
+        } catch (const ConversionError& e) {
+            throw e.WithLine("", static_cast<long>(kFirstDataLine) + 1);
+        }
+        f.datei = IsResetDate(first) ? FindStartTime(f.listall) : first;
+
+        const size_t n = f.listall.size() - kFirstDataLine;
+        f.list.reserve(n);
+        for (size_t k = 0; k < n; ++k) {
+            std::string_view raw = f.listall[kFirstDataLine + k];
+            std::string_view payload = RecordPayload(raw);
+            std::string line;
+            line.reserve(32 + payload.size());
+            line += std::to_string(k + 1);
+            line += ',';
+            AppendRecordTime(line, RecordTimeAfter(f.datei, static_cast<long long>(k)));
+            line += payload;
+            f.list.push_back(std::move(line));
+        }
+        f.datef = RecordDateTime(f.list.back());
+    } catch (const ConversionError& e) {
+        // The accessors number lines of listall; tell the user the file's own line.
+        long line = e.line() ? f.FileLineOf(static_cast<size_t>(*e.line() - 1)) : 0;
+        ConversionError located = e.WithLine(f.fileName.empty() ? f.path : f.fileName, line);
+        return LoadError{LoadError::Kind::Conversion, located.what(), line, 0};
+    }
+    return f;
+}
+
+LoadResult LoadFgrFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        return LoadError{LoadError::Kind::Unreadable,
+                         path + ": cannot be read (" + std::strerror(errno) + ")", 0, 0};
+    }
+    in.seekg(0, std::ios::end);
+    std::streamoff size = in.tellg();
+    in.seekg(0, std::ios::beg);
+    std::string bytes(size > 0 ? static_cast<size_t>(size) : 0, '\0');
+    if (size > 0) in.read(bytes.data(), size);
+    if (in.bad() || size < 0) {
+        return LoadError{LoadError::Kind::Unreadable, path + ": read error", 0, 0};
+    }
+    return LoadFgr(std::move(bytes), path);
+}
+
+}  // namespace talvero

@@ -1,0 +1,37 @@
+// The 90-second time base: start time of a file, clock-reset detection, record times.
+// Used by the load, the day and period choice, the analysis stages and the charts.
+#pragma once
+
+#include <span>
+#include <string>
+
+#include "text/date_time.h"
+
+namespace talvero {
+
+inline constexpr int kSecondsPerRecord = 90;
+inline constexpr int kRecordsPerHour = 40;
+inline constexpr int kRecordsPerDay = 960;
+
+// Time of the record `index` records after `first` (index 0 is `first` itself).
+inline DateTime RecordTimeAfter(DateTime first, long long index) {
+    return AddSeconds(first, kSecondsPerRecord * index);
+}
+
+// True when the line's own date is the unit's reset date 01/01/2000.
+bool IsResetDate(DateTime t);
+
+// Start time of a file whose first data line carries the reset date: the first line of
+// another year, moved back by its counter's worth of samples (counter + 1 steps).
+DateTime FindStartTime(std::span<const std::string> listall);
+
+struct ClockReset {
+    bool pdate = false;
+    std::string label;  // the text of sLabelDP0 (always Spanish)
+};
+
+// First data line after index 27 dated 01/01/2000: reported with the time of the line
+// before it.
+ClockReset DetectClockReset(std::span<const std::string> listall);
+
+}  // namespace talvero

@@ -1,0 +1,461 @@
+#include "settings/ini_file.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <climits>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <sstream>
+#include <system_error>
+
+#include "text/conversion.h"
+#include "text/number_text.h"
+
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#include <sys/stat.h>
+#else
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+namespace talvero {
+
+namespace fs = std::filesystem;
+
+namespace {
+// UTF-8 whatever the platform; path::string() may throw on Windows for a name outside the
+// ANSI code page.
+std::string PathText(const fs::path& path) {
+    std::u8string text = path.u8string();
+    return std::string(text.begin(), text.end());
+}
+}  // namespace
+
+IniWriteError::IniWriteError(fs::path path, const std::string& reason)
+    : std::runtime_error("cannot write '" + PathText(path) + "': " + reason),
+      path_(std::move(path)) {}
+
+namespace {
+
+using detail::FileStamp;
+
+struct Snapshot {
+    enum Status { kMissing, kRead, kError } status = kMissing;
+    FileStamp stamp;
+    std::string text;   // kRead
+    std::string error;  // kError
+};
+
+// Per platform below:
+//   StatPath: true with the stamp (or `missing` set), false with `error` set;
+//   ReadSnapshot: the stamp and content of the file, read together;
+//   SaveAtomically: the atomic save, returning the stamp of the file as written.
+
+std::string ErrnoText(int error) {
+    return std::generic_category().message(error);
+}
+
+// FNV-1a: the same 64 bits on every platform, unlike std::hash on a 32-bit build.
+std::uint64_t Hash(std::string_view text) {
+    std::uint64_t h = 14695981039346656037ull;
+    for (char c : text) {
+        h ^= static_cast<unsigned char>(c);
+        h *= 1099511628211ull;
+    }
+    return h;
+}
+
+// A name no other writer picks: the target's name, random digits and ".tmp", in the target's
+// folder so that the rename stays on one file system.
+fs::path TemporaryName(const fs::path& target) {
+    thread_local std::mt19937_64 random(
+        std::random_device{}() ^
+        static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+    std::ostringstream suffix;
+    suffix << '.' << std::hex << random() << ".tmp";
+    fs::path temp = target;
+    temp += suffix.str();
+    return temp;
+}
+
+#ifdef _WIN32
+
+using FileTicks = fs::file_time_type::duration;
+
+std::int64_t NowTicks() {
+    return fs::file_time_type::clock::now().time_since_epoch().count();
+}
+
+// std::filesystem offers no file identity here; size, time and, for a recent file, the content
+// hash have to do.
+bool StatPath(const fs::path& path, FileStamp& stamp, bool& missing, std::string& error) {
+    std::error_code ec;
+    fs::file_status status = fs::status(path, ec);
+    missing = status.type() == fs::file_type::not_found;
+    if (missing) return true;
+    if (ec) {
+        error = ec.message();
+        return false;
+    }
+    if (!fs::is_regular_file(status)) {
+        error = "not a regular file";
+        return false;
+    }
+    stamp = {};
+    stamp.exists = true;
+    stamp.size = fs::file_size(path, ec);
+    if (!ec) stamp.mtime = fs::last_write_time(path, ec).time_since_epoch().count();
+    if (ec) {
+        error = ec.message();
+        return false;
+    }
+    return true;
+}
+
+Snapshot ReadSnapshot(const fs::path& path) {
+    Snapshot snap;
+    bool missing = false;
+    // Stamp first, content second: a change in between shows up as a newer stamp next time.
+    if (!StatPath(path, snap.stamp, missing, snap.error)) {
+        snap.status = Snapshot::kError;
+        return snap;
+    }
+    if (missing) return snap;
+    std::ifstream in(path, std::ios::binary);
+    if (in) snap.text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    if (!in.is_open() || in.bad()) {
+        snap.status = Snapshot::kError;
+        snap.error = ErrnoText(errno);
+        return snap;
+    }
+    snap.status = Snapshot::kRead;
+    return snap;
+}
+
+FileStamp SaveAtomically(const fs::path& target, std::string_view text) {
+    fs::path temp;
+    int fd = -1;
+    for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
+        temp = TemporaryName(target);
+        fd = _wopen(temp.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY, _S_IREAD | _S_IWRITE);
+        if (fd < 0 && errno != EEXIST) break;
+    }
+    if (fd < 0) throw IniWriteError(target, "cannot create a temporary file: " + ErrnoText(errno));
+    auto fail = [&](const std::string& reason) {
+        if (fd >= 0) _close(fd);
+        std::error_code ignored;
+        fs::remove(temp, ignored);
+        throw IniWriteError(target, reason);
+    };
+    for (size_t done = 0; done < text.size();) {
+        int n = _write(fd, text.data() + done, static_cast<unsigned>(text.size() - done));
+        if (n < 0) fail(ErrnoText(errno));
+        done += static_cast<size_t>(n);
+    }
+    if (_commit(fd) != 0) fail(ErrnoText(errno));
+    int closed = _close(fd);
+    fd = -1;
+    if (closed != 0) fail(ErrnoText(errno));
+    FileStamp stamp;
+    bool missing = false;
+    std::string error;
+    StatPath(temp, stamp, missing, error);
+    std::error_code ec;
+    fs::rename(temp, target, ec);  // MoveFileEx with replace: the target is never half written
+    if (ec) fail(ec.message());
+    return stamp;
+}
+
+#else
+
+using FileTicks = std::chrono::nanoseconds;
+
+std::int64_t NowTicks() {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+               std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
+std::int64_t Nanoseconds(std::int64_t seconds, std::int64_t nanoseconds) {
+    return seconds * 1'000'000'000 + nanoseconds;
+}
+
+FileStamp StampOf(const struct stat& st) {
+    FileStamp stamp;
+    stamp.exists = true;
+    stamp.size = static_cast<std::uintmax_t>(st.st_size);
+    stamp.mtime = Nanoseconds(st.st_mtim.tv_sec, st.st_mtim.tv_nsec);
+    stamp.ctime = Nanoseconds(st.st_ctim.tv_sec, st.st_ctim.tv_nsec);
+    stamp.device = static_cast<std::uint64_t>(st.st_dev);
+    stamp.inode = static_cast<std::uint64_t>(st.st_ino);
+    return stamp;
+}
+
+bool IsMissing(int error) {
+    return error == ENOENT || error == ENOTDIR;
+}
+
+std::string NotRegularText(const struct stat& st) {
+    return S_ISDIR(st.st_mode) ? ErrnoText(EISDIR) : "not a regular file";
+}
+
+bool StatPath(const fs::path& path, FileStamp& stamp, bool& missing, std::string& error) {
+    struct stat st {};
+    missing = false;
+    if (::stat(path.c_str(), &st) != 0) {
+        missing = IsMissing(errno);
+        error = ErrnoText(errno);
+        return missing;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        error = NotRegularText(st);
+        return false;
+    }
+    stamp = StampOf(st);
+    return true;
+}
+
+Snapshot ReadSnapshot(const fs::path& path) {
+    Snapshot snap;
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        if (!IsMissing(errno)) {
+            snap.status = Snapshot::kError;
+            snap.error = ErrnoText(errno);
+        }
+        return snap;
+    }
+    auto fail = [&](std::string reason) {
+        ::close(fd);
+        snap.status = Snapshot::kError;
+        snap.error = std::move(reason);
+        return snap;
+    };
+    // The stamp of the very file that is read, taken before its content: a change in between
+    // shows up as a newer stamp next time.
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) return fail(ErrnoText(errno));
+    if (!S_ISREG(st.st_mode)) return fail(NotRegularText(st));
+    snap.stamp = StampOf(st);
+    snap.text.reserve(static_cast<size_t>(st.st_size));
+    char buffer[16384];
+    for (;;) {
+        ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return fail(ErrnoText(errno));
+        if (n == 0) break;
+        snap.text.append(buffer, static_cast<size_t>(n));
+    }
+    ::close(fd);
+    snap.status = Snapshot::kRead;
+    return snap;
+}
+
+// Write a temporary file, flush it to the disk, then rename it over the target: a reader or a
+// crash sees either the old file or the new one, never a part.
+FileStamp SaveAtomically(const fs::path& target, std::string_view text) {
+    fs::path temp;
+    int fd = -1;
+    for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
+        temp = TemporaryName(target);
+        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST) break;
+    }
+    if (fd < 0) throw IniWriteError(target, "cannot create a temporary file: " + ErrnoText(errno));
+    auto fail = [&](const std::string& reason) {
+        if (fd >= 0) ::close(fd);
+        ::unlink(temp.c_str());
+        throw IniWriteError(target, reason);
+    };
+    // The file keeps the permissions someone gave it.
+    struct stat old {};
+    if (::stat(target.c_str(), &old) == 0) ::fchmod(fd, old.st_mode & 07777);
+    for (size_t done = 0; done < text.size();) {
+        ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) fail(ErrnoText(errno));
+        done += static_cast<size_t>(n);
+    }
+    if (::fsync(fd) != 0) fail(ErrnoText(errno));
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) fail(ErrnoText(errno));
+    int closed = ::close(fd);
+    fd = -1;
+    if (closed != 0) fail(ErrnoText(errno));
+    if (::rename(temp.c_str(), target.c_str()) != 0) fail(ErrnoText(errno));
+    // Makes the rename itself durable; the file is complete either way, so a failure is no error.
+    fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
+    int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+    return StampOf(st);
+}
+
+#endif
+
+// File times are coarse (a clock tick, not a nanosecond): a file changed within the last
+// moments may change again without its time or size moving, so its content is compared.
+constexpr std::int64_t kRecentTicks =
+    std::chrono::duration_cast<FileTicks>(std::chrono::seconds(2)).count();
+
+bool IsRecent(const FileStamp& stamp) {
+    return std::max(stamp.mtime, stamp.ctime) >= NowTicks() - kRecentTicks;
+}
+
+}  // namespace
+
+IniFile::IniFile(fs::path path) : path_(std::move(path)) {}
+
+void IniFile::Refresh() const {
+    FileStamp now;
+    bool missing = false;
+    std::string error;
+    bool known = StatPath(path_, now, missing, error);
+    if (missing) now = {};
+    if (fresh_ && known && now == stamp_ && !(now.exists && IsRecent(now))) return;
+
+    Snapshot snap = ReadSnapshot(path_);
+    read_error_.reset();
+    switch (snap.status) {
+        case Snapshot::kError:
+            doc_ = {};
+            stamp_ = {};
+            fresh_ = false;
+            read_error_ = std::move(snap.error);
+            return;
+        case Snapshot::kMissing:
+            doc_ = {};
+            stamp_ = {};
+            hash_ = Hash({});
+            fresh_ = true;
+            return;
+        case Snapshot::kRead: {
+            std::uint64_t hash = Hash(snap.text);
+            if (!fresh_ || hash != hash_) doc_ = IniDocument::Parse(snap.text);
+            stamp_ = snap.stamp;
+            hash_ = hash;
+            fresh_ = true;
+            return;
+        }
+    }
+}
+
+std::optional<std::string> IniFile::Read(std::string_view section, std::string_view key) const {
+    Refresh();
+    return doc_.Read(section, key);
+}
+
+std::string IniFile::ReadString(std::string_view section, std::string_view key,
+                                std::string_view def) const {
+    auto value = Read(section, key);
+    return value ? std::move(*value) : std::string(def);
+}
+
+int IniFile::ReadInteger(std::string_view section, std::string_view key, int def) const {
+    auto value = Read(section, key);
+    if (!value) return def;
+    auto number = TryParseInt(*value);
+    if (!number || *number < INT_MIN || *number > INT_MAX) return def;
+    return static_cast<int>(*number);
+}
+
+bool IniFile::ReadBool(std::string_view section, std::string_view key, bool def) const {
+    return ReadInteger(section, key, def ? 1 : 0) != 0;
+}
+
+double IniFile::ReadFloat(std::string_view section, std::string_view key, double def) const {
+    auto value = Read(section, key);
+    if (!value) return def;
+    return TryParseReal(*value).value_or(def);
+}
+
+std::vector<std::string> IniFile::ReadSections() const {
+    Refresh();
+    return doc_.SectionNames();
+}
+
+std::vector<std::string> IniFile::ReadSection(std::string_view section) const {
+    Refresh();
+    return doc_.KeyNames(section);
+}
+
+bool IniFile::SectionExists(std::string_view section) const {
+    Refresh();
+    return doc_.HasSection(section);
+}
+
+bool IniFile::ValueExists(std::string_view section, std::string_view key) const {
+    return Read(section, key).has_value();
+}
+
+void IniFile::Update(const std::function<void(Batch&)>& edit) {
+    Refresh();
+    if (read_error_) throw IniWriteError(path_, "the file cannot be read: " + *read_error_);
+    IniDocument next = doc_;
+    Batch batch(next);
+    edit(batch);
+    if (next == doc_) return;
+    std::string text = next.Serialize(kIniLineEnd);
+    FileStamp written;
+    try {
+        written = SaveAtomically(path_, text);
+    } catch (...) {
+        // Nothing was renamed, but read the disk again rather than trust what we hold.
+        fresh_ = false;
+        throw;
+    }
+    doc_ = std::move(next);
+    stamp_ = written;
+    hash_ = Hash(text);
+    fresh_ = true;
+}
+
+void IniFile::WriteString(std::string_view section, std::string_view key, std::string_view value) {
+    Update([&](Batch& b) { b.WriteString(section, key, value); });
+}
+
+void IniFile::WriteInteger(std::string_view section, std::string_view key, long long value) {
+    Update([&](Batch& b) { b.WriteInteger(section, key, value); });
+}
+
+void IniFile::WriteBool(std::string_view section, std::string_view key, bool value) {
+    Update([&](Batch& b) { b.WriteBool(section, key, value); });
+}
+
+void IniFile::WriteFloat(std::string_view section, std::string_view key, double value) {
+    Update([&](Batch& b) { b.WriteFloat(section, key, value); });
+}
+
+void IniFile::EraseSection(std::string_view section) {
+    Update([&](Batch& b) { b.EraseSection(section); });
+}
+
+void IniFile::DeleteKey(std::string_view section, std::string_view key) {
+    Update([&](Batch& b) { b.DeleteKey(section, key); });
+}
+
+void IniFile::Batch::WriteString(std::string_view section, std::string_view key,
+                                 std::string_view value) {
+    doc_.Write(section, key, value);
+}
+
+void IniFile::Batch::WriteInteger(std::string_view section, std::string_view key, long long value) {
+    doc_.Write(section, key, std::to_string(value));
+}
+
+void IniFile::Batch::WriteBool(std::string_view section, std::string_view key, bool value) {
+    doc_.Write(section, key, value ? "1" : "0");
+}
+
+void IniFile::Batch::WriteFloat(std::string_view section, std::string_view key, double value) {
+    doc_.Write(section, key, FormatNumber(value));
+}
+
+}  // namespace talvero

@@ -1,0 +1,44 @@
+// Number conversions of record fields and settings, and the error they raise.
+// Used by every accessor and by anything that turns user or file text into numbers.
+#pragma once
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace talvero {
+
+// A field whose text does not convert. The caller that knows the line adds it (WithLine).
+class ConversionError : public std::runtime_error {
+public:
+    ConversionError(std::string field, std::string text, std::string kind);
+
+    const std::string& field() const { return field_; }
+    const std::string& text() const { return text_; }
+    const std::string& kind() const { return kind_; }
+    std::optional<long> line() const { return line_; }
+    const std::string& source() const { return source_; }
+
+    // A copy that names where the text came from: a file (or list) and a 1-based line.
+    ConversionError WithLine(std::string source, long line) const;
+
+private:
+    static std::string Compose(const std::string& source, std::optional<long> line,
+                               const std::string& field, const std::string& text,
+                               const std::string& kind);
+    std::string field_, text_, kind_, source_;
+    std::optional<long> line_;
+};
+
+// Integer conversion: leading blanks, an optional sign, decimal digits, nothing else.
+std::optional<long long> TryParseInt(std::string_view text);
+// Real conversion with "." as separator; leading and trailing blanks allowed.
+std::optional<double> TryParseReal(std::string_view text);
+
+// Throwing forms; `field` names what was being read.
+long long ParseInt(std::string_view text, std::string_view field);
+int ParseInt32(std::string_view text, std::string_view field);
+double ParseReal(std::string_view text, std::string_view field);
+
+}  // namespace talvero

@@ -1,0 +1,76 @@
+#include "text/number_text.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+
+namespace talvero {
+
+std::string FormatNumber(double x) {
+    if (!std::isfinite(x)) return std::isnan(x) ? "NAN" : (x > 0 ? "INF" : "-INF");
+    if (x == 0) return "0";
+    std::array<char, 64> buf{};
+    auto res = std::to_chars(buf.data(), buf.data() + buf.size(), x,
+                             std::chars_format::scientific, 14);
+    std::string_view s(buf.data(), static_cast<size_t>(res.ptr - buf.data()));
+    bool neg = s.front() == '-';
+    if (neg) s.remove_prefix(1);
+    size_t epos = s.find('e');
+    std::string digits;
+    digits.reserve(16);
+    for (char c : s.substr(0, epos))
+        if (c != '.') digits += c;
+    int exp = 0;
+    std::from_chars(s.data() + epos + (s[epos + 1] == '+' ? 2 : 1), s.data() + s.size(), exp);
+    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+
+    std::string out;
+    if (neg) out += '-';
+    int n = static_cast<int>(digits.size());
+    if (exp < 0) {
+        out += "0.";
+        out.append(static_cast<size_t>(-exp - 1), '0');
+        out += digits;
+    } else if (exp + 1 >= n) {
+        out += digits;
+        out.append(static_cast<size_t>(exp + 1 - n), '0');
+    } else {
+        out.append(digits, 0, static_cast<size_t>(exp + 1));
+        out += '.';
+        out.append(digits, static_cast<size_t>(exp + 1));
+    }
+    return out;
+}
+
+namespace {
+double Pow10(int d) {
+    double p = 1;
+    for (int i = 0; i < (d < 0 ? -d : d); ++i) p *= 10;
+    return p;
+}
+
+double RoundScaledHalfEven(double scaled) {
+    double f = std::floor(scaled);
+    double diff = scaled - f;
+    if (std::fabs(diff - 0.5) < 1e-9) return std::fmod(f, 2.0) == 0 ? f : f + 1;
+    return diff < 0.5 ? f : f + 1;
+}
+}  // namespace
+
+double RoundHalfEven(double x, int decimals) {
+    if (!std::isfinite(x)) return x;
+    double p = Pow10(decimals);
+    double r = decimals >= 0 ? RoundScaledHalfEven(x * p) / p : RoundScaledHalfEven(x / p) * p;
+    return r == 0 ? 0.0 : r;  // no negative zero
+}
+
+long long RoundToInt(double x) { return static_cast<long long>(RoundScaledHalfEven(x)); }
+
+std::string FormatFixed(double x, int decimals) {
+    std::array<char, 400> buf{};
+    auto res = std::to_chars(buf.data(), buf.data() + buf.size(), RoundHalfEven(x, decimals),
+                             std::chars_format::fixed, decimals);
+    return std::string(buf.data(), res.ptr);
+}
+
+}  // namespace talvero

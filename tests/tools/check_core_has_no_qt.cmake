@@ -1,0 +1,16 @@
+# Fails when any file of the core includes a Qt header: the core must build and test
+# without Qt, and the shell only mirrors it.
+file(GLOB_RECURSE files ${CORE_DIR}/*.h ${CORE_DIR}/*.cpp)
+set(bad "")
+foreach(f IN LISTS files)
+  file(STRINGS ${f} lines REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"](Q[A-Za-z]|qcustomplot)")
+  if(lines)
+    list(APPEND bad "${f}: ${lines}")
+  endif()
+endforeach()
+if(bad)
+  string(REPLACE ";" "\n" bad "${bad}")
+  message(FATAL_ERROR "Qt included in the core:\n${bad}")
+endif()
+list(LENGTH files n)
+message(STATUS "${n} core files, none includes Qt")
