@@ -86,16 +86,9 @@ int TankWhole(std::string_view reading) {
     return std::stoi(std::string(reading.substr(0, reading.find('.'))));
 }
 
-struct Reading {
-    std::array<std::string_view, 3> tanks;
-    std::string_view status;
-    std::string_view speed;
-};
-
 // Reads a data line the way the analysis does: a 30-character window after the date and time,
 // and fixed positions counted from the end of the line. Returns an error text, empty when fine.
-std::string CheckDataLine(std::string_view line, const std::array<int, 3>& capacities,
-                          Reading& reading) {
+std::string CheckDataLine(std::string_view line, const std::array<int, 3>& capacities) {
     const size_t comma = line.find(',');
     if (comma == std::string_view::npos || !Digits(line.substr(0, comma))) return "counter";
     if (UnitSeconds(line.substr(comma + 1, 19)) < 0) return "date and time";
@@ -111,10 +104,8 @@ std::string CheckDataLine(std::string_view line, const std::array<int, 3>& capac
             return "tank reading";
         }
         if (TankWhole(t) > capacities[k] || (capacities[k] == 0 && t != "0.0")) return "tank level";
-        reading.tanks[k] = t;
     }
-    reading.status = window[3].substr(0, 12);
-    if (reading.status.find_first_not_of("01") != std::string_view::npos) return "status";
+    if (window[3].substr(0, 12).find_first_not_of("01") != std::string_view::npos) return "status";
 
     const std::string_view tail = line.substr(line.size() - kTail);
     const auto digitsAt = [&](size_t from, size_t count) {
@@ -127,12 +118,11 @@ std::string CheckDataLine(std::string_view line, const std::array<int, 3>& capac
         return "position tail";
     }
     const std::string_view before = line.substr(line.size() - kTail - 5, 5);
-    reading.speed = before.substr(before.rfind(',') + 1);
-    if (reading.speed.empty() || reading.speed.size() > 4 ||
-        reading.speed.find('.') == std::string_view::npos) {
+    const std::string_view speed = before.substr(before.rfind(',') + 1);
+    if (speed.empty() || speed.size() > 4 || speed.find('.') == std::string_view::npos) {
         return "speed field";
     }
-    if (std::stod(std::string(reading.speed)) * 1.852 > 120.0) return "speed above 120 km/h";
+    if (std::stod(std::string(speed)) * 1.852 > 120.0) return "speed above 120 km/h";
     return "";
 }
 
@@ -247,8 +237,7 @@ TEST(FgrSim, EveryLineKeepsTheUnitsLayout) {
             EXPECT_EQ(sim.capacities[static_cast<size_t>(k)] != 0, k < options.tanks);
         }
         for (size_t i = kHeader; i < lines.size(); ++i) {
-            Reading reading;
-            const std::string error = CheckDataLine(lines[i], sim.capacities, reading);
+            const std::string error = CheckDataLine(lines[i], sim.capacities);
             ASSERT_EQ(error, "") << "line " << i << ": " << lines[i];
         }
     }

@@ -1,6 +1,7 @@
 #include "sim_faults.h"
 
 #include <algorithm>
+#include <set>
 
 #include "sim_plan.h"
 #include "sim_random.h"
@@ -52,14 +53,13 @@ bool OnResetClock(const Faults& faults, int sample) {
 void PlaceGlitches(const Options& o, int n, Faults& faults, std::vector<Event>& events) {
     Rng rng(o.seed, Stream::Glitch);
     auto place = [&](int count, EventKind kind, std::vector<Step>& steps) {
+        std::set<int> taken;
         for (int k = 0; k < count; ++k) {
             const bool repeat = rng.Percent(50);
             const int skip = rng.Range(2, 40);
             for (int attempt = 0; attempt < 20; ++attempt) {
                 const int sample = rng.Range(1, n - 1);
-                const bool taken = std::any_of(steps.begin(), steps.end(),
-                                               [&](const Step& s) { return s.sample == sample; });
-                if (taken || OnResetClock(faults, sample)) continue;
+                if (OnResetClock(faults, sample) || !taken.insert(sample).second) continue;
                 if (kind == EventKind::CounterGlitch) {
                     steps.push_back({sample, repeat ? 0 : skip});
                 } else {

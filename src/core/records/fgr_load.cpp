@@ -1,6 +1,7 @@
 #include "records/fgr_load.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
@@ -86,16 +87,22 @@ LoadResult LoadFgr(std::string bytes, std::string path) {
 
         const size_t n = f.listall.size() - kFirstDataLine;
         f.list.reserve(n);
+        // Record k is 90 k seconds after datei: stepping the calendar fields gives the same
+        // texts as formatting each time anew, without the cost.
+        RecordClock clock(f.datei);
         for (size_t k = 0; k < n; ++k) {
             std::string_view raw = f.listall[kFirstDataLine + k];
             std::string_view payload = RecordPayload(raw);
+            char number[24];
+            auto end = std::to_chars(number, number + sizeof number, k + 1).ptr;
             std::string line;
-            line.reserve(32 + payload.size());
-            line += std::to_string(k + 1);
+            line.reserve(static_cast<size_t>(end - number) + 20 + payload.size());
+            line.append(number, end);
             line += ',';
-            AppendRecordTime(line, RecordTimeAfter(f.datei, static_cast<long long>(k)));
+            clock.Append(line);
             line += payload;
             f.list.push_back(std::move(line));
+            clock.Step(kSecondsPerRecord);
         }
         f.datef = RecordDateTime(f.list.back());
     } catch (const ConversionError& e) {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "records/time_base.h"
 #include "text/number_text.h"
 
 namespace talvero {
@@ -220,26 +221,6 @@ int GpsCoveragePercent(std::span<const std::string> lines) {
         RoundToInt(static_cast<double>(CountGpsFix(lines)) * 100.0 / static_cast<double>(lines.size())));
 }
 
-void AppendRecordTime(std::string& out, DateTime t) {
-    DateTimeParts p = DecodeDateTime(t);
-    char b[19];
-    auto two = [&](int at, int v) {
-        b[at] = static_cast<char>('0' + v / 10 % 10);
-        b[at + 1] = static_cast<char>('0' + v % 10);
-    };
-    two(0, p.day);
-    b[2] = '/';
-    two(3, p.month);
-    b[5] = '/';
-    two(6, p.year / 100);
-    two(8, p.year % 100);
-    b[10] = ',';
-    two(11, p.hour);
-    b[13] = ':';
-    two(14, p.minute);
-    b[16] = ':';
-    two(17, p.second);
-    out.append(b, 19);
-}
+void AppendRecordTime(std::string& out, DateTime t) { RecordClock(t).Append(out); }
 
 }  // namespace talvero

@@ -1,12 +1,57 @@
 #include "records/time_base.h"
 
+#include <cmath>
+
 #include "records/record_fields.h"
 
 namespace talvero {
 
 bool IsResetDate(DateTime t) {
-    DateTimeParts p = DecodeDateTime(t);
-    return p.year == 2000 && p.month == 1 && p.day == 1;
+    static const double kResetDay = EncodeDate(2000, 1, 1);
+    return std::floor(t) == kResetDay;
+}
+
+RecordClock::RecordClock(DateTime start) : p_(DecodeDateTime(start)) { p_.msec = 0; }
+
+void RecordClock::Step(int seconds) {
+    p_.second += seconds;
+    if (p_.second < 60) return;
+    p_.minute += p_.second / 60;
+    p_.second %= 60;
+    if (p_.minute < 60) return;
+    p_.hour += p_.minute / 60;
+    p_.minute %= 60;
+    while (p_.hour >= 24) {
+        p_.hour -= 24;
+        if (++p_.day > DaysInMonth(p_.year, p_.month)) {
+            p_.day = 1;
+            if (++p_.month > 12) {
+                p_.month = 1;
+                ++p_.year;
+            }
+        }
+    }
+}
+
+void RecordClock::Append(std::string& out) const {
+    char b[19];
+    auto two = [&](int at, int v) {
+        b[at] = static_cast<char>('0' + v / 10 % 10);
+        b[at + 1] = static_cast<char>('0' + v % 10);
+    };
+    two(0, p_.day);
+    b[2] = '/';
+    two(3, p_.month);
+    b[5] = '/';
+    two(6, p_.year / 100);
+    two(8, p_.year % 100);
+    b[10] = ',';
+    two(11, p_.hour);
+    b[13] = ':';
+    two(14, p_.minute);
+    b[16] = ':';
+    two(17, p_.second);
+    out.append(b, 19);
 }
 
 namespace {

@@ -18,6 +18,18 @@ inline DateTime RecordTimeAfter(DateTime first, long long index) {
     return AddSeconds(first, kSecondsPerRecord * index);
 }
 
+// The calendar fields of a time that moves forward in whole seconds, written as
+// "dd/mm/yyyy,hh:mm:ss": the record times of a load without decoding each one.
+class RecordClock {
+public:
+    explicit RecordClock(DateTime start);
+    void Step(int seconds);
+    void Append(std::string& out) const;
+
+private:
+    DateTimeParts p_;
+};
+
 // True when the line's own date is the unit's reset date 01/01/2000.
 bool IsResetDate(DateTime t);
 

@@ -9,10 +9,6 @@ constexpr long long kMsPerDay = 86'400'000;
 
 bool IsLeap(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
 
-int DaysInMonth(int y, int m) {
-    static const int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    return m == 2 && IsLeap(y) ? 29 : kDays[m - 1];
-}
 
 // Days since 0001-01-01 (proleptic Gregorian), as in the classic day-count algorithms.
 long long DaysFromCivil(int y, int m, int d) {
@@ -51,6 +47,11 @@ size_t CountRun(std::string_view p, size_t i, char c) {
     return n;
 }
 }  // namespace
+
+int DaysInMonth(int y, int m) {
+    static const int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    return m == 2 && IsLeap(y) ? 29 : kDays[m - 1];
+}
 
 bool IsValidDate(int year, int month, int day) {
     return year >= 1 && year <= 9999 && month >= 1 && month <= 12 && day >= 1 &&

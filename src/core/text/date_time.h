@@ -16,6 +16,7 @@ struct DateTimeParts {
 };
 
 bool IsValidDate(int year, int month, int day);
+int DaysInMonth(int year, int month);
 DateTime EncodeDate(int year, int month, int day);
 DateTime EncodeDateTime(int year, int month, int day, int hour, int minute, int second,
                         int msec = 0);
