@@ -28,6 +28,8 @@ void CheckDayChoice(const DayChoice& c) {
     if (c.from.has_value() != c.to.has_value()) throw UsageError("--from and --to go together");
 }
 
+std::string DefaultWebBase() { return "file://" TALVERO_WEB_DIR "/"; }
+
 std::string AbsolutePath(const std::string& path) {
     std::error_code ec;
     auto p = std::filesystem::absolute(path, ec);

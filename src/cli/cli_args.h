@@ -30,5 +30,9 @@ void CheckDayChoice(const DayChoice& choice);
 std::string AbsolutePath(const std::string& path);
 
 int RecordsCommand(const std::vector<std::string>& args);
+int AnalyseCommand(const std::vector<std::string>& args);
+
+// The program's own web folder as a file URL (welcome and help pages, icons).
+std::string DefaultWebBase();
 
 }  // namespace talvero::cli

@@ -7,7 +7,10 @@ namespace {
 const char* kUsage =
     "usage:\n"
     "  talvero-cli records FILE [--day DD/MM/YYYY | --from DD/MM/YYYY --to DD/MM/YYYY]\n"
-    "      prints the record lines under analysis, one per line\n";
+    "      prints the record lines under analysis, one per line\n"
+    "  talvero-cli analyse FILE [--day DD/MM/YYYY | --from DD/MM/YYYY --to DD/MM/YYYY]\n"
+    "                      [--lang es|en|fr] [--json]\n"
+    "      runs the analysis as the window does and prints its pages (or JSON)\n";
 }
 
 int main(int argc, char** argv) {
@@ -20,6 +23,7 @@ int main(int argc, char** argv) {
     args.erase(args.begin());
     try {
         if (command == "records") return talvero::cli::RecordsCommand(args);
+        if (command == "analyse") return talvero::cli::AnalyseCommand(args);
         throw talvero::cli::UsageError("unknown command " + command);
     } catch (const talvero::cli::UsageError& e) {
         std::cerr << "talvero-cli: " << e.what() << "\n" << kUsage;

@@ -1,0 +1,50 @@
+// Usage statistics of the records under analysis: counters of engine, ignition and motion
+// states and their changes, speeds, hours from record counts. Read by the usage,
+// consumption, machinery and period pages and the report.
+#pragma once
+
+#include <string>
+
+#include "lang/language.h"
+#include "records/record_fields.h"
+
+namespace talvero {
+
+struct UsageCounts {
+    int records = 0;
+    int engineOff = 0, engineOn = 0, engineRunning = 0;
+    int engineOnStill = 0, engineOnMoving = 0;
+    int stopped = 0;  // speed <= 0.2
+    int moving = 0;   // speed > 3
+    int ignitionOnToOff = 0, ignitionOffToOn = 0;
+    int engineOnToOff = 0, engineOffToOn = 0;
+    int stoppedToMoving = 0, movingToStopped = 0;
+    std::string averageSpeed;  // AverageSpeedText, one decimal, "0" without moving records
+    std::string maxSpeed;      // MaxSpeedText, with " km/h"
+    double AverageSpeedValue() const;
+    // CountMoving x AverageSpeed x 0.025, not rounded.
+    double Distance() const;
+};
+
+// All counters in one pass over the list, each field of a record read once. A field that
+// does not convert throws ConversionError at "record N".
+UsageCounts CountUsage(const RecordList& list);
+
+// The speed figures alone (one pass reading only the speed), for callers without a
+// UsageCounts: mean of the speeds above 0.2 km/h, one decimal, "0" without such a record;
+// the highest speed, at least 0, one decimal, followed by " km/h".
+std::string AverageSpeedText(const RecordList& list);
+std::string MaxSpeedText(const RecordList& list);
+
+// n records as hours: n x 0.025 rounded to 2 decimals, shortest text. Also right for a
+// difference of counts (engine on minus moving), which may be negative.
+std::string UsageHours(long long n);
+
+// A number of hours as days, hours and minutes; empty up to 24 hours. Worked out to the
+// micro-hour in whole numbers, so 49 hours is 2 days 1 hour, not 2 days 0.99999 hours.
+std::string FormatDaysHours(double hours, Lang lang);
+
+// Sum of the great-circle legs between consecutive records, 2 decimals, " km".
+std::string TrackLengthText(const RecordList& list);
+
+}  // namespace talvero

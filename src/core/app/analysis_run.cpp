@@ -1,0 +1,193 @@
+#include "app/analysis_run.h"
+
+#include "analysis/levels.h"
+#include "app/window_steps.h"
+#include "pages/consumption_page.h"
+#include "pages/refill_page.h"
+#include "pages/start_page.h"
+#include "pages/usage_page.h"
+#include "records/time_base.h"
+#include "settings/data_root.h"
+
+namespace talvero {
+
+void AnalysisRun::Run() {
+    WindowData& d = ctx_.data;
+    ctx_.Progress(5);
+    ShowAllResultTabs();
+    d.dateli = RecordDateTime(d.list.front());
+    d.datelf = RecordDateTime(d.list.back());
+    ctx_.board.SetValue("cal1", d.datelf);
+
+    ctx_.Progress(25);
+    UsageStage();
+    ctx_.Progress(45);
+    ConsumptionStage();
+    RefillStage();
+    ctx_.Progress(52);
+    DropStage();
+    ctx_.Progress(55);
+    ctx_.Progress(58);
+    ctx_.Progress(65);
+    ctx_.Progress(70);
+    ctx_.Progress(85);
+    MapTabStage();
+    ctx_.Progress(90);
+    FillGraphChart();
+    ctx_.Progress(95);
+    ApplyVehicleLayout();
+    ctx_.Progress(97);
+    FinishAnalysis();
+}
+
+void AnalysisRun::UsageStage() {
+    WindowData& d = ctx_.data;
+    d.usage = CountUsage(d.list);
+    for (Lang l : ctx_.Languages()) ShowUsage(ctx_.board, ctx_.charts, l, {d.dateli, d.datelf, d.usage});
+    ctx_.charts.Edit("Chart2").legendVisible = true;
+    ctx_.desktop.SaveChartImage("Chart2", PdfDir(ctx_.env.dataRoot) / "use_pie.bmp", false);
+}
+
+void AnalysisRun::ConsumptionStage() {
+    WindowData& d = ctx_.data;
+    d.levels = TotalLevels(d.list);
+    // Detection reads nothing on screen, so the figures can be complete from the start;
+    // the texts still appear stage by stage.
+    // A key missing from an existing section falls back to the window's own field: 0.
+    d.refills = DetectRefills(d.list, d.levels, ctx_.ini.ReadInteger("tank", "cons", 0));
+    d.consumption = ComputeConsumption(d.levels, d.refills, d.usage);
+    for (Lang l : ctx_.Languages()) ShowConsumptionCaptions(ctx_.board, l, d.consumption);
+    for (const char* name : {"Chart5", "ChartTP2"}) {
+        ctx_.board.SetVisible(name, true);
+        ctx_.charts.Edit(name).visible = true;
+    }
+    ctx_.charts.Edit("Chart5").Clear("Series12");
+    ctx_.charts.Edit("ChartTP2").Clear("BarSeries1");
+}
+
+void AnalysisRun::RefillStage() {
+    WindowData& d = ctx_.data;
+    Board& b = ctx_.board;
+    bool any = !d.refills.empty();
+    b.SetVisible("sTabSheet4", any);
+    b.SetVisible("sButtonC1", any);
+    b.SetVisible("sButtonTP1", any);
+    if (!any) {
+        b.SetEnabled("sButtonM6", false);
+        for (Lang l : ctx_.Languages())
+            ShowNoRefillConsumption(b, l, {d.consumption, d.usage.engineRunning});
+        return;
+    }
+    for (Lang l : ctx_.Languages())
+        ShowRefillConsumption(b, ctx_.charts, l, {d.consumption, d.refills, d.usage.engineRunning});
+    ctx_.Progress(50);
+    FillRefillList(b, d.refills);
+    b.SetText("sLabelP3", "");
+    ShowRefillChartAfterRun(ctx_.charts, d.list, d.refills);
+    b.SetVisible("Chart4", true);
+    b.SetEnabled("sButtonM6", true);
+}
+
+void AnalysisRun::DropStage() {
+    WindowData& d = ctx_.data;
+    d.drops = DetectDrops(d.list, d.levels, ctx_.ini.ReadInteger("tank", "dis", 0));
+    ctx_.board.SetVisible("sButtonC5", !d.drops.empty());
+    for (Lang l : ctx_.Languages()) ShowDropMessage(ctx_.board, ctx_.charts, l, {d.drops});
+    bool any = !d.refills.empty() || !d.drops.empty();
+    for (const char* name : {"Chart5", "ChartTP2"}) {
+        ctx_.board.SetVisible(name, any);
+        ctx_.charts.Edit(name).visible = any;
+    }
+    for (Lang l : ctx_.Languages()) ShowFuelBarCharts(ctx_.charts, l, any);
+}
+
+void AnalysisRun::ShowAllResultTabs() {
+    for (const char* tab : {"sTabSheet2", "sTabSheet3", "sTabSheet4", "sTabSheet5", "sTabSheet7",
+                            "sTabSheet8", "sTabSheet9", "sTabSheet10"})
+        ctx_.board.SetVisible(tab, true);
+}
+
+void AnalysisRun::FillGraphChart() {
+    const RecordList& list = ctx_.data.list;
+    Chart& chart = ctx_.charts.Edit("Chart1");
+    for (const char* s : {"Series1", "Series2", "Series7", "Series4", "Series5", "Series10"})
+        chart.Clear(s);
+    Series& t1 = chart.Get("Series1");
+    Series& t2 = chart.Get("Series2");
+    Series& t3 = chart.Get("Series7");
+    Series& total = chart.Get("Series4");
+    Series& speed = chart.Get("Series5");
+    Series& aux = chart.Get("Series10");
+    for (Series* s : {&t1, &t2, &t3, &speed}) s->active = false;
+    total.active = true;
+    for (Series* s : {&t1, &t2, &t3, &total, &speed, &aux}) s->points.reserve(list.size());
+
+    for (size_t i = 0; i < list.size(); ++i) {
+        const std::string& line = list[i];
+        try {
+            DateTime x = RecordDateTime(line);
+            t1.Add(x, RecordTank1(line));
+            t2.Add(x, RecordTank2(line));
+            t3.Add(x, RecordTank3(line));
+            speed.Add(x, RecordSpeed(line));
+            aux.Add(static_cast<double>(DateTimeToUnixValue(x)), 0);
+            // The line is red where the engine ran: the legend labels explain it.
+            total.Add(x, RecordTankTotal(line), RecordEngine(line) == 1 ? kRed : kBlack);
+        } catch (const ConversionError& e) {
+            throw e.WithLine("record", static_cast<long>(i) + 1);
+        }
+    }
+    ctx_.desktop.SaveChartImage("Chart1", PdfDir(ctx_.env.dataRoot) / "tankt.bmp", true);
+    ctx_.board.SetEnabled("sButtonCZ", false);
+}
+
+void AnalysisRun::ApplyVehicleLayout() {
+    Board& b = ctx_.board;
+    // A key missing from an existing section falls back to the window's own field: 0.
+    bool truck = ctx_.ini.ReadInteger("vehi", "type", 0) == 0;
+    for (const char* name : {"sTabSheet5", "sTabSheet2", "sTabSheet3", "sGroupBoxH1"})
+        b.SetVisible(name, truck);
+    b.SetVisible("sTabSheet11", !truck);
+    if (!truck) MachineryStage(ctx_);
+}
+
+void AnalysisRun::PrepareTrackBars() {
+    Board& b = ctx_.board;
+    b.SetVisible("sTabSheet13", true);
+    Element& m1 = b.Edit("sTrackBarM1");
+    m1.visible = true;
+    m1.min = 0;
+    m1.max = static_cast<double>(ctx_.data.list.size()) - 1;
+    Element& m2 = b.Edit("sTrackBarM2");
+    m2.min = 1;
+    m2.max = 10;
+    m2.value = 1;
+}
+
+void AnalysisRun::MapTabStage() {
+    if (CountGpsFix(ctx_.data.list) < 88) {
+        ctx_.board.SetVisible("sTabSheet13", false);
+        return;
+    }
+    PrepareTrackBars();
+}
+
+void AnalysisRun::FinishAnalysis() {
+    Board& b = ctx_.board;
+    const WindowData& d = ctx_.data;
+    for (const char* name : {"cal1", "sGroupBox1", "sGroupBox3", "sFrameBar3", "sLabelOk"})
+        b.SetVisible(name, true);
+    b.SetVisible("sTabSheet6", true);
+    b.SetText("sPageControl1", "sTabSheet6");
+    b.SetText("sPageControl1", "sTabSheet1");
+    ctx_.Progress(100);
+    b.SetVisible("sButtonPDF", true);
+    Element& cal = b.Edit("cal1");
+    cal.min = DateOf(d.file.datei);
+    cal.max = d.file.datef;
+    cal.value = d.file.datef;
+    ctx_.data.selectedDay = DateOf(d.file.datef);
+    for (Lang l : ctx_.Languages()) ShowLoadedMessage(b, l, d.file.fileName);
+}
+
+}  // namespace talvero

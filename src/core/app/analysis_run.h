@@ -1,0 +1,33 @@
+// The analysis run (ButtonAnaClick): the stages in their fixed order with the gauge
+// positions, over the records under analysis. Replaces every result of the previous run.
+#pragma once
+
+#include "app/window_context.h"
+
+namespace talvero {
+
+class AnalysisRun {
+public:
+    explicit AnalysisRun(WindowContext& ctx) : ctx_(ctx) {}
+    // Throws ConversionError (located at the record) when a stage meets a field that does
+    // not convert; the stages before it keep their new results.
+    void Run();
+
+    // Stages that are wiring only, public for the tests of the window model.
+    void ShowAllResultTabs();
+    void FillGraphChart();
+    void ApplyVehicleLayout();
+    void PrepareTrackBars();
+    void FinishAnalysis();
+
+private:
+    void UsageStage();
+    void ConsumptionStage();
+    void RefillStage();
+    void DropStage();
+    void MapTabStage();
+
+    WindowContext& ctx_;
+};
+
+}  // namespace talvero

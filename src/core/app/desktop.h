@@ -1,0 +1,36 @@
+// What the window models ask of the desktop: messages, chart images, documents, restart.
+// The Qt shell implements it; tests use a recording fake.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace talvero {
+
+class Desktop {
+public:
+    virtual ~Desktop() = default;
+    // A plain message box; returns when the user closed it.
+    virtual void ShowMessage(const std::string& text) = 0;
+    // Saves the chart `chartName` of the main window as an image, legend hidden if asked.
+    virtual void SaveChartImage(const std::string& chartName, const std::filesystem::path& file,
+                                bool hideLegend) = 0;
+    // Opens a document with the system's viewer (the PDF report).
+    virtual void OpenDocument(const std::filesystem::path& file) = 0;
+    // Starts a new instance of the program and ends this one.
+    virtual void RestartProgram() = 0;
+    // The progress gauge moved: a chance to repaint while a long run goes on.
+    virtual void Progress(int /*percent*/) {}
+};
+
+// Does nothing: for batch tools that only want the texts.
+class NullDesktop : public Desktop {
+public:
+    void ShowMessage(const std::string& text) override { last_message = text; }
+    void SaveChartImage(const std::string&, const std::filesystem::path&, bool) override {}
+    void OpenDocument(const std::filesystem::path&) override {}
+    void RestartProgram() override {}
+    std::string last_message;
+};
+
+}  // namespace talvero

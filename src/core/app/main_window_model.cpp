@@ -1,0 +1,219 @@
+#include "app/main_window_model.h"
+
+#include "app/analysis_run.h"
+#include "app/window_steps.h"
+#include "lang/frame_texts.h"
+#include "lang/messages.h"
+#include "pages/refill_page.h"
+#include "records/selection.h"
+#include "settings/data_root.h"
+#include "settings/settings.h"
+
+namespace talvero {
+
+namespace {
+const Tri kDayPrefix{"Dia seleccionado: ", "Day selected: ", "Jour selectioné: "};
+const Tri kSecondPickPrompt{"Doble clic en el calendario", "Doble click on the calendar",
+                            "Double clic sur le calendrier"};
+const Tri kClearPrompt{"Doble clic en el calendario", "Doble click on the calendar",
+                       "Double click sur le calendrier"};
+const Tri kFirstDayHint{"Inicio", "Start", "Début"};
+const Tri kLastDayHint{"Final", "End", "Fin"};
+}  // namespace
+
+MainWindowModel::MainWindowModel(Desktop& desktop, AppEnvironment env)
+    : desktop_(desktop),
+      env_(std::move(env)),
+      ini_(ConfigPath(env_.dataRoot)),
+      ctx_{board_, charts_, data_, ini_, desktop_, env_} {
+    DeclareWindow(board_, charts_);
+}
+
+MainWindowModel::~MainWindowModel() = default;
+
+void MainWindowModel::FormCreate() {
+    for (const char* tab : {"sTabSheet2", "sTabSheet3", "sTabSheet4", "sTabSheet5", "sTabSheet7",
+                            "sTabSheet8", "sTabSheet9", "sTabSheet10", "sTabSheet11"})
+        board_.SetVisible(tab, false);
+    for (const char* name : {"sButtonPDF", "sLabelR1", "sLabelR2", "cal1", "sGroupBox1",
+                             "sGroupBox3", "sFrameBar3", "sGauge1", "sLabelOk"})
+        board_.SetVisible(name, false);
+    Element& gauge = board_.Edit("sGauge1");
+    gauge.min = 0;
+    gauge.max = 100;
+    board_.SetText("sLabelOk", "");
+    board_.SetEnabled("sButton1", false);
+    board_.SetEnabled("sButton3", false);
+
+    // The map tab without a file.
+    board_.SetEnabled("sButtonM4", false);
+    for (const char* name : {"sTabSheet13", "sTabSheet16", "sTrackBarM1", "sGroupBoxM7",
+                             "sGroupBoxM9", "sGroupBoxM10", "sGroupBoxM12", "sGroupBoxME1"})
+        board_.SetVisible(name, false);
+    for (const char* name : {"sLabelM2", "sLabelM3", "sLabelM14", "sLabelM18", "sLabelM20",
+                             "sLabelM24", "sLabelM28", "sLabelM30"})
+        board_.SetText(name, "");
+
+    board_.SetText("WebBrowserI", env_.webBaseUrl + "talv_bienvenido.html");
+    board_.SetVisible("WebBrowserI", true);
+
+    CreateDataFolders(env_.dataRoot);
+    try {
+        WriteMissingSections(ini_);
+    } catch (const std::exception& e) {
+        // The program still runs on the defaults; the user learns why nothing is kept.
+        desktop_.ShowMessage(e.what());
+    }
+    ApplyFrameTexts(ctx_);
+    ShowPage("sTabSheet1");
+}
+
+void MainWindowModel::ShowPage(const std::string& page) {
+    board_.SetText("sPageControl1", page);
+}
+
+bool MainWindowModel::ReportConversion(const ConversionError& e) {
+    desktop_.ShowMessage(ConversionFailedMessage(ctx_.MessageLang(), e.what()));
+    return false;
+}
+
+bool MainWindowModel::ButtonAnaClick() {
+    if (data_.list.empty()) return false;
+    try {
+        AnalysisRun(ctx_).Run();
+        return true;
+    } catch (const ConversionError& e) {
+        return ReportConversion(e);
+    }
+}
+
+void MainWindowModel::sListBoxP1Click(int index) {
+    if (index < 0 || static_cast<size_t>(index) >= data_.refills.size()) return;
+    board_.SetItemIndex("sListBoxP1", index);
+    const FuelEvent& refill = data_.refills[static_cast<size_t>(index)];
+    ShowSelectedRefillAmount(board_, refill);
+    ShowRefillChartOnSelection(charts_, data_.list, refill);
+    board_.SetVisible("Chart4", true);
+}
+
+bool MainWindowModel::sButtonFgrClick(const std::string& path) {
+    LoadResult result = LoadFgrFile(path);
+    if (auto* err = std::get_if<LoadError>(&result)) {
+        desktop_.ShowMessage(err->kind == LoadError::Kind::Conversion
+                                 ? ConversionFailedMessage(ctx_.MessageLang(), err->message)
+                                 : err->message);
+        return false;
+    }
+    data_.file = std::move(std::get<LoadedFile>(result));
+    data_.loaded = true;
+    data_.list = data_.file.list;
+    board_.SetText("sLabelDP0", data_.file.resetLabel);
+    board_.SetText("Form1", "Antalv     " + data_.file.fileName);
+    board_.SetVisible("sGauge1", true);
+    ctx_.Progress(1);
+    try {
+        ShowLoadedFile(ctx_);
+    } catch (const ConversionError& e) {
+        return ReportConversion(e.WithLine(data_.file.fileName, 0));
+    }
+    board_.SetText("WebBrowserI", "");
+    board_.SetVisible("WebBrowserI", false);
+    return ButtonAnaClick();
+}
+
+void MainWindowModel::cal1Click(DateTime day) {
+    data_.selectedDay = DateOf(day);
+    board_.SetValue("cal1", data_.selectedDay);
+    for (Lang l : ctx_.Languages()) board_.SetText("sLabel1", kDayPrefix.Get(l) + DateToText(day));
+    board_.SetEnabled("sButton1", true);
+}
+
+void MainWindowModel::cal1DblClick(DateTime day) {
+    day = DateOf(day);
+    data_.selectedDay = day;
+    board_.SetValue("cal1", day);
+    if (board_.Text("sLabel6").empty()) {
+        board_.SetText("sLabel5", DateToText(day));
+        for (Lang l : ctx_.Languages()) board_.SetText("sLabel6", kSecondPickPrompt.Get(l));
+        board_.SetEnabled("sButton3", false);
+        data_.datepi = day;
+    } else {
+        board_.SetText("sLabel6", DateToText(day));
+        board_.SetEnabled("sButton3", true);
+        data_.datepf = day;
+    }
+}
+
+std::optional<CalendarDayFill> MainWindowModel::cal1DateFill(DateTime day) const {
+    if (!data_.loaded) return std::nullopt;
+    DateTime d = DateOf(day);
+    if (d != DateOf(data_.file.datei) && d != DateOf(data_.file.datef)) return std::nullopt;
+    return CalendarDayFill{};
+}
+
+std::optional<CalendarDayHint> MainWindowModel::cal1DateStatus(DateTime day) const {
+    if (!data_.loaded) return std::nullopt;
+    DateTime d = DateOf(day);
+    bool first = d == DateOf(data_.file.datei), last = d == DateOf(data_.file.datef);
+    if (!first && !last) return std::nullopt;
+    CalendarDayHint hint;
+    // A one-day file shows the last-day text: that branch is written after the first.
+    for (Lang l : ActiveLanguages(ini_)) hint.text = (last ? kLastDayHint : kFirstDayHint).Get(l);
+    return hint;
+}
+
+bool MainWindowModel::RunOnChoice(RecordList list) {
+    data_.list = std::move(list);
+    board_.SetVisible("sGauge1", true);
+    return ButtonAnaClick();
+}
+
+bool MainWindowModel::sButton1Click() {
+    if (!data_.loaded) return false;
+    try {
+        return RunOnChoice(BuildDayList(data_.file.listall, data_.selectedDay));
+    } catch (const EmptySelectionError& e) {
+        desktop_.ShowMessage(NoSamplesMessage(ctx_.MessageLang(), e.first(), e.last()));
+    } catch (const ConversionError& e) {
+        long line = e.line() ? data_.file.FileLineOf(static_cast<size_t>(*e.line() - 1)) : 0;
+        ReportConversion(e.WithLine(data_.file.fileName, line));
+    }
+    return false;
+}
+
+bool MainWindowModel::sButton3Click() {
+    if (!data_.loaded) return false;
+    try {
+        return RunOnChoice(BuildPeriodList(data_.file.listall, data_.datepi, data_.datepf));
+    } catch (const EmptySelectionError& e) {
+        desktop_.ShowMessage(NoSamplesMessage(ctx_.MessageLang(), e.first(), e.last()));
+    } catch (const ConversionError& e) {
+        long line = e.line() ? data_.file.FileLineOf(static_cast<size_t>(*e.line() - 1)) : 0;
+        ReportConversion(e.WithLine(data_.file.fileName, line));
+    }
+    return false;
+}
+
+void MainWindowModel::sButton4Click() {
+    for (Lang l : ctx_.Languages()) board_.SetText("sLabel5", kClearPrompt.Get(l));
+    board_.SetText("sLabel6", "");
+}
+
+void MainWindowModel::ChangeLanguage(Lang lang) {
+    LanguageChoice choice = LanguageMenuChoice(lang);
+    try {
+        WriteLanguageChoice(ini_, choice);
+    } catch (const std::exception& e) {
+        desktop_.ShowMessage(e.what());
+        return;
+    }
+    for (Lang l : kAllLangs) board_.SetChecked(choice.menuItems[static_cast<int>(l)], l == lang);
+    desktop_.ShowMessage(choice.message);
+    desktop_.RestartProgram();
+}
+
+void MainWindowModel::menu_esClick() { ChangeLanguage(Lang::es); }
+void MainWindowModel::menu_enClick() { ChangeLanguage(Lang::en); }
+void MainWindowModel::menu_frClick() { ChangeLanguage(Lang::fr); }
+
+}  // namespace talvero

@@ -1,0 +1,98 @@
+// The model of the main window (TForm1): its Board, charts and data, and every handler
+// under the window's own names. The Qt shell mirrors the Board and calls the handlers;
+// the CLI and the tests drive it headless.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/desktop.h"
+#include "app/window_context.h"
+#include "app/window_data.h"
+#include "pages/board.h"
+#include "pages/chart_model.h"
+#include "settings/ini_file.h"
+
+namespace talvero {
+
+// How the calendar draws a day cell (cal1DateFill) and the hint it shows (cal1DateStatus).
+struct CalendarDayFill {
+    uint32_t fillColour = 0x808000;
+    int fillOpacity = 255;
+    uint32_t gradientEndColour = 0x8000;
+    int gradientEndOpacity = 100;
+    uint32_t mirrorColour = 0x1FFFFFFF;  // none
+    uint32_t fontColour = 0xFFFFFF;
+    int fontSize = 12;
+};
+struct CalendarDayHint {
+    std::string text;
+    uint32_t fillColour = 0x8000;
+    uint32_t gradientEndColour = 0x8000;
+};
+
+class MainWindowModel {
+public:
+    MainWindowModel(Desktop& desktop, AppEnvironment env);
+    ~MainWindowModel();
+
+    // Start-up: hidden pages, folders, settings sections, frame texts.
+    void FormCreate();
+
+    // The file chosen in the open dialog. Returns false when the file was refused or failed;
+    // the file in force and its results then stay as they were.
+    bool sButtonFgrClick(const std::string& path);
+    // The analysis run over `list`. Returns false when a record stopped it.
+    bool ButtonAnaClick();
+
+    // Calendar and day / period choice.
+    void cal1Click(DateTime day);
+    void cal1DblClick(DateTime day);
+    std::optional<CalendarDayFill> cal1DateFill(DateTime day) const;
+    std::optional<CalendarDayHint> cal1DateStatus(DateTime day) const;
+    bool sButton1Click();
+    bool sButton3Click();
+    void sButton4Click();
+
+    // Refill page.
+    void sListBoxP1Click(int index);
+
+    // Navigation.
+    void sButtonC1Click() { ShowPage("sTabSheet4"); }
+    void sButtonTP1Click() { ShowPage("sTabSheet4"); }
+    void sButtonC2Click() { ShowPage("sTabSheet6"); }
+    void sButtonTP3Click() { ShowPage("sTabSheet6"); }
+    void sButtonC3Click() { ShowPage("sTabSheet7"); }
+    void sButtonTP2Click() { ShowPage("sTabSheet7"); }
+
+    // Language menu: writes the keys, shows the message, restarts.
+    void menu_esClick();
+    void menu_enClick();
+    void menu_frClick();
+
+    Board& board() { return board_; }
+    const Board& board() const { return board_; }
+    ChartSet& charts() { return charts_; }
+    const ChartSet& charts() const { return charts_; }
+    const WindowData& data() const { return data_; }
+    IniFile& ini() { return ini_; }
+    const AppEnvironment& env() const { return env_; }
+
+private:
+    friend class AnalysisRun;
+    void ShowPage(const std::string& page);
+    bool ReportConversion(const ConversionError& e);
+    void ChangeLanguage(Lang lang);
+    bool RunOnChoice(RecordList list);
+
+    Desktop& desktop_;
+    AppEnvironment env_;
+    Board board_;
+    ChartSet charts_;
+    WindowData data_;
+    IniFile ini_;
+    WindowContext ctx_;
+};
+
+}  // namespace talvero

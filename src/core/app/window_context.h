@@ -1,0 +1,42 @@
+// What the page classes of the main window share: its Board and charts, its data, the
+// settings file, the desktop and the folders. Owned by MainWindowModel.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "app/desktop.h"
+#include "app/window_data.h"
+#include "lang/language.h"
+#include "pages/board.h"
+#include "pages/chart_model.h"
+#include "settings/ini_file.h"
+
+namespace talvero {
+
+struct AppEnvironment {
+    std::filesystem::path dataRoot;
+    std::string webBaseUrl;   // ends with "/"
+    std::string mapsApiBase;
+
+    // DataRoot(), TALVERO_WEB_BASE (else `defaultWebBase`), TALVERO_MAPS_API_BASE.
+    static AppEnvironment FromProcess(const std::string& defaultWebBase);
+};
+
+struct WindowContext {
+    Board& board;
+    ChartSet& charts;
+    WindowData& data;
+    IniFile& ini;
+    Desktop& desktop;
+    const AppEnvironment& env;
+
+    std::vector<Lang> Languages() const { return ActiveLanguages(ini); }
+    Lang MessageLang() const { return MessageLanguage(ini); }
+    void Progress(int percent) {
+        board.SetValue("sGauge1", percent);
+        desktop.Progress(percent);
+    }
+};
+
+}  // namespace talvero

@@ -1,0 +1,36 @@
+// The data the main window owns: the loaded file, the records under analysis and the
+// results of the last run. Shared by the page classes of the main window model.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "analysis/consumption.h"
+#include "analysis/fuel_events.h"
+#include "analysis/usage.h"
+#include "records/fgr_load.h"
+
+namespace talvero {
+
+struct WindowData {
+    // The file in force (replaced only by a load that succeeded).
+    LoadedFile file;
+    bool loaded = false;
+    // The records under analysis: the whole file or a day or period of it.
+    RecordList list;
+    DateTime dateli = 0, datelf = 0;  // first and last record time of list
+    std::string eco_save;             // economic number of the vehicle
+
+    // Calendar choice.
+    DateTime selectedDay = 0;
+    DateTime datepi = 0, datepf = 0;
+
+    // Results of the last run.
+    std::vector<int> levels;           // L(i) of list
+    UsageCounts usage;
+    ConsumptionFigures consumption;
+    std::vector<FuelEvent> refills;    // listchar, listchat, listcha, listchav, listchagps
+    std::vector<FuelEvent> drops;      // listdisr, listdist, listdis, listdisv, listdisgps
+};
+
+}  // namespace talvero

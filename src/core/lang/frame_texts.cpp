@@ -1,0 +1,227 @@
+#include "lang/frame_texts.h"
+
+#include "settings/ini_file.h"
+
+namespace talvero {
+
+namespace {
+
+// {component, design caption, {Spanish, English, French}}; nullptr: that variant leaves it.
+constexpr FrameText kMenuTexts[] = {
+    {"menu_t", "Tool", {"Herramientas", "Tools", "Outils"}},
+    {"menu_l", "lang", {"Idiomas", "Languages", "Languages"}},
+    {"menu_o", "Option", {"Opciones", "Options", "Options"}},
+    {"menu_en", "menu_en", {"Ingles", "English", "Anglais"}},
+    {"menu_es", "menu_es", {"Español", "Spanish", "Espagnol"}},
+    {"menu_fr", "menu_fr", {"Frances", "French", "Français"}},
+    {"sButtonFgr", "sButtonFgr",
+     {"Seleccionar un Archivo ...", "Select a file ...", "Seleccionner un fichier ..."}},
+};
+
+constexpr FrameText kPageCaptionTexts[] = {
+    {"sTabSheet1", "Inicio", {"Inicio", "Start", "Début"}},
+    {"sTabSheet2", "Uso", {"Uso", "Usage", "Usage"}},
+    {"sTabSheet3", "Consumo", {"Consumo", "Consumption", "Consom"}},
+    {"sTabSheet4", "Cargas", {"Cargas", "Refills", "Pleins"}},
+    {"sTabSheet5", "Velocidad", {"Velocidad", "Speed", "Vitesse"}},
+    {"sTabSheet6", "Mapas", {"Mapas", "Maps", "Trajets"}},
+    {"sTabSheet7", "Graficas", {"Graficas", "Graphs", "Graphes"}},
+    {"sTabSheet8", "Diagnostico", {"Diagnostico", "Diagnostic", "Diagno"}},
+    {"sTabSheet9", "Eventos", {"Eventos", "Events", "Evénéments"}},
+    {"sTabSheet10", "Ana det", {"Ana det", "Det Ana", "Ana det"}},
+    {"sTabSheet11", "Maquinaria", {"Maquinaria", "Caterpilar", "Véhicule de chantier"}},
+    {"sTabSheet17", "sTabSheet17", {"Resumen", "Sumary", "Resumé"}},
+    {"sTabSheet18", "sTabSheet18", {"Fuente de Poder", "Power Source", "Alimentation"}},
+    {"sTabSheet19", "sTabSheet19", {"Ignicion", "Ignition", "Ignition"}},
+    {"sTabSheet20", "sTabSheet20", {"Motor", "Motor", "Moteur"}},
+    {"sTabSheet21", "sTabSheet21", {"Tanque", "Tank", "Réservoirs"}},
+    {"sTabSheet22", "sTabSheet22", {"GPS", "GPS", "GPS"}},
+    {"sButtonCZ", "sButtonCZ", {"Detalles", nullptr, nullptr}},
+};
+
+constexpr FrameText kGraphTexts[] = {
+    {"LabelT1", "LabelT1",
+     {"Total tanque = Motor Apagado", "Total tank = Engine Off", "Total réservoir = Moteur Eteint"}},
+    {"sLabelT2", "sLabelT2",
+     {"Total tanque = Motor Encendido", "Total tank = Engine On",
+      "Total réservoir = Moteur Allumé"}},
+    {"Chart1.LeftAxis", "", {"litros", "liters", "litres"}},
+    {"Chart1.BottomAxis", "", {"tiempo", "time", "temps"}},
+    {"Series1", "", {"Tanque 1", "Tank 1", "Réservoir 1"}},
+    {"Series2", "", {"Tanque 2", "Tank 2", "Réservoir 2"}},
+    {"Series7", "", {"Tanque 3", "Tank 3", "Réservoir 3"}},
+    {"Series4", "", {"Tanque Total", "Total Tank", "Total Réservoirs"}},
+    {"Series5", "", {"Velocidad", "Speed", "Vitesse"}},
+};
+
+// The map page has Spanish words only; the other variants leave the design captions, which are
+// the component's own name except where the form says otherwise.
+constexpr FrameText kMapPageTexts[] = {
+    {"sTabSheet12", "Opciones", {"Opciones", nullptr, nullptr}},
+    {"sTabSheet13", "Talvero", {"Talvero", nullptr, nullptr}},
+    {"sTabSheet14", "Geolock", {"GeoCerca", nullptr, nullptr}},
+    {"sTabSheet15", "Marcador", {"Marcadores", nullptr, nullptr}},
+    {"sTabSheet16", "Event Geo", {"Evento V", nullptr, nullptr}},
+    {"sLabelM1", "sLabelM1", {"Coordenadas:", nullptr, nullptr}},
+    {"GaugeM", "", {"Velocidad\r\n   km/h", nullptr, nullptr}},
+    // Options sub-page
+    {"sGroupBoxM4", "sGroupBoxM4", {" Control del Mapa", nullptr, nullptr}},
+    {"sComboBoxM1", " tipo...", {"tipo...", nullptr, nullptr}},
+    {"sCheckBoxM1", "sCheckBoxM1", {"Control del typo de Mapa", nullptr, nullptr}},
+    {"sCheckBoxM2", "sCheckBoxM2", {"Control de la navegacion", nullptr, nullptr}},
+    {"sCheckBoxM3", "sCheckBoxM3", {"Control de la escala", nullptr, nullptr}},
+    {"sCheckBoxM4", "sCheckBoxM4", {"Control Calle", nullptr, nullptr}},
+    {"sButtonM1", "sButtonM1", {"Monstrar Todo", nullptr, nullptr}},
+    {"sButtonM2", "sButtonM2", {"Quitar Todo", nullptr, nullptr}},
+    {"sButtonM4", "sButtonM4", {"Guardar Imagen", nullptr, nullptr}},
+    {"sButtonM5", "sButtonM5", {"Capturar Imagen del Mapa", nullptr, nullptr}},
+    // Trajectory sub-page
+    {"sGroupBoxM6", "sGroupBoxM6", {" Veloiodad de la Animacion ", nullptr, nullptr}},
+    {"sButtonM6", "Cargas", {"Cargas", nullptr, nullptr}},
+    {"sButtonM7", "Trayectoria", {"Trayectoria", nullptr, nullptr}},
+    {"sButtonM8", "Esconder", {"Esconder", nullptr, nullptr}},
+    {"sButtonM9", "Mostrar", {"Monstrar", nullptr, nullptr}},
+    {"sButtonM10", "Clear", {"Clear", nullptr, nullptr}},
+    {"sButtonM11", "Stop", {"Stop", nullptr, nullptr}},
+    {"sButtonM12", "Animar", {"Animar", nullptr, nullptr}},
+    {"sLabelM6", "sLabelM6", {"1 hora real = 0.04 secundos", nullptr, nullptr}},
+    {"sLabelM7", "sLabelM7", {"Zoom Animacion:", nullptr, nullptr}},
+    {"sCheckBoxM5", "sCheckBoxM5", {"Animacion con trajectoria", nullptr, nullptr}},
+    {"sLabelM8", "sLabelM8", {"Ignicion", nullptr, nullptr}},
+    {"sLabelM9", "sLabelM9", {"Motor", nullptr, nullptr}},
+    // Geofence sub-page
+    {"sCheckBoxM6", "sCheckBoxM6", {"Crear una geocerca", nullptr, nullptr}},
+    {"sGroupBoxM7", "sGroupBoxM7", {" Doble Clic en el Mapa ", nullptr, nullptr}},
+    {"sLabelM12", "sLabelM12", {"Nombre", nullptr, nullptr}},
+    {"sLabelM13", "sLabelM13", {"Coor GPS", nullptr, nullptr}},
+    {"sLabelM15", "sLabelM15", {"rayo de la geocerca (en m)", nullptr, nullptr}},
+    {"sCheckBoxM7", "sCheckBoxM7", {"No Autorizado", nullptr, nullptr}},
+    {"sButtonM13", "Guardar Geocerca", {"Guardar Geocerca", nullptr, nullptr}},
+    {"sGroupBoxM8", "sGroupBoxM8", {" Administracion de Geocercas ", nullptr, nullptr}},
+    {"sLabelM16", "sLabelM16", {"Lista de las Geocercas:", nullptr, nullptr}},
+    {"sLabelM17", "sLabelM17", {"Nombre", nullptr, nullptr}},
+    {"sLabelM21", "sLabelM21", {"Cambiar el radio (m):", nullptr, nullptr}},
+    {"sCheckBoxM8", "sCheckBoxM8", {"No Autorisado", nullptr, nullptr}},
+    {"sButtonM14", "Cambiar", {"Guardar", nullptr, nullptr}},
+    {"sButtonM15", "Borrar", {"Borrar", nullptr, nullptr}},
+    // Marker sub-page
+    {"sCheckBoxM9", "sCheckBoxM9", {"Crear un marcador", nullptr, nullptr}},
+    {"sGroupBoxM10", "sGroupBoxM10", {" Doble Clic en el Mapa ", nullptr, nullptr}},
+    {"sLabelM25", "Icono", {"Icono", nullptr, nullptr}},
+    {"sGroupBoxM11", " Administracion de Marcadores ",
+     {" Administracion de Marcadores", nullptr, nullptr}},
+    {"sLabelM26", "sLabelM26", {"Lista de Marcadores:", nullptr, nullptr}},
+    {"sLabelM27", "Nombre:", {"Nombre", nullptr, nullptr}},
+    {"sLabelM31", "Icono", {"Icono", nullptr, nullptr}},
+    {"sButtonM16", "Guardar Marcador", {"Guardar Marcador", nullptr, nullptr}},
+    {"sButtonM17", "Cambiar", {"Cambiar", nullptr, nullptr}},
+    {"sButtonM18", "Borrar", {"Borrar", nullptr, nullptr}},
+    // Voltage-sensor event sub-page
+    {"sLabelME1", "sLabelME1", {"Lista de Evento:", nullptr, nullptr}},
+    {"sGroupBoxME1", "sGroupBoxME1", {" Informacion ", nullptr, nullptr}},
+    {"sLabelME2", "sLabelME2", {"Cuando:", nullptr, nullptr}},
+    {"sLabelME3", "sLabelME3", {"Position:", nullptr, nullptr}},
+    {"sLabelME4", "sLabelME4", {"Ubicacion", nullptr, nullptr}},
+    {"sCheckBoxME1", "sCheckBoxME1", {"Solo NA", nullptr, nullptr}},
+};
+
+constexpr FrameText kOptionsTexts[] = {
+    {"FormOp", "FormOp", {"Opciones", "Options", "Options"}},
+    {"sGroupBox1", "sGroupBox1",
+     {" Cambiar la sensibilidad ", " Change the sensibility ", " Changer la sensibilité "}},
+    {"sLabel1", "sLabel1",
+     {"Litros minimos par detectar una carga", "Minimum litrers to detect a fuel refill",
+      "Litres minimum pour détecter un plein de carburant"}},
+    {"sLabel2", "sLabel2",
+     {"Litros minimos par detectar una descarga", "Minimum litrers to detect a fuel milking",
+      "Litres minimum pour détecter un retrait de carburant"}},
+    {"sButton1", "sButton1", {"Validar", "Validate", "Valider"}},
+    {"sGroupBox2", "sGroupBox2", {" Tipo de vehiculo ", " Vehicule type ", " Type de véhicules "}},
+    {"sComboBox1", "sComboBox1", {" Elejir...", " Choose...", " Choisir..."}},
+    {"sButton2", "sButton2", {"Validar", "Validate", "Valider"}},
+    {"sGroupBox3", "sGroupBox3", {" Mapa ", nullptr, nullptr}},
+    {"sLabel3", "sLabel3", {"Centro del Mapa:", nullptr, nullptr}},
+    {"sLabel4", "sLabel4", {"latitud", nullptr, nullptr}},
+    {"sLabel5", "sLabel5", {"Longitud", nullptr, nullptr}},
+    {"sLabel6", "sLabel6", {"Nivel del Zoom", nullptr, nullptr}},
+    {"sButton3", "sButton3", {"Validar", nullptr, nullptr}},
+    {"sCheckBox1", "sCheckBox1", {"Sensor de Voltaje", nullptr, nullptr}},
+};
+
+constexpr FrameText kDropWindowTexts[] = {
+    {"FormDis", "FormDis",
+     {"Analisis del conumo excesivo de combustible", "Fuel excess consumption Analysis",
+      "Analyse de la surconsommation de carburant"}},
+    {"sGroupBox1", "sGroupBox1",
+     {" Consumo excesivo ", " Excess consumption ", " Surconsommation"}},
+    {"sLabel1", "sLabel1",
+     {"Seleccionar el evento", "Select the event", "Sélectionner l'événement"}},
+    {"ChartD.LeftAxis", "Litros", {"litros", "liters", "litres"}},
+    {"ChartD.BottomAxis", "Tiempo: 1 hora", {"tiempo", "time", "temps"}},
+    {"SeriesDt1", "Tanque 1", {"Tanque 1", "Tank 1", "Réservoir 1"}},
+    {"SeriesDt2", "Tanque 2", {"Tanque 2", "Tank 2", "Réservoir 2"}},
+    {"SeriesDt3", "Tanque 3", {"Tanque 3", "Tank 3", "Réservoir 3"}},
+    {"SeriesDtt", "Tanque Total", {"Tanque Total", "Total Tanks", "Total Réservoirs"}},
+};
+
+constexpr Tri kVehicleTypeItems[] = {
+    {"Tractos", "Truck", "Camion"},
+    {"Maquinaria", "Caterpilar", "Véhicule de chantier"},
+};
+
+constexpr Tri kMapTypeItems[] = {
+    {"Normal", nullptr, nullptr},
+    {"Satelite", nullptr, nullptr},
+    {"Hybrido", nullptr, nullptr},
+    {"Terreno", nullptr, nullptr},
+};
+
+}  // namespace
+
+std::span<const FrameText> MenuTexts() { return kMenuTexts; }
+std::span<const FrameText> PageCaptionTexts() { return kPageCaptionTexts; }
+std::span<const FrameText> GraphTexts() { return kGraphTexts; }
+std::span<const FrameText> MapPageTexts() { return kMapPageTexts; }
+std::span<const FrameText> OptionsTexts() { return kOptionsTexts; }
+std::span<const FrameText> DropWindowTexts() { return kDropWindowTexts; }
+std::span<const Tri> VehicleTypeItems() { return kVehicleTypeItems; }
+std::span<const Tri> MapTypeItems() { return kMapTypeItems; }
+
+namespace frame {
+const Tri kVersionTruck{"Version para tractos", "Truck Version", "Version pour les Camions"};
+const Tri kVersionMachinery{"Version para Maquinaria", "Caterpilar Version",
+                            "Version pour les machines de chantier"};
+const Tri kUpdateAvailable{"¡Nueva Actualizacion Disponible!", "¡A New Update Aviable!",
+                           "¡Nouvelle Version Disponible!"};
+const Tri kUpToDate{"¡El programa esta Actualizado!", "¡The Software is Up to Date!",
+                    "¡Le Programme est actualisé!"};
+const Tri kRestartMessage{"Para validar los cambios, el programa se reiniciara",
+                          "To validate the change the application will restart",
+                          "Pour valider les changements, l'application va redémarrer"};
+const Tri kThresholdsTooLowMessage{"Litros demaciados bajos, deben ser superior a 40 litros",
+                                   "Liters level too low! Must be above 40 liters",
+                                   "Niveau trop bas! Il doit être supérieur à 40 litres"};
+}  // namespace frame
+
+LanguageChoice LanguageMenuChoice(Lang chosen) {
+    static constexpr Tri kMessage{
+        "Para validar los cambios de idiomas, el programa se reiniciara",
+        "To validate the language change the application will restart",
+        "Pour valider les changements de langues, l'application va redémarrer"};
+    static constexpr Tri kItem{"menu_es", "menu_en", "menu_fr"};
+    return {chosen,
+            {{{"es", chosen == Lang::es}, {"en", chosen == Lang::en}, {"fr", chosen == Lang::fr}}},
+            {kItem.es, kItem.en, kItem.fr},
+            kItem.Get(chosen),
+            kMessage.Get(chosen)};
+}
+
+void WriteLanguageChoice(IniFile& ini, const LanguageChoice& choice) {
+    // One save for the three keys, so a crash never leaves two languages (or none) chosen.
+    // Update skips the save when nothing changed; the file then already holds the choice.
+    ini.Update([&](IniFile::Batch& batch) {
+        for (const auto& [key, on] : choice.keys) batch.WriteBool("lang", key, on);
+    });
+}
+
+}  // namespace talvero

@@ -1,0 +1,78 @@
+// The frame-text catalogues in Spanish, English and French: menus, page captions, the version
+// label, the update captions, the options dialog and the drop-event window, plus the language
+// menu's choices and the options dialog's messages. Data only; the frame steps write them.
+#pragma once
+
+#include <array>
+#include <span>
+#include <string_view>
+
+#include "lang/language.h"
+
+namespace talvero {
+
+class IniFile;
+
+// One element's caption. `name` is the component name; chart texts that are no component of
+// their own are named "<chart>.LeftAxis", "<chart>.BottomAxis" or "<chart>.Title", and a series
+// title is written under the series' name. `design` is what the form shows before any step
+// writes the element (and keeps showing where a variant has no text).
+struct FrameText {
+    const char* name;
+    const char* design;
+    Tri text;
+};
+
+// ApplyMenuTexts: menu captions and the file button.
+std::span<const FrameText> MenuTexts();
+// ApplyPageCaptions: pages, diagnostic sub-pages, `sButtonCZ` (Spanish only). Without
+// `sLabelType`, whose text depends on the vehicle type.
+std::span<const FrameText> PageCaptionTexts();
+// ApplyGraphTexts: the graph page in three languages.
+std::span<const FrameText> GraphTexts();
+// ApplyGraphTexts, Spanish only: the map page and its sub-pages.
+std::span<const FrameText> MapPageTexts();
+// ApplyOptionsTexts: the captions of TFormOp; the map group is Spanish only.
+std::span<const FrameText> OptionsTexts();
+// ApplyDropWindowTexts: the captions of TFormDis and the titles of `ChartD`.
+std::span<const FrameText> DropWindowTexts();
+
+// List entries replaced whole by a step: entry i of the list is item i.
+std::span<const Tri> VehicleTypeItems();  // sComboBox1 of TFormOp: 0 truck, 1 machinery
+std::span<const Tri> MapTypeItems();      // sComboBoxM1, Spanish only, read by position
+
+namespace frame {
+inline constexpr const char* kVersionLabel = "sLabelType";
+inline constexpr const char* kUpdateMenu = "menu_u";
+inline constexpr const char* kMainWindow = "Form1";
+inline constexpr const char* kDropWindow = "FormDis";
+inline constexpr const char* kOptionsWindow = "FormOp";
+inline constexpr const char* kIconWindow = "FormIco";
+inline constexpr const char* kVehicleTypeCombo = "sComboBox1";
+inline constexpr const char* kMapTypeCombo = "sComboBoxM1";
+
+extern const Tri kVersionTruck;      // sLabelType, vehicle type 0
+extern const Tri kVersionMachinery;  // sLabelType, any other vehicle type
+extern const Tri kUpdateAvailable;   // menu_u
+extern const Tri kUpToDate;          // menu_u
+
+// Messages of the options dialog, shown in one box in one language.
+extern const Tri kRestartMessage;
+extern const Tri kThresholdsTooLowMessage;
+}  // namespace frame
+
+// What a click on `menu_es`, `menu_en` or `menu_fr` does: the three keys of section "lang",
+// the item that gets the check mark and the message, always in the language just chosen.
+struct LanguageChoice {
+    Lang chosen;
+    std::array<std::pair<std::string_view, bool>, 3> keys;  // "es", "en", "fr" in this order
+    std::array<const char*, 3> menuItems;  // indexed by Lang: menu_es, menu_en, menu_fr
+    const char* checkedItem;               // menuItems[chosen]
+    const char* message;
+};
+LanguageChoice LanguageMenuChoice(Lang chosen);
+
+// Writes the three keys in one save (the menu writes them even when nothing changes).
+void WriteLanguageChoice(IniFile& ini, const LanguageChoice& choice);
+
+}  // namespace talvero

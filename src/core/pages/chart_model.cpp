@@ -1,0 +1,62 @@
+#include "pages/chart_model.h"
+
+namespace talvero {
+
+void Series::Add(double x, double y, std::optional<uint32_t> pointColour) {
+    points.push_back({x, y, pointColour});
+    if (!labels.empty()) labels.emplace_back();
+}
+
+void Series::Add(double x, double y, std::optional<uint32_t> pointColour, std::string label) {
+    if (labels.size() < points.size()) labels.resize(points.size());
+    points.push_back({x, y, pointColour});
+    labels.push_back(std::move(label));
+}
+
+const std::string& Series::Label(size_t i) const {
+    static const std::string kNone;
+    return i < labels.size() ? labels[i] : kNone;
+}
+
+Series& Chart::Get(std::string_view seriesName) {
+    for (Series& s : series)
+        if (s.name == seriesName) return s;
+    Series s;
+    s.name = std::string(seriesName);
+    series.push_back(std::move(s));
+    return series.back();
+}
+
+const Series* Chart::Find(std::string_view seriesName) const {
+    for (const Series& s : series)
+        if (s.name == seriesName) return &s;
+    return nullptr;
+}
+
+Chart& ChartSet::Edit(std::string_view name) {
+    auto it = charts_.find(name);
+    if (it == charts_.end()) {
+        it = charts_.emplace(std::string(name), Chart{}).first;
+        it->second.name = std::string(name);
+    }
+    versions_[it->first] = ++counter_;
+    return it->second;
+}
+
+const Chart* ChartSet::Find(std::string_view name) const {
+    auto it = charts_.find(name);
+    return it == charts_.end() ? nullptr : &it->second;
+}
+
+const Chart& ChartSet::Get(std::string_view name) const {
+    static const Chart kEmpty;
+    const Chart* c = Find(name);
+    return c ? *c : kEmpty;
+}
+
+uint64_t ChartSet::Version(std::string_view name) const {
+    auto it = versions_.find(name);
+    return it == versions_.end() ? 0 : it->second;
+}
+
+}  // namespace talvero

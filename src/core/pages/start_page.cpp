@@ -1,0 +1,243 @@
+#include "pages/start_page.h"
+
+#include "text/date_time.h"
+
+namespace talvero {
+
+namespace {
+
+std::string_view HeaderAt(const RecordList& listall, size_t i) {
+    return i < listall.size() ? HeaderValue(listall[i]) : std::string_view{};
+}
+
+int Capacity(const RecordList& listall, size_t i) {
+    try {
+        return HeaderValueInt(i < listall.size() ? std::string_view(listall[i]) : "");
+    } catch (const ConversionError& e) {
+        throw e.WithLine("header", static_cast<long>(i) + 1);
+    }
+}
+
+std::string Cat(std::string_view a, std::string_view b, std::string_view c = {}) {
+    std::string s;
+    s.reserve(a.size() + b.size() + c.size());
+    s.append(a).append(b).append(c);
+    return s;
+}
+
+struct Caption {
+    const char* element;
+    Tri text;
+};
+
+constexpr Caption kHeadingCaptions[] = {
+    {"sLabel5",
+     {"Doble clic en el calendario", "Doble click on the calendar",
+      "Double clic sur le calendrier"}},
+    {"sLabel6", {"", "", ""}},
+    {"sGroupBox1", {" Analisis por Dia ", " Analysis per Day ", " Analyse par Jour "}},
+    {"sGroupBox3", {" Analisis por Periodo ", " Analysis per Period ", " Analyse par Période "}},
+    {"sLabel1", {"Dia seleccionado:", "Selected day:", "Jour sélectionné:"}},
+    {"sLabel3", {"Del:", "From:", "Du"}},
+    {"sLabel4", {"Hasta:", "Until:", "Au:"}},
+    {"sButton1", {"Analizar Dia", "Analyze Day", "Analyser Jour"}},
+    {"sButton3", {"Analizar Periodo", "Analyze Period", "Analyser Période"}},
+    {"sButton4", {"Borrar", "Erase", "Effacer"}},
+    {"sButtonPDF", {"Reporte PDF", "PDF Report", "Rapport PDF"}},
+};
+
+// Labels of rule 3: the value's own text follows the prefix when present.
+struct ValueLabel {
+    const char* element;
+    size_t header;
+    Tri present;  // prefix
+    Tri absent;   // whole text
+};
+
+constexpr ValueLabel kValueLabels[] = {
+    {"sLabel_Eco",
+     13,
+     {"Nº económico:", "Eco number:", "Numéro Eco: "},
+     {"Nº económico: No disponible", "Eco number: No aviable", "Numéro Eco: Non disponible"}},
+    {"sLabel_Model",
+     11,
+     {"Modelo: ", "Make/Model: ", "Marque/Modèle: "},
+     {"Modelo: No Disponible", "Make/Model: No Disponible", "Marque/Modèle: Non disponible"}},
+    {"sLabel_Year",
+     12,
+     {"Año:", "Year:", "An:"},
+     {"Año: No disponible", "Year: No aviable", "An: No aviable"}},
+    {"sLabel_Plate",
+     14,
+     {"Placas: ", "Licence Plates: ", "Immatriculation: "},
+     {"Placas: No disponible", "Licence Plates: No aviable", "Immatriculation: Non disponible"}},
+};
+
+constexpr Tri kInstalledOn = {"Instalado el ", "Installed on the ", "Installé le "};
+constexpr Tri kInstalledBy = {"por ", "by ", "par "};
+constexpr Tri kNoInstaller = {"El nombre del instalador no fue capturado",
+                              "The installer' name has not been captured",
+                              "Le nom de l'installateur n'a pas été capturé"};
+constexpr Tri kNoDate = {"La fecha de instalacion no", "The installation' date is not ",
+                         "La date d'installation n'est pas"};
+constexpr Tri kNoDateBut = {" es disponible, pero fue instalado por ",
+                            "available, but it was installed by ",
+                            "connue, mais l'installation a été réalizée par "};
+constexpr Tri kNoDateNoInstaller = {
+    "Le fecha y el nombre del instalador no fueron capturados",
+    "The date and installer' name have not been captured",
+    "La date d'installation et le nom de l'installateur n'ont pas été capturés"};
+
+constexpr Tri kWithGps = {"Sistema con GPS", "System with GPS", "Système avec GPS"};
+constexpr Tri kWithoutGps = {"Sistema sin GPS", "System without GPS", "Système sans GPS"};
+constexpr Tri kGpsNotice = {
+    "El sistema Talvero instalado en la unidad no tiene un GPS connectado.\r\nMuchas funciones "
+    "del programa de analisis van a quedar sin uso.\r\nGracias revisar el documento  Ventajas "
+    "del GPS oprimando el botón GPS ? ",
+    "The system installed in the vehicle is not connected to a GPS.\r\nMany functions of the "
+    "analysis software will not be used.\r\nPlease read the document \"GPS Advantages\" by "
+    "clicking on the GPS button",
+    "Le système installé dans le véhicule n'pas de GPS connecté.\r\nBeaucoup des fonctions du "
+    "programme d'analyse ne seront pas utilisées.\r\nMerci de réviser le document Avantages du "
+    "GPS en opprimant le bouton GPS "};
+
+struct TankLabel {
+    const char* element;
+    size_t header;
+    Tri prefix;
+};
+
+constexpr TankLabel kTankLabels[] = {
+    {"sLabel_T1",
+     19,
+     {"Tanque 1 (lado pasajero): ", "Tank 1 (passenger side): ", "Réservoir 1 (lado pasajero): "}},
+    {"sLabel_T2",
+     20,
+     {"Tanque 2 (lado operador): ", "Tank 2 (driver side): ", "Réservoir 2 (lado operador): "}},
+    {"sLabel_T3",
+     21,
+     {"Tanque 3 (adicional): ", "Tank 3 (additional): ", "Réservoir 3 (additionnel): "}},
+};
+constexpr Tri kLitres = {" litros", " liters", " litres"};
+constexpr Tri kTotalCapacity = {
+    "Capacidad total de almacenamiento de combustible: ", "Total fuel capacity: ",
+    "Capacité totale de chargement de carburant: "};
+constexpr Tri kActiveTanks = {
+    "Nº de tanques activos: ", "# of tanks activated: ", "Nº de réservoirs actifs: "};
+
+constexpr Tri kMissingInfoWarning = {
+    "Advertencia: algunas informaciones relativas al vehiculo que no fueron capturadas al "
+    "momento de la instalación\r\n y se indican con \"no disponible\".\r\n Es preferible "
+    "completar la captura de estos datos a la brevedad.",
+    "Warning: some of the vehicle' informations were not captured when the system was "
+    "installed\r\n and are shown as \"not available\".\r\n It is advisable to capture the "
+    "missing informations as soon as possible.",
+    "Avertissement: quelques unes des informations du véhicule n'ont pas été capturées lors de "
+    "l'installation\r\n et s'indiquent comme \"non disponible\".\r\n Il est souhaitable de "
+    "compléter la capture de ces informations au plus tôt."};
+// Header values whose absence raises the warning.
+constexpr size_t kWarnedHeaders[] = {10, 11, 12, 13, 14, 16, 17, 19, 20, 21};
+
+void ShowInstallation(Board& board, Lang lang, std::string_view date, std::string_view who) {
+    if (!date.empty() && !who.empty()) {
+        board.SetText("sLabel_InsDate", Cat(kInstalledOn.Get(lang), date));
+        board.SetText("sLabel_InsWho", Cat(kInstalledBy.Get(lang), who));
+    } else if (!date.empty()) {
+        board.SetText("sLabel_InsDate", Cat(kInstalledOn.Get(lang), date));
+        board.SetText("sLabel_InsWho", kNoInstaller.Get(lang));
+    } else if (!who.empty()) {
+        board.SetText("sLabel_InsDate", kNoDate.Get(lang));
+        board.SetText("sLabel_InsWho", Cat(kNoDateBut.Get(lang), who));
+    } else {
+        board.SetText("sLabel_InsDate", kNoDateNoInstaller.Get(lang));
+        board.SetText("sLabel_InsWho", "");
+    }
+}
+
+void ShowTanks(Board& board, Lang lang, const RecordList& listall) {
+    for (const char* e : {"sLabel_TA", "sLabel_TT", "sLabel_T1", "sLabel_T2", "sLabel_T3"})
+        board.SetText(e, "");
+    long long total = 0;
+    for (const TankLabel& t : kTankLabels) {
+        int c = Capacity(listall, t.header);
+        total += c;
+        if (c != 0)
+            board.SetText(t.element,
+                          Cat(t.prefix.Get(lang), HeaderAt(listall, t.header), kLitres.Get(lang)));
+    }
+    board.SetText("sLabel_TT",
+                  Cat(kTotalCapacity.Get(lang), std::to_string(total), kLitres.Get(lang)));
+    board.SetText("sLabel_TA", Cat(kActiveTanks.Get(lang), ActiveTankCount(listall)));
+}
+
+}  // namespace
+
+void ShowAnalysisHeading(Board& board, Lang lang, const HeadingInputs& in) {
+    static constexpr Tri kFrom = {"   Analisis Datos del ", "   Data Analysis from ",
+                                  "   Analyse des Données Eco 1 du "};
+    static constexpr Tri kUntil = {" hasta el ", " until ", " au "};
+    board.SetText(
+        kMainWindowCaption,
+        Cat(kFrom.Get(lang), FormatDateTime("dd/mm/yyyy hh:mm", in.datei), kUntil.Get(lang)) +
+            FormatDateTime("dd/mm/yyyy hh:mm", in.datef));
+    for (const Caption& c : kHeadingCaptions) board.SetText(c.element, c.text.Get(lang));
+}
+
+void ShowVehicleInfo(Board& board, Lang lang, const VehicleInfoInputs& in, std::string& ecoSave) {
+    const RecordList& listall = in.listall;
+
+    static constexpr Tri kNoCompany = {"No Disponible", "No Aviable", "Non Disponible"};
+    std::string_view company = HeaderAt(listall, 10);
+    board.SetText("sLabel_Emp",
+                  company.empty() ? std::string(kNoCompany.Get(lang)) : Cat(" ", company));
+
+    static constexpr Tri kSerial = {
+        "Nº de serie Talvero: ", "Talvero serial number: ", "Nº de serie Talvero: "};
+    board.SetText("sLabel_Serie", Cat(kSerial.Get(lang), HeaderAt(listall, 3)));
+
+    for (const ValueLabel& v : kValueLabels) {
+        std::string_view value = HeaderAt(listall, v.header);
+        board.SetText(v.element, value.empty() ? std::string(v.absent.Get(lang))
+                                               : Cat(v.present.Get(lang), value));
+    }
+    if (std::string_view eco = HeaderAt(listall, 13); !eco.empty()) ecoSave = std::string(eco);
+
+    ShowInstallation(board, lang, HeaderAt(listall, 16), HeaderAt(listall, 17));
+
+    board.SetText("sLabel_Gps", "");
+    board.SetText("sLabel_GpsInfo", "");
+    // One position anywhere in the file means the unit has a GPS; a coverage percentage
+    // would round a few fixes in a long file down to 0.
+    bool withGps = false;
+    for (const std::string& line : DataLines(listall))
+        if ((withGps = RecordHasGpsFix(line))) break;
+    if (withGps) {
+        board.SetText("sLabel_Gps", kWithGps.Get(lang));
+    } else {
+        board.SetText("sLabel_Gps", kWithoutGps.Get(lang));
+        board.SetText("sLabel_GpsInfo", kGpsNotice.Get(lang));
+    }
+
+    ShowTanks(board, lang, listall);
+
+    board.SetText("sLabel_InfoD", "");
+    for (size_t h : kWarnedHeaders) {
+        if (HeaderAt(listall, h).empty()) {
+            board.SetText("sLabel_InfoD", kMissingInfoWarning.Get(lang));
+            break;
+        }
+    }
+}
+
+std::string LoadedMessage(std::string_view name, Lang lang) {
+    static constexpr Tri kBefore = {"El archivo ", "The file ", "Le fichier "};
+    static constexpr Tri kAfter = {" fue cargado con exito", " was succefully loaded",
+                                   " à été chargé avec succès"};
+    return Cat(kBefore.Get(lang), name, kAfter.Get(lang));
+}
+
+void ShowLoadedMessage(Board& board, Lang lang, std::string_view name) {
+    board.SetText("sLabelOk", LoadedMessage(name, lang));
+}
+
+}  // namespace talvero

@@ -1,0 +1,177 @@
+#include "pages/usage_page.h"
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+#include "text/number_text.h"
+
+namespace talvero {
+
+namespace {
+
+std::string Join(std::initializer_list<std::string_view> parts) {
+    size_t n = 0;
+    for (std::string_view p : parts) n += p.size();
+    std::string s;
+    s.reserve(n);
+    for (std::string_view p : parts) s.append(p);
+    return s;
+}
+
+struct Span {
+    std::string F, f, L, l;  // first day and clock, last day and clock
+};
+
+std::string SpanLabel(Lang lang, const Span& s) {
+    switch (lang) {
+        case Lang::es:
+            return Join({"El periodo seleccionado inicia el ", s.F, " a las ", s.f, " y", "\r\n",
+                         "termina el ", s.L, " a las ", s.l});
+        case Lang::en:
+            return Join({"The data file starts on the ", s.F, " at ", s.f, " and", "\r\n",
+                         "ends on the ", s.L, " at ", s.l});
+        case Lang::fr:
+            break;
+    }
+    return Join({"Le fichier débute le ", s.F, " à ", s.f, " et", "\r\n", "se termine le ", s.L,
+                 " à ", s.l});
+}
+
+std::string SizeLabel(Lang lang, std::string_view N, std::string_view H, std::string_view T) {
+    switch (lang) {
+        case Lang::es:
+            return Join({"El periodo seleccionado cuenta con ", N, " registros", "\r\n",
+                         "Total duración del periodo seleccionado: ", H, " horas", "\r\n", T});
+        case Lang::en:
+            return Join(
+                {"the data file duration is ", H, " hours", T, ",", "\r\n", "with ", N, " logs"});
+        case Lang::fr:
+            break;
+    }
+    return Join({"Le fichier dure ", H, " heures", T, ",", "\r\n", "avec ", N, " registres"});
+}
+
+std::string ReportSpanLabel(Lang lang, const Span& s) {
+    switch (lang) {
+        case Lang::es:
+            return Join({"El archivo inicia el ", s.F, " a las ", s.f, " y termina el ", s.L,
+                         " a las ", s.l});
+        case Lang::en:
+            return Join({"The data file starts on the ", s.F, " at ", s.f, " and ends on the ", s.L,
+                         " at ", s.l});
+        case Lang::fr:
+            break;
+    }
+    return Join({"Le fichier débute le ", s.F, " à ", s.f, " et se termine le ", s.L, " à ", s.l});
+}
+
+std::string ReportSizeLabel(Lang lang, std::string_view N, std::string_view H, std::string_view T) {
+    switch (lang) {
+        case Lang::es:
+            return Join({"El archivo dura ", H, " horas ", T, ", con ", N, " registros"});
+        case Lang::en:
+            return Join({"the data file duration is ", H, " hours", T, ", with ", N, " logs"});
+        case Lang::fr:
+            break;
+    }
+    return Join({"Le fichier dure ", H, " heures", T, ", avec ", N, " registres"});
+}
+
+// Prefix, value, suffix of one result label.
+struct ValueLabel {
+    const char* element;
+    Tri prefix;
+    Tri suffix;
+};
+
+constexpr Tri kHours = {" horas", " hours", " heures"};
+
+constexpr Tri kPieSlices[] = {
+    {"Motor encendido - Andando", "Moving", "En marche"},
+    {"Motor apagado", "Stopped - Engine Off", "Arrêté - moteur éteint"},
+    {"Motor encendido - Parado", "Stopped - Engine On", "Arrêté - moteur allumé"},
+};
+
+}  // namespace
+
+long long PieShare(long long part, long long records) {
+    if (records == 0) return 0;
+    return RoundToInt(100.0 * static_cast<double>(part) / static_cast<double>(records));
+}
+
+void ShowUsage(Board& board, ChartSet& charts, Lang lang, const UsageInputs& in) {
+    const UsageCounts& c = in.counts;
+    const Span span{FormatDateTime("dd/mm/yyyy", in.dateli), FormatDateTime("hh:mm", in.dateli),
+                    FormatDateTime("dd/mm/yyyy", in.datelf), FormatDateTime("hh:mm", in.datelf)};
+    const std::string N = std::to_string(c.records);
+    const std::string H = UsageHours(c.records);
+    const std::string T = FormatDaysHours(static_cast<double>(c.records) / 40.0, lang);
+    // Engine on while not moving: the third pie slice, negative when more records move than
+    // have the engine on.
+    const long long onStill = static_cast<long long>(c.engineOn) - c.moving;
+
+    board.SetText("sLabelU1", SpanLabel(lang, span));
+    board.SetText("sLabelU2", SizeLabel(lang, N, H, T));
+    board.SetText("sLabelR1", ReportSpanLabel(lang, span));
+    board.SetText("sLabelR2", ReportSizeLabel(lang, N, H, T));
+    board.SetText("sGroupBoxU1", "");
+    board.SetText("sLabel17",
+                  Tri{"Status del vehiculo", "Vehicule Status", "Statuts du vehicule"}.Get(lang));
+
+    const ValueLabel labels[] = {
+        {"sLabelU3",
+         {"Velocidad promedio: ", "Average speed: ", "Vitesse moyenne: "},
+         {" km/h", " km/h", " km/h"}},
+        {"sLabelU4", {"Vehículo andando: ", "Vehicle moving: ", "Véhicule en marche: "}, kHours},
+        {"sLabelU5", {"Motor encendido: ", "Engine On: ", "Moteur allumé: "}, kHours},
+        {"sLabelU6", {"Motor apagado: ", "Engine Off: ", "Moteur éteint: "}, kHours},
+        {"sLabelU7", {"Parado:", "Stopped: ", "Arrêté: "}, kHours},
+        {"sLabelU8",
+         {"Duracion de la ruta: ", "Route's duration: ", "Durée de la route: "},
+         kHours},
+        {"sLabelU9",
+         {"Distancia recorrida: ", "Distance travelled: ", "Distance parcourue: "},
+         {" km", " km", " km"}},
+    };
+    const std::string values[] = {c.averageSpeed,
+                                  UsageHours(c.moving),
+                                  UsageHours(onStill),
+                                  UsageHours(c.engineOff),
+                                  UsageHours(c.stopped),
+                                  H,
+                                  std::to_string(RoundToInt(c.Distance()))};
+    for (size_t i = 0; i < std::size(labels); ++i)
+        board.SetText(labels[i].element,
+                      Join({labels[i].prefix.Get(lang), values[i], labels[i].suffix.Get(lang)}));
+
+    board.SetText("sLabelU10",
+                  Tri{"Cambios de status", "Status changes", "Changements de Statuts"}.Get(lang));
+    board.SetText("sGroupBoxU2", Tri{" Ignicion ", " Ignition ", " Ignition "}.Get(lang));
+    board.SetText("sGroupBoxU3", Tri{" Motor ", " Engine ", " Moteur "}.Get(lang));
+    board.SetText("sGroupBoxU4", Tri{" Vehiculo ", " Vehicle ", " Véhicule "}.Get(lang));
+    board.SetText("sLabelU11", "On => Off: " + std::to_string(c.ignitionOnToOff));
+    board.SetText("sLabelU12", "Off => On: " + std::to_string(c.ignitionOffToOn));
+    board.SetText("sLabelU13", "On => Off: " + std::to_string(c.engineOnToOff));
+    board.SetText("sLabelU14", "Off => On: " + std::to_string(c.engineOffToOn));
+    board.SetText(
+        "sLabelU15",
+        Tri{"Parado => Andando: ", "Stopped => Mogin: ", "Arrêté => En marche: "}.Get(lang) +
+            std::to_string(c.stoppedToMoving));
+    board.SetText(
+        "sLabelU16",
+        Tri{"Andando => Parado: ", "Moving => Stopped: ", "En marche => Arrêté: "}.Get(lang) +
+            std::to_string(c.movingToStopped));
+
+    Chart& chart = charts.Edit("Chart2");
+    Series& pie = chart.Get("PieSeries1");
+    pie.kind = SeriesKind::Pie;
+    pie.Clear();
+    const long long parts[] = {c.moving, c.engineOff, onStill};
+    for (size_t i = 0; i < std::size(parts); ++i)
+        pie.Add(static_cast<double>(i), static_cast<double>(PieShare(parts[i], c.records)),
+                std::nullopt, kPieSlices[i].Get(lang));
+    chart.legendVisible = true;
+}
+
+}  // namespace talvero

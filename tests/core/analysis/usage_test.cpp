@@ -1,0 +1,207 @@
+#include "analysis/usage.h"
+
+#include <gtest/gtest.h>
+
+#include "record_builder.h"
+
+namespace talvero {
+namespace {
+
+using test::Rec;
+
+// Knots whose km/h (x 1.852, one decimal) land on the thresholds.
+constexpr const char* k0 = "0.0";    // 0
+constexpr const char* k02 = "0.12";  // 0.2: still stopped
+constexpr const char* k03 = "0.14";  // 0.3: moving for the mean and the state changes
+constexpr const char* k2 = "1.08";   // 2.0
+constexpr const char* k3 = "1.62";   // 3.0: not yet moving time
+constexpr const char* k31 = "1.65";  // 3.1
+constexpr const char* k5 = "2.7";    // 5.0
+constexpr const char* k50 = "27";    // 50.0
+
+RecordList Speeds(const std::vector<const char*>& knots) {
+    RecordList list;
+    for (size_t i = 0; i < knots.size(); ++i)
+        list.push_back(Rec(static_cast<int>(i) + 1, 100, "000100000100", knots[i]));
+    return list;
+}
+
+TEST(CountUsage, SpeedStateChanges) {
+    UsageCounts c = CountUsage(Speeds({k0, k5, k5, k0, k5}));
+    EXPECT_EQ(c.records, 5);
+    EXPECT_EQ(c.stoppedToMoving, 3);  // two starts, plus one
+    EXPECT_EQ(c.movingToStopped, 1);
+    EXPECT_EQ(c.stopped, 2);
+    EXPECT_EQ(c.moving, 3);
+    EXPECT_EQ(c.averageSpeed, "5");
+    EXPECT_EQ(c.maxSpeed, "5 km/h");
+}
+
+TEST(CountUsage, AllStill) {
+    UsageCounts c = CountUsage(Speeds({k0, k0, k0, k0}));
+    EXPECT_EQ(c.moving, 0);
+    EXPECT_EQ(c.stopped, 4);
+    EXPECT_EQ(c.averageSpeed, "0");
+    EXPECT_EQ(c.maxSpeed, "0 km/h");
+    EXPECT_EQ(c.stoppedToMoving, 1);
+    EXPECT_EQ(c.movingToStopped, 0);
+    EXPECT_EQ(c.Distance(), 0);
+}
+
+TEST(CountUsage, SpeedThresholds) {
+    struct Case {
+        const char* knots;
+        int stopped, moving, stoppedToMoving;
+        const char* avg;
+    } cases[] = {
+        {k02, 1, 0, 1, "0"},    // 0.2 is stopped
+        {k03, 0, 0, 2, "0.3"},  // above 0.2: moves for the mean and the changes only
+        {k2, 0, 0, 2, "2"},    {k3, 0, 0, 2, "3"},  // 3 is not moving time
+        {k31, 0, 1, 2, "3.1"},
+    };
+    for (const auto& c : cases) {
+        UsageCounts u = CountUsage(Speeds({k0, c.knots}));
+        EXPECT_EQ(u.stopped, 1 + c.stopped) << c.knots;
+        EXPECT_EQ(u.moving, c.moving) << c.knots;
+        EXPECT_EQ(u.stoppedToMoving, c.stoppedToMoving) << c.knots;
+        EXPECT_EQ(u.averageSpeed, c.avg) << c.knots;
+        EXPECT_EQ(AverageSpeedText(Speeds({k0, c.knots})), c.avg) << c.knots;
+    }
+}
+
+TEST(CountUsage, AverageSpeedRoundsItsMeanHalfToEven) {
+    // 5.0 and 5.1 average 5.05 -> 5; 5.1 and 5.2 average 5.15 -> 5.2.
+    EXPECT_EQ(CountUsage(Speeds({"2.7", "2.75"})).averageSpeed, "5");
+    EXPECT_EQ(CountUsage(Speeds({"2.75", "2.81"})).averageSpeed, "5.2");
+    EXPECT_EQ(CountUsage(Speeds({"2.75", "2.81", k0})).maxSpeed, "5.2 km/h");
+    EXPECT_EQ(MaxSpeedText(Speeds({k5, "99.9", k0})), "185 km/h");  // 185.0148
+    EXPECT_EQ(MaxSpeedText({}), "0 km/h");
+    EXPECT_EQ(AverageSpeedText({}), "0");
+}
+
+TEST(CountUsage, IgnitionAndEngineChanges) {
+    // Ignition is status character 2, the engine character 4.
+    RecordList list = {Rec(1, 100, "010100000000"), Rec(2, 100, "010100000000"),
+                       Rec(3, 100, "000000000000"), Rec(4, 100, "000200000000"),
+                       Rec(5, 100, "010100000000")};
+    UsageCounts c = CountUsage(list);
+    EXPECT_EQ(c.ignitionOnToOff, 1);
+    EXPECT_EQ(c.ignitionOffToOn, 1);
+    EXPECT_EQ(c.engineOnToOff, 1);
+    EXPECT_EQ(c.engineOffToOn, 0);  // 2 -> 1 is no change from off
+    EXPECT_EQ(c.engineOff, 1);
+    EXPECT_EQ(c.engineOn, 3);
+    EXPECT_EQ(c.engineRunning, 4);  // every character but 0
+}
+
+TEST(CountUsage, EngineOnStillComparesPositionsWithTheRecordBefore) {
+    const char* other = "1926.000,N,09907.500,W";
+    RecordList list = {Rec(1, 100, "000100000000", k0, test::kHere),
+                       Rec(2, 100, "000100000000", k50, test::kHere),  // still, whatever the speed
+                       Rec(3, 100, "000100000000", k0, other),
+                       Rec(4, 100, "000000000000", k0, other),  // engine off
+                       Rec(5, 100, "000100000000", k0, other),
+                       Rec(6, 100, "000100000000", k0, test::kHere)};
+    UsageCounts c = CountUsage(list);
+    EXPECT_EQ(c.engineOnStill, 2);
+    EXPECT_EQ(c.engineRunning, 5);
+    EXPECT_EQ(c.engineOnMoving, 3);
+
+    // Written differently, the same position "0,0".
+    RecordList zero = {Rec(1, 100, "000100000000", k0, "0000.000,N,00000.000,E"),
+                       Rec(2, 100, "000100000000", k0, "0000.000,S,00000.000,W")};
+    EXPECT_EQ(CountUsage(zero).engineOnStill, 1);
+}
+
+TEST(CountUsage, MachineryAtOnePlaceStandsStillFromTheSecondRecord) {
+    RecordList list;
+    for (int n = 1; n <= 40; ++n) list.push_back(Rec(n, 100, "000100000000", k5));
+    UsageCounts c = CountUsage(list);
+    EXPECT_EQ(c.engineRunning, 40);
+    EXPECT_EQ(c.engineOnStill, 39);
+    EXPECT_EQ(c.engineOnMoving, 1);
+    EXPECT_EQ(UsageHours(c.records), "1");
+}
+
+TEST(CountUsage, DistanceFromMovingRecordsAndTheMeanSpeed) {
+    RecordList list;
+    for (int n = 1; n <= 800; ++n) list.push_back(Rec(n, 100, "000100000000", k50));
+    UsageCounts c = CountUsage(list);
+    EXPECT_EQ(c.moving, 800);
+    EXPECT_EQ(c.averageSpeed, "50");
+    EXPECT_DOUBLE_EQ(c.AverageSpeedValue(), 50);
+    EXPECT_DOUBLE_EQ(c.Distance(), 1000);
+}
+
+TEST(CountUsage, BadFieldNamesItsRecord) {
+    RecordList list = {Rec(1, 100), Rec(2, 100, "0001x0000000"), Rec(3, 100, "000A00000000")};
+    try {
+        CountUsage(list);
+        FAIL() << "no error";
+    } catch (const ConversionError& e) {
+        EXPECT_EQ(e.line(), 3);
+        EXPECT_EQ(e.field(), "engine");  // the odd character 5 of record 2 is never read
+    }
+    EXPECT_EQ(CountUsage({}).stoppedToMoving, 1);
+}
+
+TEST(UsageHours, QuarterHundredthsRoundHalfToEven) {
+    struct Case {
+        long long n;
+        const char* text;
+    } cases[] = {
+        {0, "0"},  {1, "0.02"},  {3, "0.08"},  {5, "0.12"},      {7, "0.18"},
+        {40, "1"}, {41, "1.02"}, {1040, "26"}, {350000, "8750"}, {-5, "-0.12"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(UsageHours(c.n), c.text) << c.n;
+}
+
+TEST(FormatDaysHours, ThreeLanguages) {
+    struct Case {
+        double hours;
+        const char* es;
+        const char* en;
+        const char* fr;
+    } cases[] = {
+        {24, "", "", ""},
+        {10, "", "", ""},
+        {48, "(2 dias)", ", or 2 days", ", ou 2 jours"},
+        {50, "(2 dias 2 horas)", ", or 2 days 2 hours", ", ou 2 jours 2 heures"},
+        {50.5, "(2 dias 2 horas y 30 minutos)", ", or 2 days 2 hours and 30 minutes",
+         ", ou 2 jours 2 heures et 30 minutes"},
+        {24.25, "(1 dias)", ", or 1 days", ", ou 1 jours"},
+        // 49 / 24 - 2 is a hair under 1/24 in binary: still one whole hour.
+        {49, "(2 dias 1 horas)", ", or 2 days 1 hours", ", ou 2 jours 1 heures"},
+        {1963 * 0.025, "(2 dias 1 horas y 4 minutos)", ", or 2 days 1 hours and 4 minutes",
+         ", ou 2 jours 1 heures et 4 minutes"},  // 4.5 minutes, half to even
+        {1965 * 0.025, "(2 dias 1 horas y 8 minutos)", ", or 2 days 1 hours and 8 minutes",
+         ", ou 2 jours 1 heures et 8 minutes"},  // 7.5 minutes
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(FormatDaysHours(c.hours, Lang::es), c.es) << c.hours;
+        EXPECT_EQ(FormatDaysHours(c.hours, Lang::en), c.en) << c.hours;
+        EXPECT_EQ(FormatDaysHours(c.hours, Lang::fr), c.fr) << c.hours;
+    }
+}
+
+TEST(TrackLengthText, LegsBetweenConsecutiveRecords) {
+    const char* north1 = "0100.000,N,00000.000,E";
+    const char* north2 = "0200.000,N,00000.000,E";
+    const char* nofix = "0000.000,N,00000.000,E";
+    auto at = [](std::vector<const char*> pos) {
+        RecordList list;
+        for (size_t i = 0; i < pos.size(); ++i)
+            list.push_back(Rec(static_cast<int>(i) + 1, 100, "000100000000", k0, pos[i]));
+        return list;
+    };
+    EXPECT_EQ(TrackLengthText({}), "0 km");
+    EXPECT_EQ(TrackLengthText(at({north1})), "0 km");
+    EXPECT_EQ(TrackLengthText(at({north1, north1})), "0 km");
+    EXPECT_EQ(TrackLengthText(at({north1, north2})), "111.19 km");  // one degree of meridian
+    EXPECT_EQ(TrackLengthText(at({north1, north1, north2, north2})), "111.19 km");
+    // A record without a fix in the middle: the legs to and from 0, 0 count.
+    EXPECT_EQ(TrackLengthText(at({north2, nofix, north1})), "333.58 km");
+}
+
+}  // namespace
+}  // namespace talvero

@@ -1,0 +1,219 @@
+#include "pages/usage_page.h"
+
+#include <gtest/gtest.h>
+
+#include "page_expect.h"
+
+namespace talvero {
+namespace {
+
+using test::ExpectTexts;
+using test::LangName;
+using test::Texts;
+
+// 26 hours of records: 10 h moving, 11 h engine off, 15 h engine on, 12.5 h stopped.
+UsageCounts DayAndTwoHours() {
+    UsageCounts c;
+    c.records = 1040;
+    c.moving = 400;
+    c.engineOn = 600;
+    c.engineOff = 440;
+    c.engineRunning = 600;
+    c.stopped = 500;
+    c.averageSpeed = "50";
+    c.ignitionOnToOff = 3;
+    c.ignitionOffToOn = 4;
+    c.engineOnToOff = 5;
+    c.engineOffToOn = 6;
+    c.stoppedToMoving = 7;
+    c.movingToStopped = 8;
+    return c;
+}
+
+const DateTime kFirst = EncodeDateTime(2012, 3, 15, 8, 0, 0);
+const DateTime kLast = EncodeDateTime(2012, 3, 16, 9, 58, 30);
+
+TEST(UsagePage, TextsInEachLanguage) {
+    const UsageCounts counts = DayAndTwoHours();
+    const struct {
+        Lang lang;
+        Texts texts;
+    } cases[] = {
+        {Lang::es,
+         {{"sLabelU1",
+           "El periodo seleccionado inicia el 15/03/2012 a las 08:00 y\r\n"
+           "termina el 16/03/2012 a las 09:58"},
+          {"sLabelU2",
+           "El periodo seleccionado cuenta con 1040 registros\r\n"
+           "Total duración del periodo seleccionado: 26 horas\r\n(1 dias 2 horas)"},
+          {"sLabelR1",
+           "El archivo inicia el 15/03/2012 a las 08:00 y termina el 16/03/2012 a "
+           "las 09:58"},
+          {"sLabelR2", "El archivo dura 26 horas (1 dias 2 horas), con 1040 registros"},
+          {"sGroupBoxU1", ""},
+          {"sLabel17", "Status del vehiculo"},
+          {"sLabelU3", "Velocidad promedio: 50 km/h"},
+          {"sLabelU4", "Vehículo andando: 10 horas"},
+          {"sLabelU5", "Motor encendido: 5 horas"},
+          {"sLabelU6", "Motor apagado: 11 horas"},
+          {"sLabelU7", "Parado:12.5 horas"},
+          {"sLabelU8", "Duracion de la ruta: 26 horas"},
+          {"sLabelU9", "Distancia recorrida: 500 km"},
+          {"sLabelU10", "Cambios de status"},
+          {"sGroupBoxU2", " Ignicion "},
+          {"sGroupBoxU3", " Motor "},
+          {"sGroupBoxU4", " Vehiculo "},
+          {"sLabelU11", "On => Off: 3"},
+          {"sLabelU12", "Off => On: 4"},
+          {"sLabelU13", "On => Off: 5"},
+          {"sLabelU14", "Off => On: 6"},
+          {"sLabelU15", "Parado => Andando: 7"},
+          {"sLabelU16", "Andando => Parado: 8"}}},
+        {Lang::en,
+         {{"sLabelU1",
+           "The data file starts on the 15/03/2012 at 08:00 and\r\n"
+           "ends on the 16/03/2012 at 09:58"},
+          {"sLabelU2", "the data file duration is 26 hours, or 1 days 2 hours,\r\nwith 1040 logs"},
+          {"sLabelR1",
+           "The data file starts on the 15/03/2012 at 08:00 and ends on the "
+           "16/03/2012 at 09:58"},
+          {"sLabelR2", "the data file duration is 26 hours, or 1 days 2 hours, with 1040 logs"},
+          {"sGroupBoxU1", ""},
+          {"sLabel17", "Vehicule Status"},
+          {"sLabelU3", "Average speed: 50 km/h"},
+          {"sLabelU4", "Vehicle moving: 10 hours"},
+          {"sLabelU5", "Engine On: 5 hours"},
+          {"sLabelU6", "Engine Off: 11 hours"},
+          {"sLabelU7", "Stopped: 12.5 hours"},
+          {"sLabelU8", "Route's duration: 26 hours"},
+          {"sLabelU9", "Distance travelled: 500 km"},
+          {"sLabelU10", "Status changes"},
+          {"sGroupBoxU2", " Ignition "},
+          {"sGroupBoxU3", " Engine "},
+          {"sGroupBoxU4", " Vehicle "},
+          {"sLabelU11", "On => Off: 3"},
+          {"sLabelU12", "Off => On: 4"},
+          {"sLabelU13", "On => Off: 5"},
+          {"sLabelU14", "Off => On: 6"},
+          {"sLabelU15", "Stopped => Mogin: 7"},
+          {"sLabelU16", "Moving => Stopped: 8"}}},
+        {Lang::fr,
+         {{"sLabelU1",
+           "Le fichier débute le 15/03/2012 à 08:00 et\r\n"
+           "se termine le 16/03/2012 à 09:58"},
+          {"sLabelU2", "Le fichier dure 26 heures, ou 1 jours 2 heures,\r\navec 1040 registres"},
+          {"sLabelR1",
+           "Le fichier débute le 15/03/2012 à 08:00 et se termine le 16/03/2012 à "
+           "09:58"},
+          {"sLabelR2", "Le fichier dure 26 heures, ou 1 jours 2 heures, avec 1040 registres"},
+          {"sGroupBoxU1", ""},
+          {"sLabel17", "Statuts du vehicule"},
+          {"sLabelU3", "Vitesse moyenne: 50 km/h"},
+          {"sLabelU4", "Véhicule en marche: 10 heures"},
+          {"sLabelU5", "Moteur allumé: 5 heures"},
+          {"sLabelU6", "Moteur éteint: 11 heures"},
+          {"sLabelU7", "Arrêté: 12.5 heures"},
+          {"sLabelU8", "Durée de la route: 26 heures"},
+          {"sLabelU9", "Distance parcourue: 500 km"},
+          {"sLabelU10", "Changements de Statuts"},
+          {"sGroupBoxU2", " Ignition "},
+          {"sGroupBoxU3", " Moteur "},
+          {"sGroupBoxU4", " Véhicule "},
+          {"sLabelU11", "On => Off: 3"},
+          {"sLabelU12", "Off => On: 4"},
+          {"sLabelU13", "On => Off: 5"},
+          {"sLabelU14", "Off => On: 6"},
+          {"sLabelU15", "Arrêté => En marche: 7"},
+          {"sLabelU16", "En marche => Arrêté: 8"}}},
+    };
+    for (const auto& c : cases) {
+        Board b = test::MarkedBoard({"sGroupBoxU1"});
+        ChartSet charts;
+        ShowUsage(b, charts, c.lang, {kFirst, kLast, counts});
+        ExpectTexts(b, c.texts, c.lang);
+    }
+}
+
+TEST(UsagePage, ShortPeriodHasNoDaysText) {
+    UsageCounts c;
+    c.records = 40;
+    c.averageSpeed = "0";
+    Board b;
+    ChartSet charts;
+    ShowUsage(b, charts, Lang::es, {kFirst, kFirst + 1.0 / 24, c});
+    EXPECT_EQ(b.Text("sLabelU2"),
+              "El periodo seleccionado cuenta con 40 registros\r\n"
+              "Total duración del periodo seleccionado: 1 horas\r\n");
+    EXPECT_EQ(b.Text("sLabelR2"), "El archivo dura 1 horas , con 40 registros");
+    ShowUsage(b, charts, Lang::en, {kFirst, kFirst + 1.0 / 24, c});
+    EXPECT_EQ(b.Text("sLabelU2"), "the data file duration is 1 hours,\r\nwith 40 logs");
+    EXPECT_EQ(b.Text("sLabelU9"), "Distance travelled: 0 km");
+}
+
+TEST(UsagePage, EngineOnWhileStillCanBeNegative) {
+    UsageCounts c;
+    c.records = 40;
+    c.moving = 30;
+    c.engineOn = 10;  // more moving records than engine-on records
+    c.averageSpeed = "20";
+    Board b;
+    ChartSet charts;
+    ShowUsage(b, charts, Lang::fr, {kFirst, kFirst, c});
+    EXPECT_EQ(b.Text("sLabelU5"), "Moteur allumé: -0.5 heures");
+    const Series* pie = charts.Get("Chart2").Find("PieSeries1");
+    ASSERT_NE(pie, nullptr);
+    ASSERT_EQ(pie->points.size(), 3u);
+    EXPECT_EQ(pie->points[2].y, -50);
+}
+
+TEST(UsagePage, PieSlicesInEachLanguage) {
+    const UsageCounts counts = DayAndTwoHours();
+    const struct {
+        Lang lang;
+        const char* labels[3];
+    } cases[] = {
+        {Lang::es, {"Motor encendido - Andando", "Motor apagado", "Motor encendido - Parado"}},
+        {Lang::en, {"Moving", "Stopped - Engine Off", "Stopped - Engine On"}},
+        {Lang::fr, {"En marche", "Arrêté - moteur éteint", "Arrêté - moteur allumé"}},
+    };
+    for (const auto& c : cases) {
+        Board b;
+        ChartSet charts;
+        charts.Edit("Chart2").legendVisible = false;
+        // A second variant replaces the slices of the first rather than adding to them.
+        ShowUsage(b, charts, Lang::es, {kFirst, kLast, counts});
+        ShowUsage(b, charts, c.lang, {kFirst, kLast, counts});
+        const Chart& chart = charts.Get("Chart2");
+        EXPECT_TRUE(chart.legendVisible);
+        const Series* pie = chart.Find("PieSeries1");
+        ASSERT_NE(pie, nullptr);
+        EXPECT_EQ(pie->kind, SeriesKind::Pie);
+        ASSERT_EQ(pie->points.size(), 3u) << LangName(c.lang);
+        // 400, 440 and 200 of 1040 records: 38.46, 42.31, 19.23 per cent.
+        const double shares[] = {38, 42, 19};
+        for (size_t i = 0; i < 3; ++i) {
+            EXPECT_EQ(pie->points[i].y, shares[i]) << i;
+            EXPECT_FALSE(pie->points[i].colour.has_value()) << "automatic colour";
+            EXPECT_EQ(pie->Label(i), c.labels[i]) << LangName(c.lang);
+        }
+    }
+}
+
+TEST(UsagePage, PieShareRoundsEachSliceHalfToEven) {
+    const struct {
+        long long part, records, share;
+    } cases[] = {
+        {1, 8, 12},                               // 12.5
+        {3, 8, 38},                               // 37.5
+        {5, 8, 62},                               // 62.5
+        {40, 40, 100}, {0, 40, 0}, {-1, 40, -2},  // -2.5
+        {7, 0, 0},  // no record: no share rather than a division by zero
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(PieShare(c.part, c.records), c.share) << c.part << "/" << c.records;
+    // Three slices rounded separately: 12 + 12 + 75 (75.0) = 99, not 100.
+    EXPECT_EQ(PieShare(1, 8) + PieShare(1, 8) + PieShare(6, 8), 99);
+}
+
+}  // namespace
+}  // namespace talvero
