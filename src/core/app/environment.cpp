@@ -20,7 +20,7 @@ AppEnvironment AppEnvironment::FromProcess(const std::string& defaultWebBase) {
     AppEnvironment e;
     e.dataRoot = DataRoot();
     e.webBaseUrl = WithSlash(EnvOr("TALVERO_WEB_BASE", defaultWebBase));
-    e.mapsApiBase = EnvOr("TALVERO_MAPS_API_BASE", "https://maps.googleapis.com/maps/api/js");
+    e.mapsApiBase = EnvOr("TALVERO_MAPS_API_BASE", "https://maps.googleapis.com");
     return e;
 }
 

@@ -8,6 +8,7 @@
 #include "app/desktop.h"
 #include "app/window_data.h"
 #include "lang/language.h"
+#include "maps/map_pages.h"
 #include "pages/board.h"
 #include "pages/chart_model.h"
 #include "settings/ini_file.h"
@@ -31,6 +32,9 @@ struct WindowContext {
     Desktop& desktop;
     const AppEnvironment& env;
 
+    MapPageSite MapSite() const {
+        return {env.dataRoot / "maps", env.mapsApiBase, env.webBaseUrl};
+    }
     std::vector<Lang> Languages() const { return ActiveLanguages(ini); }
     Lang MessageLang() const { return MessageLanguage(ini); }
     void Progress(int percent) {

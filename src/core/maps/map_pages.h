@@ -1,0 +1,41 @@
+// The generated HTML map pages: one-point pages (speed, refill, power cut, tank cut, drop)
+// and track pages (a period of the time line, an excess-consumption hour), written whole
+// into the maps folder on every call and shown in a browser element of the window.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "pages/board.h"
+#include "records/record_fields.h"
+
+namespace talvero {
+
+// Where pages go and the addresses they load from.
+struct MapPageSite {
+    std::filesystem::path mapsDir;  // DataRoot/maps
+    std::string mapsApiBase;        // scheme and host of the maps API loader
+    std::string webBaseUrl;         // ends with "/": marker icons
+};
+
+// One-point pages; the position text is inserted as given. Return the file written.
+std::filesystem::path WriteSpeedPage(const MapPageSite& site, std::string_view position);
+std::filesystem::path WriteRefillPage(const MapPageSite& site, std::string_view position);
+std::filesystem::path WritePowerCutPage(const MapPageSite& site, std::string_view position);
+std::filesystem::path WriteTankCutPage(const MapPageSite& site, std::string_view position);
+std::filesystem::path WriteDropPage(const MapPageSite& site, std::string_view position);
+
+// Track pages; an empty list writes nothing and gives nullopt (the caller hides its browser).
+std::optional<std::filesystem::path> WritePeriodTrackPage(const MapPageSite& site,
+                                                          const RecordList& listtl);
+std::optional<std::filesystem::path> WriteExcessTrackPage(const MapPageSite& site,
+                                                          const RecordList& listsec);
+
+// Shows a file in a browser element: its location becomes the file's path, and it is made
+// visible. HideBrowser stops and hides it.
+void ShowPage(Board& board, std::string_view browser, const std::filesystem::path& file);
+void HideBrowser(Board& board, std::string_view browser);
+
+}  // namespace talvero

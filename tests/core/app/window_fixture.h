@@ -1,0 +1,76 @@
+// A main window model on a temporary data folder with a recording desktop, for the tests of
+// the window's handlers.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "app/main_window_model.h"
+
+namespace talvero::test {
+
+struct RecordingDesktop : Desktop {
+    void ShowMessage(const std::string& text) override { messages.push_back(text); }
+    void SaveChartImage(const std::string& chart, const std::filesystem::path& file,
+                        bool hideLegend) override {
+        images.push_back({chart, file, hideLegend});
+    }
+    void OpenDocument(const std::filesystem::path& file) override { opened.push_back(file); }
+    void RestartProgram() override { ++restarts; }
+    void Progress(int percent) override { progress.push_back(percent); }
+
+    struct Image {
+        std::string chart;
+        std::filesystem::path file;
+        bool hideLegend;
+    };
+    std::vector<std::string> messages;
+    std::vector<Image> images;
+    std::vector<std::filesystem::path> opened;
+    std::vector<int> progress;
+    int restarts = 0;
+};
+
+class WindowTest : public ::testing::Test {
+protected:
+    WindowTest() {
+        std::random_device rd;
+        root_ = std::filesystem::temp_directory_path() /
+                ("talvero-window-" + std::to_string(rd()) + std::to_string(rd()));
+        std::filesystem::create_directories(root_);
+        env_.dataRoot = root_;
+        env_.webBaseUrl = "http://web.test/";
+        env_.mapsApiBase = "http://maps.test";
+    }
+    ~WindowTest() override {
+        std::error_code ec;
+        std::filesystem::remove_all(root_, ec);
+    }
+
+    // A model after FormCreate; `config` (if any) is written as config.ini first.
+    MainWindowModel& Window(const std::string& config = "") {
+        if (!config.empty()) std::ofstream(root_ / "config.ini") << config;
+        model_ = std::make_unique<MainWindowModel>(desktop_, env_);
+        model_->FormCreate();
+        return *model_;
+    }
+
+    // Writes `text` as a file in the data folder and returns its path.
+    std::string WriteFile(const std::string& name, const std::string& text) {
+        auto p = root_ / name;
+        std::ofstream(p, std::ios::binary) << text;
+        return p.string();
+    }
+
+    std::filesystem::path root_;
+    AppEnvironment env_;
+    RecordingDesktop desktop_;
+    std::unique_ptr<MainWindowModel> model_;
+};
+
+}  // namespace talvero::test
