@@ -140,17 +140,41 @@ double RecordSpeed(std::string_view line) {
 std::string RecordSpeedText(std::string_view line) { return FormatNumber(RecordSpeed(line)); }
 
 namespace {
-// degrees + minutes / 60 as text, the hemisphere sign (or stray letter) in front, read
-// back and rounded to 5 decimals: the arithmetic of the unit's own software.
+// degrees + minutes / 60, the hemisphere sign in front, rounded to 5 decimals. The unit's
+// software wrote the sum as text and read it back; with minutes in thousandths the sum in
+// hundred-thousandths of a degree is deg x 100000 + 5k/3 (k the minutes in thousandths),
+// never a tie, so whole-number arithmetic gives the same result without the text round
+// trip. Fields of any other shape take the general path.
+bool FixedDigits(std::string_view s, long long& v) {
+    v = 0;
+    for (char c : s) {
+        if (c < '0' || c > '9') return false;
+        v = v * 10 + (c - '0');
+    }
+    return !s.empty();
+}
+
 double Coordinate(std::string_view line, long degFirst, long degLast, long minFirst,
                   long minLast, long hemi, char negative, char positive, const char* field) {
     std::string_view deg = FromEnd(line, degFirst, degLast);
     std::string_view min = FromEnd(line, minFirst, minLast);
     std::string_view h = FromEnd(line, hemi, hemi);
+    char hc = h.empty() ? '\0' : h[0];
+    // A stray letter in front of the number makes it unreadable; a blank does not.
+    bool sign = hc == negative;
+    bool readable = hc == negative || hc == positive || hc == ' ' || hc == '\t';
+
+    long long d, mm, fff;
+    if (readable && min.size() == 6 && min[2] == '.' && FixedDigits(deg, d) &&
+        FixedDigits(min.substr(0, 2), mm) && FixedDigits(min.substr(3), fff)) {
+        long long k = mm * 1000 + fff;
+        double v = static_cast<double>(d * 100000 + (5 * k + 1) / 3) / 100000.0;
+        return sign && v != 0 ? -v : v;
+    }
     double value = ToReal(deg, field) + ToReal(min, field) / 60.0;
     std::string text;
-    if (!h.empty() && h[0] == negative) text = "-";
-    else if (h.empty() || h[0] != positive) text = std::string(h);
+    if (sign) text = "-";
+    else if (hc != positive) text = std::string(h);
     text += FormatNumber(value);
     return RoundHalfEven(ToReal(text, field), 5);
 }

@@ -1,5 +1,6 @@
 #include "text/number_text.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -9,7 +10,27 @@ namespace talvero {
 std::string FormatNumber(double x) {
     if (!std::isfinite(x)) return std::isnan(x) ? "NAN" : (x > 0 ? "INF" : "-INF");
     if (x == 0) return "0";
-    std::array<char, 64> buf{};
+    std::array<char, 400> buf{};
+    // The shortest text that reads back as x is the answer whenever it needs at most 15
+    // significant digits (any value that came from such a decimal text does).
+    {
+        auto res = std::to_chars(buf.data(), buf.data() + buf.size(), x, std::chars_format::fixed);
+        if (res.ec == std::errc()) {
+            int significant = 0;
+            bool leading = true;
+            for (const char* p = buf.data(); p < res.ptr; ++p) {
+                if (*p < '0' || *p > '9') continue;
+                if (leading && *p == '0') continue;
+                leading = false;
+                ++significant;
+            }
+            // Trailing zeros of a whole number are not significant for the 15-digit rule.
+            const char* dot = std::find(buf.data(), res.ptr, '.');
+            if (dot == res.ptr)
+                for (const char* p = res.ptr - 1; p > buf.data() && *p == '0'; --p) --significant;
+            if (significant <= 15) return std::string(buf.data(), res.ptr);
+        }
+    }
     auto res = std::to_chars(buf.data(), buf.data() + buf.size(), x,
                              std::chars_format::scientific, 14);
     std::string_view s(buf.data(), static_cast<size_t>(res.ptr - buf.data()));

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "../test_support.h"
+#include "text/number_text.h"
 
 namespace talvero {
 namespace {
@@ -114,6 +115,32 @@ TEST(RecordFields, GeoDistanceAndCoverage) {
     std::vector<std::string> eight(8, lines[2]);
     eight[0] = lines[0];
     EXPECT_EQ(GpsCoveragePercent(eight), 12);
+}
+
+}  // namespace
+}  // namespace talvero
+
+namespace talvero {
+namespace {
+
+// The whole-number path for positions must agree with the unit's text arithmetic
+// (sum written as text, read back, rounded to 5 decimals) on every minute value.
+TEST(RecordFields, PositionArithmeticMatchesTheTextRoundTrip) {
+    char buf[64];
+    for (int deg : {0, 1, 19, 89}) {
+        for (int k = 0; k < 60000; k += 7) {
+            std::snprintf(buf, sizeof buf, "%02d%02d.%03d,S,%03d%02d.%03d,E", deg, k / 1000,
+                          k % 1000, deg + 90, k / 1000, k % 1000);
+            std::string line = Raw(1, "15/03/2012", "08:00:00", "1.0,2.0,3.0", "000000000000",
+                                   "1.0", buf);
+            char min[16];
+            std::snprintf(min, sizeof min, "%02d.%03d", k / 1000, k % 1000);
+            double viaText = RoundHalfEven(ParseReal("-" + FormatNumber(deg + ParseReal(min, "") / 60.0), ""), 5);
+            double lonViaText = RoundHalfEven(ParseReal(FormatNumber(deg + 90 + ParseReal(min, "") / 60.0), ""), 5);
+            ASSERT_EQ(RecordLatitudeValue(line), viaText) << buf;
+            ASSERT_EQ(RecordLongitudeValue(line), lonViaText) << buf;
+        }
+    }
 }
 
 }  // namespace
