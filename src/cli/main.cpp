@@ -9,7 +9,10 @@ const char* kUsage =
     "  talvero-cli records FILE [--day DD/MM/YYYY | --from DD/MM/YYYY --to DD/MM/YYYY]\n"
     "      prints the record lines under analysis, one per line\n"
     "  talvero-cli analyse FILE [--day DD/MM/YYYY | --from DD/MM/YYYY --to DD/MM/YYYY]\n"
-    "                      [--lang es|en|fr] [--json]\n"
+    "                      [--lang es|en|fr] [--json] [--speed-filter KMH]\n"
+    "                      [--hours-filter LITRES [--hours-short]]\n"
+    "                      [--period \"DD/MM/YYYY HH:MM:SS\" \"DD/MM/YYYY HH:MM:SS\"]\n"
+    "                      [--select LISTBOX INDEX] ...   (handlers run in the order given)\n"
     "      runs the analysis as the window does and prints its pages (or JSON)\n";
 }
 

@@ -25,10 +25,12 @@ failures = 0
 for sample in sorted((src / "samples").glob("*.fgr")):
     for lang in ("es", "en", "fr"):
         with tempfile.TemporaryDirectory() as home:
+            home = os.path.realpath(home)
             env = dict(os.environ, TALVERO_HOME=home)
             args = [cli, "analyse", str(sample), "--json"] + ([] if lang == "es" else ["--lang", lang])
             r = subprocess.run(args, capture_output=True, env=env)
-        out = r.stdout.decode("utf-8")
+        # The data folder differs from run to run; the reference names it by its variable.
+        out = r.stdout.decode("utf-8").replace(home, "$TALVERO_HOME")
         suffix = "" if lang == "es" else "." + lang
         ref = data / f"{sample.stem}{suffix}.expected.json"
         if regenerate:

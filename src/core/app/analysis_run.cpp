@@ -27,9 +27,11 @@ void AnalysisRun::Run() {
     ctx_.Progress(52);
     DropStage();
     ctx_.Progress(55);
-    ctx_.Progress(58);
+    pages_.events.RunStage();  // moves the gauge to 58 between its two passes
     ctx_.Progress(65);
+    pages_.period.RunStage();
     ctx_.Progress(70);
+    pages_.speed.RunStage();
     ctx_.Progress(85);
     MapTabStage();
     ctx_.Progress(90);
@@ -37,6 +39,7 @@ void AnalysisRun::Run() {
     ctx_.Progress(95);
     ApplyVehicleLayout();
     ctx_.Progress(97);
+    pages_.diagnostics.RunStage();
     FinishAnalysis();
 }
 
@@ -170,6 +173,9 @@ void AnalysisRun::MapTabStage() {
         return;
     }
     PrepareTrackBars();
+    // The trajectory and refill points of the interactive map are drawn here once the map
+    // exists; the voltage events only when asked for (map/volt).
+    pages_.voltage.RunStage();
 }
 
 void AnalysisRun::FinishAnalysis() {

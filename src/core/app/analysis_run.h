@@ -2,13 +2,14 @@
 // positions, over the records under analysis. Replaces every result of the previous run.
 #pragma once
 
+#include "app/page_models.h"
 #include "app/window_context.h"
 
 namespace talvero {
 
 class AnalysisRun {
 public:
-    explicit AnalysisRun(WindowContext& ctx) : ctx_(ctx) {}
+    AnalysisRun(WindowContext& ctx, PageModels& pages) : ctx_(ctx), pages_(pages) {}
     // Throws ConversionError (located at the record) when a stage meets a field that does
     // not convert; the stages before it keep their new results.
     void Run();
@@ -28,6 +29,7 @@ private:
     void MapTabStage();
 
     WindowContext& ctx_;
+    PageModels& pages_;
 };
 
 }  // namespace talvero

@@ -27,6 +27,7 @@ MainWindowModel::MainWindowModel(Desktop& desktop, AppEnvironment env)
       ini_(ConfigPath(env_.dataRoot)),
       ctx_{board_, charts_, data_, ini_, desktop_, env_} {
     DeclareWindow(board_, charts_);
+    pages_ = std::make_unique<PageModels>(ctx_);
 }
 
 MainWindowModel::~MainWindowModel() = default;
@@ -80,7 +81,7 @@ bool MainWindowModel::ReportConversion(const ConversionError& e) {
 bool MainWindowModel::ButtonAnaClick() {
     if (data_.list.empty()) return false;
     try {
-        AnalysisRun(ctx_).Run();
+        AnalysisRun(ctx_, *pages_).Run();
         return true;
     } catch (const ConversionError& e) {
         return ReportConversion(e);
@@ -92,8 +93,34 @@ void MainWindowModel::sListBoxP1Click(int index) {
     board_.SetItemIndex("sListBoxP1", index);
     const FuelEvent& refill = data_.refills[static_cast<size_t>(index)];
     ShowSelectedRefillAmount(board_, refill);
-    ShowRefillChartOnSelection(charts_, data_.list, refill);
+    try {
+        std::filesystem::path page = WriteRefillPage(ctx_.MapSite(), refill.position);
+        if (refill.position == "0,0") HideBrowser(board_, "WebBrowserC");
+        else talvero::ShowPage(board_, "WebBrowserC", page);
+        ShowRefillChartOnSelection(charts_, data_.list, refill);
+    } catch (const ConversionError& e) {
+        ReportConversion(e);
+        return;
+    } catch (const std::exception& e) {
+        desktop_.ShowMessage(e.what());
+    }
     board_.SetVisible("Chart4", true);
+}
+
+void MainWindowModel::sButtonL1Click() {
+    try {
+        pages_->period.sButtonL1Click();
+    } catch (const ConversionError& e) {
+        ReportConversion(e);
+    }
+}
+
+void MainWindowModel::sButtonCZClick() {
+    try {
+        pages_->zoom.sButtonCZClick();
+    } catch (const ConversionError& e) {
+        ReportConversion(e);
+    }
 }
 
 bool MainWindowModel::sButtonFgrClick(const std::string& path) {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/desktop.h"
+#include "app/page_models.h"
 #include "app/window_context.h"
 #include "app/window_data.h"
 #include "pages/board.h"
@@ -58,6 +59,30 @@ public:
     // Refill page.
     void sListBoxP1Click(int index);
 
+    // Speed page.
+    void sEditS1Change() { pages_->speed.sEditS1Change(); }
+    void sButtonS1Click() { pages_->speed.sButtonS1Click(); }
+    void sListBoxS1Click(int index) { pages_->speed.sListBoxS1Click(index); }
+    // Events page (hours of excessive consumption).
+    void sButtonH1Click() { pages_->events.sButtonH1Click(); }
+    void sListBoxH1Click(int index) { pages_->events.sListBoxH1Click(index); }
+    // Period page and the graph's zoom.
+    void time2SectionPositionChanging(DateTime start, DateTime end) {
+        pages_->period.time2SectionPositionChanging(start, end);
+    }
+    void sButtonL1Click();
+    void Chart1Zoom(double topAxisMin, double topAxisMax) {
+        pages_->zoom.Chart1Zoom(topAxisMin, topAxisMax);
+    }
+    void Chart1UndoZoom() { pages_->zoom.Chart1UndoZoom(); }
+    void sButtonCZClick();
+    // Diagnostics page.
+    void sListBoxDP1Click(int index) { pages_->diagnostics.sListBoxDP1Click(index); }
+    void sListBoxDT1Click(int index) { pages_->diagnostics.sListBoxDT1Click(index); }
+    void sListBoxDGps1Click(int index) { pages_->diagnostics.sListBoxDGps1Click(index); }
+    // The drop-event window (TFormDis) is shown without being modal.
+    DropWindowModel& sButtonC5Click() { return pages_->dropWindow; }
+
     // Navigation.
     void sButtonC1Click() { ShowPage("sTabSheet4"); }
     void sButtonTP1Click() { ShowPage("sTabSheet4"); }
@@ -78,6 +103,9 @@ public:
     const WindowData& data() const { return data_; }
     IniFile& ini() { return ini_; }
     const AppEnvironment& env() const { return env_; }
+    PageModels& pages() { return *pages_; }
+    const PageModels& pages() const { return *pages_; }
+    DropWindowModel& dropWindow() { return pages_->dropWindow; }
 
 private:
     friend class AnalysisRun;
@@ -93,6 +121,7 @@ private:
     WindowData data_;
     IniFile ini_;
     WindowContext ctx_;
+    std::unique_ptr<PageModels> pages_;
 };
 
 }  // namespace talvero

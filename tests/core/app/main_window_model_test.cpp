@@ -85,10 +85,11 @@ TEST_F(MainWindow, LoadRunsTheAnalysisInItsOrder) {
     EXPECT_TRUE(g.Find("Series4")->active);
     EXPECT_FALSE(g.Find("Series1")->active);
     EXPECT_EQ(g.Find("Series4")->points.size(), w.data().list.size());
-    ASSERT_EQ(desktop_.images.size(), 2u);
+    ASSERT_EQ(desktop_.images.size(), 3u);
     EXPECT_EQ(desktop_.images[0].file, root_ / "pdf" / "use_pie.bmp");
-    EXPECT_EQ(desktop_.images[1].file, root_ / "pdf" / "tankt.bmp");
-    EXPECT_TRUE(desktop_.images[1].hideLegend);
+    EXPECT_EQ(desktop_.images[1].file, root_ / "pdf" / "s_pie.bmp");
+    EXPECT_EQ(desktop_.images[2].file, root_ / "pdf" / "tankt.bmp");
+    EXPECT_TRUE(desktop_.images[2].hideLegend);
     EXPECT_TRUE(desktop_.messages.empty());
 }
 

@@ -1,0 +1,134 @@
+#include "analysis/period.h"
+
+#include <cmath>
+
+#include "analysis/consumption.h"
+#include "analysis/levels.h"
+#include "analysis/usage.h"
+#include "text/number_text.h"
+
+namespace talvero {
+
+namespace {
+
+long long MillisecondKey(DateTime t) {
+    return std::llround(t * 86'400'000.0);
+}
+
+// q / d rounded to a whole number, exact halves to the even neighbour (d > 0, q >= 0).
+long long HalfEvenQuotient(long long q, long long d) {
+    long long whole = q / d, rest = q % d;
+    if (2 * rest > d || (2 * rest == d && whole % 2 == 1)) ++whole;
+    return whole;
+}
+
+// Runs `f`; a conversion error at record k of the stretch is placed at its record of the list.
+template <class F>
+auto AtListRecord(const PeriodRecords& stretch, F&& f) {
+    try {
+        return f();
+    } catch (const ConversionError& e) {
+        if (e.line() && *e.line() >= 1 && static_cast<size_t>(*e.line()) <= stretch.indices.size())
+            ThrowAtRecord(e, stretch.indices[static_cast<size_t>(*e.line()) - 1]);
+        throw;
+    }
+}
+
+}  // namespace
+
+bool StrictlyBetween(DateTime start, DateTime t, DateTime end) {
+    long long k = MillisecondKey(t);
+    return MillisecondKey(start) < k && k < MillisecondKey(end);
+}
+
+PeriodRecords SelectPeriodRecords(const RecordList& list, DateTime start, DateTime end) {
+    PeriodRecords out;
+    const long long first = MillisecondKey(start), last = MillisecondKey(end);
+    if (first >= last) return out;  // no instant lies strictly between
+    for (size_t i = 0; i < list.size(); ++i) {
+        const std::string& line = list[i];
+        try {
+            long long k = MillisecondKey(RecordDateTime(line));
+            if (k <= first || k >= last) continue;
+            out.levels.push_back(RecordTankTotal(line));
+        } catch (const ConversionError& e) {
+            ThrowAtRecord(e, i);
+        }
+        out.listtl.push_back(line);
+        out.indices.push_back(i);
+    }
+    return out;
+}
+
+int NetLevelDecrease(std::span<const int> levels) {
+    // The pairwise sum telescopes to first - last.
+    if (levels.size() < 2) return 0;
+    return levels.front() - levels.back();
+}
+
+PeriodRefills RefillsInPeriod(const std::vector<FuelEvent>& refills, DateTime start, DateTime end) {
+    PeriodRefills r;
+    for (const FuelEvent& e : refills) {
+        std::optional<DateTime> t = TryParseDateTime(e.time);
+        if (!t) throw ConversionError("refill time", e.time, "date and time");
+        if (!StrictlyBetween(start, *t, end)) continue;
+        r.litres += e.Litres();
+        ++r.count;
+    }
+    return r;
+}
+
+PeriodFigures AnalysePeriod(const PeriodRecords& stretch, const std::vector<FuelEvent>& refills,
+                            DateTime start, DateTime end) {
+    PeriodFigures f;
+    f.records = stretch.listtl.size();
+    f.refills = RefillsInPeriod(refills, start, end);
+    UsageCounts usage = AtListRecord(stretch, [&] { return CountUsage(stretch.listtl); });
+    f.averageSpeed = usage.averageSpeed;
+    f.maxSpeed = usage.maxSpeed;
+    f.distance = RoundToInt(usage.Distance());
+    if (stretch.levels.empty()) return f;
+
+    f.firstLevel = stretch.levels.front();
+    f.lastLevel = stretch.levels.back();
+    f.consumed = NetLevelDecrease(stretch.levels) + f.refills.litres;
+    const double distance = static_cast<double>(f.distance);
+    if (*f.consumed != 0) f.yield = RoundHalfEven(distance / *f.consumed, 2);
+    if (stretch.levels.size() >= kLevelMeanRecords) {
+        f.levelConsumption = StartLevel(stretch.levels) - EndLevel(stretch.levels);
+        if (*f.levelConsumption >= 1)
+            f.levelYield = RoundHalfEven(distance / *f.levelConsumption, 2);
+    }
+    return f;
+}
+
+std::string FormatHoursMinutes(DateTime start, DateTime end) {
+    // Hundredths of an hour, so the minutes come from the rounded figure exactly.
+    const long long hundredths = std::llround(RoundHalfEven((end - start) * 24.0, 2) * 100.0);
+    const long long whole = hundredths / 100;  // truncated towards zero
+    const long long fraction = hundredths % 100;
+    // fraction x 60 / 100 never ends in an exact half: plain rounding is half-even here.
+    const long long minutes = fraction >= 0 ? HalfEvenQuotient(fraction * 60, 100)
+                                            : -HalfEvenQuotient(-fraction * 60, 100);
+    return std::to_string(whole) + " h " + std::to_string(minutes) + " min";
+}
+
+std::string FormatRecordDuration(long long n) {
+    // 1 record = 1.5 minutes; 40 records = 1 hour; 960 records = 1 day.
+    if (n < 40) return FormatNumber(static_cast<double>(n * 15) / 10.0) + " minutos.";
+    if (n < 960) {
+        const long long hours = n / 40, rest = n % 40;
+        if (rest == 0) return std::to_string(hours) + " horas.";
+        // rest / 40 of an hour = rest x 1.5 minutes.
+        return std::to_string(hours) + " horas con " +
+               std::to_string(HalfEvenQuotient(rest * 3, 2)) + " minutos.";
+    }
+    const long long days = n / 960, rest = n % 960;
+    if (rest == 0) return std::to_string(days) + " dias.";
+    // rest / 960 of a day = rest / 40 hours.
+    const long long hours = HalfEvenQuotient(rest, 40);
+    return std::to_string(days) + " dias con " + std::to_string(hours) +
+           (hours == 1 ? " hora." : " horas.");
+}
+
+}  // namespace talvero

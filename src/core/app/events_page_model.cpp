@@ -1,0 +1,135 @@
+#include "app/events_page_model.h"
+
+#include <filesystem>
+#include <string>
+
+#include "analysis/usage.h"
+#include "lang/messages.h"
+#include "maps/map_pages.h"
+#include "pages/events_page.h"
+
+namespace talvero {
+
+namespace {
+constexpr const char* kList = "sListBoxH1";
+constexpr const char* kBrowser = "WebBrowserH";
+constexpr const char* kDetailLabels[] = {"sLabelH4",  "sLabelH5",  "sLabelH6", "sLabelH7",
+                                         "sLabelH8",  "sLabelH9",  "sLabelH10", "sLabelH11",
+                                         "sLabelH12", "sLabelH13"};
+}  // namespace
+
+void EventsPage::RunStage() {
+    Board& b = ctx_.board;
+    const RecordList& list = ctx_.data.list;
+    hours_.clear();
+    b.SetItems(kList, {});
+    for (Lang l : ctx_.Languages()) ApplyEventsTexts(b, ctx_.charts, l);
+    ClearEventDetails();
+
+    std::vector<HourEntry> hours = HourSections(list);
+    FillHourConsumption(list, hours);
+    ctx_.Progress(58);
+    FillHourDistance(list, hours);
+    hours_ = std::move(hours);
+
+    const std::vector<size_t> listed = ExcessHours(hours_);
+    for (Lang l : ctx_.Languages()) ShowRunPeriodList(b, l, hours_, listed);
+    // Decided by the hours themselves, so that the tab does not depend on a language being on.
+    b.SetVisible("sTabSheet9", !listed.empty());
+}
+
+void EventsPage::ClearEventDetails() {
+    Board& b = ctx_.board;
+    for (const char* name : kDetailLabels) b.SetText(name, "");
+    b.SetVisible("Chart7", false);
+    ctx_.charts.Edit("Chart7").visible = false;
+    HideBrowser(b, kBrowser);
+}
+
+void EventsPage::sButtonH1Click() {
+    Board& b = ctx_.board;
+    b.SetItems(kList, {});
+    ClearEventDetails();
+    const std::string text = b.Text("sEditH1");
+    const bool shortOnly = b.Get("sCheckBoxH1").checked;
+    const std::optional<long long> threshold = TryParseInt(text);
+    if (!threshold) {
+        ctx_.desktop.ShowMessage(HoursThresholdMessage(ctx_.MessageLang(), text));
+        return;
+    }
+    const std::vector<size_t> listed = FilterHours(hours_, *threshold, shortOnly);
+    for (Lang l : ctx_.Languages()) ShowFilterPeriodList(b, l, hours_, listed);
+    for (Lang l : ctx_.Languages()) ShowHoursFilterCaption(b, l, listed.size());
+}
+
+void EventsPage::sListBoxH1Click(int index) {
+    Board& b = ctx_.board;
+    const RecordList& list = ctx_.data.list;
+    const std::vector<std::string>& items = b.Get(kList).items;
+    if (index < 0 || static_cast<size_t>(index) >= items.size() || list.empty()) return;
+    const std::string line = items[static_cast<size_t>(index)];
+    b.SetItemIndex(kList, index);
+
+    // The first record index stands after the last colon of the line.
+    int r = 0;
+    try {
+        r = HeaderValueInt(line);
+    } catch (const ConversionError& e) {
+        ReportConversion(e);
+        return;
+    }
+    if (r < 0) return;
+    r_ = r;
+    listsec_ = HourRecords(list, static_cast<size_t>(r));
+
+    // Errors in listsec name the record of `list` that was copied there.
+    auto inList = [&](const ConversionError& e) {
+        const long k = e.line().value_or(1) - 1;
+        return e.WithLine("record", static_cast<long>(HourRecordIndex(list, static_cast<size_t>(r),
+                                                                      static_cast<size_t>(k))) +
+                                        1);
+    };
+    try {
+        const long long litres = HourConsumption(list, static_cast<size_t>(r));
+        DateTime start = 0;
+        UsageCounts counts;
+        try {
+            try {
+                start = RecordDateTime(listsec_.front());
+            } catch (const ConversionError& e) {
+                throw e.WithLine("record", 1);
+            }
+            counts = CountUsage(listsec_);
+        } catch (const ConversionError& e) {
+            throw inList(e);
+        }
+        for (Lang l : ctx_.Languages())
+            ShowEventPeriod(b, l, {index + 1, start, litres, counts});
+
+        try {
+            if (auto page = WriteExcessTrackPage(ctx_.MapSite(), listsec_))
+                ShowPage(b, kBrowser, *page);
+            else
+                HideBrowser(b, kBrowser);
+        } catch (const std::filesystem::filesystem_error& e) {
+            // A page that could not be written is not shown: the browser would show the last one.
+            HideBrowser(b, kBrowser);
+            ctx_.desktop.ShowMessage(e.what());
+        }
+
+        try {
+            FillEventChart(ctx_.charts, listsec_);
+        } catch (const ConversionError& e) {
+            throw inList(e);
+        }
+        b.SetVisible("Chart7", true);
+    } catch (const ConversionError& e) {
+        ReportConversion(e);
+    }
+}
+
+void EventsPage::ReportConversion(const ConversionError& e) {
+    ctx_.desktop.ShowMessage(ConversionFailedMessage(ctx_.MessageLang(), e.what()));
+}
+
+}  // namespace talvero

@@ -1,0 +1,78 @@
+#include "app/voltage_events.h"
+
+#include "analysis/voltage.h"
+#include "settings/data_root.h"
+#include "settings/ini_file.h"
+
+namespace talvero {
+
+std::string SkippedGeofencesMessage(Lang lang, const std::vector<std::string>& sections) {
+    std::string names;
+    for (const std::string& s : sections) names += (names.empty() ? "" : ", ") + s;
+    return Tri{"Geocercas sin un radio valido (rad), no usadas para ubicar los eventos de "
+               "voltaje: ",
+               "Geofences without a valid radius (rad), not used to locate the voltage events: ",
+               "Géorepérages sans rayon valide (rad), non utilisés pour localiser les "
+               "événements de tension: "}
+               .Get(lang) +
+           names;
+}
+
+std::vector<std::string> VoltageEvents::Places() const {
+    std::vector<std::string> texts;
+    texts.reserve(places_.size());
+    for (const auto& p : places_) texts.push_back(PlaceText(p));
+    return texts;
+}
+
+void VoltageEvents::RunStage() {
+    // A key missing from an existing section falls back to the window's own field: false.
+    if (!ctx_.ini.ReadBool("map", "volt", false)) return;
+    Board& b = ctx_.board;
+    const RecordList& list = ctx_.data.list;
+    onLines_.clear();
+    offLines_.clear();
+    on_.clear();
+    off_.clear();
+    places_.clear();
+    // Emptied with the list box: the "Solo NA" filter must never bring back lines of an
+    // earlier run whose events are gone.
+    box_.clear();
+    b.SetItems("sListBoxME1", {});
+
+    const VoltPeriods periods = FindVoltPeriods(list);
+    for (size_t i : periods.on) {
+        onLines_.push_back(list[i]);
+        on_.push_back(static_cast<int>(i) + 1);
+    }
+    for (size_t i : periods.off) {
+        offLines_.push_back(list[i]);
+        off_.push_back(static_cast<int>(i) + 1);
+    }
+    if (periods.on.empty()) return;  // the sub-page keeps its visibility
+
+    const IniFile geo(GeoPath(ctx_.env.dataRoot));
+    VoltPlaces found = VoltOnPlaces(list, periods.on, geo);
+    if (!found.skipped.empty())
+        ctx_.desktop.ShowMessage(SkippedGeofencesMessage(ctx_.MessageLang(), found.skipped));
+    places_ = std::move(found.places);
+    b.SetVisible("sTabSheet16", true);
+    if (places_.empty()) {  // geo.ini holds no geofence
+        b.SetVisible("sTabSheet16", false);
+        return;
+    }
+
+    // A period still running at the last record is not listed.
+    const size_t listed = periods.off.size();
+    bool anyOutside = false;
+    for (size_t k = 0; k < listed; ++k) {
+        anyOutside = anyOutside || !places_[k];
+        box_.push_back("Evento: " + std::to_string(k + 1) +
+                       " Localisacion: " + PlaceText(places_[k]));
+    }
+    // "Solo NA" is worth offering when some listed period started outside every geofence.
+    b.SetEnabled("sCheckBoxME1", anyOutside);
+    b.SetItems("sListBoxME1", box_);
+}
+
+}  // namespace talvero

@@ -1,0 +1,91 @@
+#include "maps/page_writer.h"
+
+#include <cerrno>
+#include <fstream>
+#include <system_error>
+
+namespace talvero::map_page {
+
+namespace fs = std::filesystem;
+
+void AppendHead(std::string& out, const MapPageSite& site, const PageHead& head) {
+    Line(out, "<html><head>");
+    out += "<meta name=\"viewport\" content=\"initial-scale=1.0, user-scalable=yes\" />";
+    Line(out, head.metaTrailingSpace ? " " : "");
+    out += "<script type=\"text/javascript\" src=\"";
+    out += site.mapsApiBase;
+    Line(out, "/maps/api/js?sensor=true\"></script>");
+    Line(out, "<script type=\"text/javascript\">");
+    Line(out, "  function initialize() {");
+    out += "    var myLatlngCenter = new google.maps.LatLng(";
+    out += head.centre;
+    Line(out, ");");
+    out += "\tvar myLatlngStartTrajAll = new google.maps.LatLng(";
+    out += head.start;
+    Line(out, ");");
+    Line(out, "    var myOptions = {");
+    out += "      zoom: ";
+    out += head.zoom;
+    Line(out, ",");
+    Line(out, "      center: myLatlngCenter,");
+    Line(out, "      mapTypeControl: true,");
+    Line(out, "      scaleControl: true,");
+    Line(out, "      navigationControl: true,");
+    Line(out,
+         "      navigationControlOptions: {style: google.maps.NavigationControlStyle.DEFAULT},");
+    out += "      mapTypeId: google.maps.MapTypeId.";
+    out += head.mapType;
+    Line(out, ",");
+    Line(out, "      backgroundColor: \"white\"");
+    Line(out, "    }");
+    Line(out,
+         "    var map = new google.maps.Map(document.getElementById(\"map_canvas\"), myOptions);");
+    Line(out, "    var marker_StartTrajAll = new google.maps.Marker({");
+    Line(out, "        position: myLatlngStartTrajAll,");
+    Line(out, "        map: map,");
+    out += "\t\ticon: \"";
+    out += site.webBaseUrl;
+    out += head.iconPath;
+    Line(out, "\",");
+    out += "        title: \"";
+    out += head.title;
+    Line(out, "\"");
+    Line(out, "    });");
+}
+
+namespace {
+[[noreturn]] void Fail(const fs::path& target, const char* what, int error) {
+    throw fs::filesystem_error(std::string("map page: ") + what, target,
+                               std::error_code(error ? error : EIO, std::generic_category()));
+}
+}  // namespace
+
+fs::path WritePage(const MapPageSite& site, std::string_view fileName, std::string_view text) {
+    const fs::path target = site.mapsDir / fs::path(std::string(fileName));
+    // The browser may be reading the old page: it sees either that one or the new one whole.
+    fs::path temp = target;
+    temp += ".tmp";
+    {
+        errno = 0;
+        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+        if (!out) Fail(target, "cannot create the file", errno);
+        out.write(text.data(), static_cast<std::streamsize>(text.size()));
+        out.close();
+        if (!out) {
+            int error = errno;
+            std::error_code ignored;
+            fs::remove(temp, ignored);
+            Fail(target, "cannot write the file", error);
+        }
+    }
+    std::error_code ec;
+    fs::rename(temp, target, ec);
+    if (ec) {
+        std::error_code ignored;
+        fs::remove(temp, ignored);
+        throw fs::filesystem_error("map page: cannot replace the file", target, ec);
+    }
+    return target;
+}
+
+}  // namespace talvero::map_page

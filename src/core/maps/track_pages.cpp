@@ -1,0 +1,111 @@
+// Track pages: a red polyline through the positions of a list of records, the start marker on
+// the first record, centre and zoom from the extent of the positions.
+#include <limits>
+
+#include "maps/map_extent.h"
+#include "maps/map_pages.h"
+#include "maps/page_writer.h"
+#include "text/number_text.h"
+
+namespace talvero {
+
+namespace {
+
+constexpr size_t kNone = std::numeric_limits<size_t>::max();
+
+// The record whose position point i shows. A record without a fix takes the nearest earlier
+// valid position, and the records before the first fix take that first fix, so the line stays
+// on the route instead of running to 0, 0. Without any fix every point stays "0,0".
+class GapFill {
+  public:
+    explicit GapFill(const std::vector<TrackPosition>& positions) : positions_(positions) {
+        for (size_t i = 0; i < positions.size() && first_ == kNone; ++i)
+            if (!positions[i].IsZero()) first_ = i;
+        last_ = first_;
+    }
+
+    size_t Source(size_t i) {
+        if (!positions_[i].IsZero()) {
+            last_ = i;
+            return i;
+        }
+        return last_ == kNone ? i : last_;
+    }
+
+  private:
+    const std::vector<TrackPosition>& positions_;
+    size_t first_ = kNone, last_ = kNone;
+};
+
+std::string TrackPageText(const MapPageSite& site, const RecordList& list) {
+    const std::vector<TrackPosition> positions = ReadTrackPositions(list);
+    const TrackExtent extent = MeasureTrackExtent(positions);
+    const std::string centre =
+        FormatNumber(extent.CentreLat()) + ", " + FormatNumber(extent.CentreLon());
+    const std::string start = RecordLatLng(list.front());
+    const std::string zoom = std::to_string(PageZoom(extent.Km()));
+
+    std::string out;
+    // A point line is 33 characters around a position of at most 21.
+    out.reserve(1800 + site.mapsApiBase.size() + site.webBaseUrl.size() + 56 * list.size());
+    map_page::PageHead head;
+    head.metaTrailingSpace = true;
+    head.centre = centre;
+    head.start = start;
+    head.zoom = zoom;
+    head.mapType = "ROADMAP";
+    head.iconPath = "blue_dot.png";
+    head.title = "Inicio";
+    map_page::AppendHead(out, site, head);
+
+    map_page::Line(out, "\tvar TrajAllCoordinates = [");
+    GapFill fill(positions);
+    size_t shown = kNone;  // the record whose text `point` holds: runs of gaps format it once
+    std::string point;
+    for (size_t i = 0; i < positions.size(); ++i) {
+        const size_t source = fill.Source(i);
+        if (source != shown) {
+            // RecordLatLng of the source record, from the values already read.
+            point = FormatNumber(positions[source].lat);
+            point += ',';
+            point += FormatNumber(positions[source].lon);
+            shown = source;
+        }
+        out += "        new google.maps.LatLng(";
+        out += point;
+        map_page::Line(out, i + 1 < positions.size() ? ")," : ")");
+    }
+    map_page::Line(out, "];");
+    map_page::Line(out, "var TrajAllPath = new google.maps.Polyline({");
+    map_page::Line(out, "path: TrajAllCoordinates,");
+    map_page::Line(out, "strokeColor: \"#FF0000\",");
+    map_page::Line(out, "strokeOpacity: 1.0,");
+    map_page::Line(out, "strokeWeight: 2");
+    map_page::Line(out, "});");
+    map_page::Line(out, "TrajAllPath.setMap(map);");
+    map_page::Line(out, "}");
+    map_page::Line(out, map_page::kPageEnd);
+    return out;
+}
+
+// A period without records gives no page: there is no first record to place the marker on.
+std::optional<std::filesystem::path> WriteTrackPage(const MapPageSite& site,
+                                                    std::string_view fileName,
+                                                    const RecordList& list) {
+    if (list.empty()) return std::nullopt;
+    return map_page::WritePage(site, fileName, TrackPageText(site, list));
+}
+
+}  // namespace
+
+std::optional<std::filesystem::path> WritePeriodTrackPage(const MapPageSite& site,
+                                                          const RecordList& listtl) {
+    return WriteTrackPage(site, "trajtl.html", listtl);
+}
+
+std::optional<std::filesystem::path> WriteExcessTrackPage(const MapPageSite& site,
+                                                          const RecordList& listsec) {
+    return WriteTrackPage(site, "trajh.html", listsec);
+}
+
+}  // namespace talvero

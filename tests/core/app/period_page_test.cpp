@@ -1,0 +1,389 @@
+#include "app/period_page_model.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "../pages/page_expect.h"
+#include "pages/period_page.h"
+#include "period_fixture.h"
+
+namespace talvero {
+namespace {
+
+using test::ExpectTexts;
+using test::Rec;
+using test::RecordTime;
+using test::Texts;
+
+constexpr const char* kEngineOff = "000000000000";
+constexpr const char* kEngineOn = "000100000000";
+
+// 100 records: 10 at 500, 40 at 450, a refill of 150 at record 51, 40 at 550, 10 at 400;
+// 40 of them at 27 knots (50 km/h), 50 km in all; the engine runs from record 11 on.
+RecordList HundredRecords() {
+    RecordList list;
+    for (int n = 1; n <= 100; ++n) {
+        int level = n <= 10 ? 500 : n <= 50 ? 450 : n <= 90 ? 550 : 400;
+        bool moving = n > 20 && n <= 60;
+        list.push_back(Rec(n, level, n <= 10 ? kEngineOff : kEngineOn, moving ? "27.0" : "0.0"));
+    }
+    return list;
+}
+
+FuelEvent Refill(int record, int litres) {
+    FuelEvent e;
+    e.record = record;
+    e.time = FormatDateTime("dd/mm/yyyy hh:nn", RecordTime(record));
+    e.litres = std::to_string(litres);
+    return e;
+}
+
+const char* const kResultLabels[] = {"sLabelL4",  "sLabelL5",  "sLabelL6",  "sLabelL7",
+                                     "sLabelL9",  "sLabelL10", "sLabelL11", "sLabelL12",
+                                     "sLabelL13", "sLabelL14", "sLabelL15", "sLabelL16"};
+
+class PeriodPageTest : public test::PeriodWindowTest {
+  protected:
+    // A run's stage over HundredRecords, then the section around all of them.
+    PeriodPage& Ready(const std::string& langs = "es=1\nen=0\nfr=0\n") {
+        Open(langs);
+        SetList(HundredRecords());
+        data_.refills = {Refill(51, 150)};
+        page_ = std::make_unique<PeriodPage>(*ctx_);
+        page_->RunStage();
+        return *page_;
+    }
+    void ChooseAll() {
+        page_->time2SectionPositionChanging(AddSeconds(RecordTime(1), -1),
+                                            AddSeconds(RecordTime(100), 1));
+    }
+    std::unique_ptr<PeriodPage> page_;
+};
+
+TEST_F(PeriodPageTest, RunStageSetsTheTimeLineOverTheAnalysedSpan) {
+    PeriodPage& page = Ready();
+    const Board& b = board();
+    EXPECT_EQ(b.Get("time2").min, RecordTime(1));
+    EXPECT_EQ(b.Get("time2").max, RecordTime(100));
+    EXPECT_EQ(b.Get(kTimeLineSectionStart).value, RecordTime(1));
+    EXPECT_EQ(b.Get(kTimeLineSectionEnd).value, RecordTime(100));
+    EXPECT_EQ(b.Text(kTimeLineSectionEnd), "15/03/2012 10:28:30");
+    EXPECT_EQ(b.Text(kTimeLineIndicatorStart), "Inica a las: 15/03/2012 08:00");
+    EXPECT_EQ(b.Text(kTimeLineIndicatorEnd), "Acaba a las: 15/03/2012 10:28");
+    EXPECT_EQ(b.Get(kTimeLineIndicatorEnd).value, RecordTime(100));
+    EXPECT_EQ(page.timeLine().sectionStart, RecordTime(1));
+    EXPECT_EQ(page.timeLine().subdivisionFormat, "hh:mm");
+    EXPECT_EQ(b.Text(kTimeLineSubdivisionFormat), "hh:mm");
+}
+
+TEST_F(PeriodPageTest, SubdivisionMarksCarryTheDayFromOneThousandRecords) {
+    Open();
+    PeriodPage page(*ctx_);
+    for (auto [n, format] : {std::pair{999, "hh:mm"}, std::pair{1000, "dd/mm hh:mm"}}) {
+        SetList(test::LevelList(std::vector<int>(static_cast<size_t>(n), 300)));
+        page.RunStage();
+        EXPECT_EQ(page.timeLine().subdivisionFormat, format) << n;
+        EXPECT_EQ(board().Text(kTimeLineSubdivisionFormat), format) << n;
+    }
+    // 1000 records end 24 h 58 min 30 s after the first.
+    EXPECT_EQ(board().Text(kTimeLineIndicatorEnd), "Acaba a las: 16/03/2012 08:58");
+}
+
+TEST_F(PeriodPageTest, PageAndTimeLineTextsInEachLanguage) {
+    struct Case {
+        const char* langs;
+        Lang lang;
+        Texts texts;
+    } cases[] = {
+        {"es=1\nen=0\nfr=0\n",
+         Lang::es,
+         {{"sGroupBoxL1", " Seleccionar un periodo en la linea de tiempo arriba "},
+          {"sLabelL1", "El periodo inicia el:"},
+          {"sLabelL2", "Y acaba el:"},
+          {"sLabelL3", "Duracion del periodo:"},
+          {"sButtonL1", "Analizar el periodo"},
+          {"sButtonL2", "Crear una Geocerca"},
+          {"sButtonL3", "Crear un Marcador"},
+          {"sButtonL4", "Capturar Pantalla"},
+          {kTimeLineIndicatorStart, "Inica a las: 15/03/2012 08:00"}}},
+        {"es=0\nen=1\nfr=0\n",
+         Lang::en,
+         {{"sGroupBoxL1", " Select a period from the here above time line "},
+          {"sLabelL1", "Period start on the:"},
+          {"sLabelL2", "Period ends on the:"},
+          {"sLabelL3", "Period duration:"},
+          {"sButtonL1", "Analyze the period"},
+          // No English words: the design captions stay.
+          {"sButtonL2", "sButtonL2"},
+          {"sButtonL3", "sButtonL3"},
+          {"sButtonL4", "sButtonL4"},
+          {kTimeLineIndicatorStart, "Starts at: 15/03/2012 08:00"},
+          {kTimeLineIndicatorEnd, "Ends at: 15/03/2012 10:28"}}},
+        {"es=0\nen=0\nfr=1\n",
+         Lang::fr,
+         {{"sGroupBoxL1", " Sélectionner une période sur la ligne de temps ci-avant"},
+          {"sLabelL1", "La période débute le:"},
+          {"sLabelL2", "Et termine le:"},
+          {"sLabelL3", "Durée de la période:"},
+          {"sButtonL1", "Analyser la période"},
+          {"sButtonL2", "sButtonL2"},
+          {kTimeLineIndicatorStart, "Débute le: 15/03/2012 08:00"},
+          {kTimeLineIndicatorEnd, "Termine le: 15/03/2012 10:28"}}},
+        // Both: English over Spanish; what only Spanish writes keeps the Spanish word.
+        {"es=1\nen=1\nfr=0\n",
+         Lang::en,
+         {{"sLabelL1", "Period start on the:"}, {"sButtonL2", "Crear una Geocerca"}}},
+    };
+    for (const Case& c : cases) {
+        Ready(c.langs);
+        ExpectTexts(board(), c.texts, c.lang);
+    }
+}
+
+TEST_F(PeriodPageTest, RunStageClearsTheDetailsOfTheLastAnalysis) {
+    PeriodPage& page = Ready();
+    ChooseAll();
+    page.sButtonL1Click();
+    ASSERT_FALSE(page.listtl().empty());
+    page.RunStage();
+    const Board& b = board();
+    for (const char* name : kResultLabels) EXPECT_EQ(b.Text(name), "") << name;
+    EXPECT_FALSE(b.Visible("Chart6"));
+    EXPECT_FALSE(charts().Get("Chart6").visible);
+    EXPECT_FALSE(b.Visible("WebBrowserLT"));
+    for (const char* name : {"sButtonL1", "sButtonL2", "sButtonL3", "sButtonL4"})
+        EXPECT_FALSE(b.Enabled(name)) << name;
+    EXPECT_TRUE(page.listtl().empty());
+    EXPECT_FALSE(page.figures());
+    EXPECT_FALSE(page.anaPosition());
+}
+
+TEST_F(PeriodPageTest, MovingTheSectionShowsThePeriodInMinutes) {
+    PeriodPage& page = Ready();
+    DateTime start = AddSeconds(RecordTime(3), 20), end = AddSeconds(RecordTime(63), 45);
+    page.time2SectionPositionChanging(start, end);
+    const Board& b = board();
+    EXPECT_EQ(page.datetli(), start);
+    EXPECT_EQ(page.datetlf(), end);
+    EXPECT_TRUE(b.Enabled("sButtonL1"));
+    EXPECT_EQ(b.Text("sLabelL4"), "15/03/2012 08:03");  // 08:03:20
+    EXPECT_EQ(b.Text("sLabelL5"), "15/03/2012 09:33");  // 09:33:45
+    EXPECT_EQ(b.Text("sLabelL6"), "1 h 31 min");        // 1.51 h
+    for (const char* name : {"sLabelL4", "sLabelL7", "sLabelL9", "sLabelL14"})
+        EXPECT_EQ(b.Get(name).fontColor, kPeriodLabelColour) << name;
+    EXPECT_FALSE(b.Get("sLabelL15").fontColor);
+    EXPECT_EQ(b.Get(kTimeLineSectionStart).value, start);
+    EXPECT_EQ(b.Get(kTimeLineSectionEnd).value, end);
+    EXPECT_EQ(b.Get("time2").min, RecordTime(1));  // the range stays
+}
+
+TEST_F(PeriodPageTest, AnalysisTextsInEachLanguage) {
+    struct Case {
+        const char* langs;
+        Lang lang;
+        Texts texts;
+    } cases[] = {
+        {"es=1\nen=0\nfr=0\n",
+         Lang::es,
+         {{"sLabelL15", "Nb de Cargas: 1"},
+          {"sLabelL16", "Combustible Cargado: 150 lts"},
+          {"sLabelL7", "Distancia Recorida: 50 km"},
+          {"sLabelL9", "Velocidad promedio: 50 km/h"},
+          {"sLabelL10", "Velocidad Max: 50 km/h"},
+          {"sLabelL11", "Al Inico: 500 litros"},
+          {"sLabelL12", "Al Final: 400 litros"},
+          {"sLabelL13", "Consumo: 250litros"},
+          {"sLabelL14", "Rendimiento: 0.2 Km/l"},
+          {"LabelL7", "Total tanque = Motor Apagado"},
+          {"sLabelL8", "Total tanque = Motor Encendido"},
+          {"Chart6.LeftAxis", "litros"},
+          {"Chart6.BottomAxis", "tiempo"},
+          {"LineSeries2", "Tanque 2"},
+          {"AreaSeries1", "Velocidad"}}},
+        {"es=0\nen=1\nfr=0\n",
+         Lang::en,
+         {{"sLabelL15", ""},
+          {"sLabelL16", ""},
+          {"sLabelL7", "Distance travelled: 50 km"},
+          {"sLabelL9", "Average Speed: 50 km/h"},
+          {"sLabelL10", "Max Speed: 50 km/h"},
+          {"sLabelL11", "At Start: 500 litros"},
+          {"sLabelL12", "At end: 400 litros"},
+          {"sLabelL13", "Consumption: 100 litros"},
+          {"sLabelL14", "Route's yield:  0.5 km/lts"},
+          {"LabelL7", "Total tank = Engine Off"},
+          {"sLabelL8", "Total tank = Engine On"},
+          {"Chart6.LeftAxis", "liters"},
+          {"Chart6.BottomAxis", "time"},
+          {"LineSeries1", "Tank 1"},
+          {"LineSeries2", "tank 2"},
+          {"LineSeries4", "Total Tank"},
+          {"AreaSeries1", "Speed"}}},
+        {"es=0\nen=0\nfr=1\n",
+         Lang::fr,
+         {{"sLabelL15", ""},
+          {"sLabelL7", "Distance Parcourue: 50 km"},
+          {"sLabelL9", "Vitesse Moyenne: 50 km/h"},
+          {"sLabelL10", "Vitesse Max 50 km/h"},
+          {"sLabelL11", "Au debut: 500 litros"},
+          {"sLabelL12", "A la fin: 400 litros"},
+          {"sLabelL13", "Consommation: 100 litros"},
+          {"sLabelL14", "Rendement:  0.5 km/lts"},
+          {"LabelL7", "Total réservoir = Moteur Eteint"},
+          {"sLabelL8", "Total réservoir = Moteur Allumé"},
+          {"Chart6.LeftAxis", "litres"},
+          {"Chart6.BottomAxis", "temps"},
+          {"LineSeries2", "Réservoir 2"},
+          {"LineSeries4", "Total Réservoirs"},
+          {"AreaSeries1", "Vitesse"}}},
+        // English over Spanish: the refill labels keep the Spanish variant's texts.
+        {"es=1\nen=1\nfr=0\n",
+         Lang::en,
+         {{"sLabelL15", "Nb de Cargas: 1"}, {"sLabelL13", "Consumption: 100 litros"}}},
+    };
+    for (const Case& c : cases) {
+        PeriodPage& page = Ready(c.langs);
+        ChooseAll();
+        page.sButtonL1Click();
+        ExpectTexts(board(), c.texts, c.lang);
+        const Chart& chart = charts().Get("Chart6");
+        EXPECT_EQ(chart.leftAxisTitle, board().Text("Chart6.LeftAxis"));
+        EXPECT_EQ(chart.Find("LineSeries2")->title, board().Text("LineSeries2"));
+    }
+}
+
+TEST_F(PeriodPageTest, AnalysisDrawsTheStretchAndItsRoute) {
+    PeriodPage& page = Ready();
+    page.time2SectionPositionChanging(RecordTime(1), AddSeconds(RecordTime(100), 1));
+    page.sButtonL1Click();
+    EXPECT_EQ(page.listtl().size(), 99u);  // the record at the section start is left out
+    EXPECT_EQ(page.listtltt().front(), 500);
+
+    const Chart& chart = charts().Get("Chart6");
+    EXPECT_TRUE(chart.visible);
+    EXPECT_TRUE(board().Visible("Chart6"));
+    for (const char* s : {"LineSeries1", "LineSeries2", "LineSeries3", "AreaSeries1"}) {
+        EXPECT_EQ(chart.Find(s)->points.size(), 99u) << s;
+        EXPECT_FALSE(chart.Find(s)->active) << s;
+    }
+    const Series& total = *chart.Find("LineSeries4");
+    EXPECT_TRUE(total.active);
+    ASSERT_EQ(total.points.size(), 99u);
+    EXPECT_EQ(total.points[0].x, RecordTime(2));
+    EXPECT_EQ(total.points[0].y, 500);
+    EXPECT_EQ(total.points[0].colour, kBlack);               // record 2: engine off
+    EXPECT_EQ(total.points[9].colour, kRed);                 // record 11: engine on
+    EXPECT_EQ(chart.Find("AreaSeries1")->points[19].y, 50);  // record 21 moves
+
+    auto page_file = env_.dataRoot / "maps" / "trajtl.html";
+    EXPECT_TRUE(std::filesystem::exists(page_file));
+    EXPECT_TRUE(board().Visible("WebBrowserLT"));
+    EXPECT_EQ(std::filesystem::path(board().Text("WebBrowserLT")), page_file);
+    ASSERT_TRUE(page.anaPosition());
+    EXPECT_DOUBLE_EQ(page.anaPosition()->anaLa, 19.4326);
+    EXPECT_DOUBLE_EQ(page.anaPosition()->anaLo, -99.125);
+    EXPECT_TRUE(board().Enabled("sButtonL4"));
+    EXPECT_FALSE(board().Enabled("sButtonL2"));  // 50 km
+    EXPECT_FALSE(board().Enabled("sButtonL3"));
+}
+
+TEST_F(PeriodPageTest, AStretchUnderOneKilometreOffersGeofenceAndMarker) {
+    Open();
+    PeriodPage page(*ctx_);
+    for (auto [movingRecords, enabled] : {std::pair{1, true}, std::pair{38, false}}) {
+        RecordList list;
+        for (int n = 1; n <= 40; ++n)
+            list.push_back(Rec(n, 300, kEngineOn, n <= movingRecords ? "8.64" : "0.0"));  // 16 km/h
+        SetList(list);
+        page.RunStage();
+        page.time2SectionPositionChanging(RecordTime(1) - 1e-4, RecordTime(40) + 1e-4);
+        page.sButtonL1Click();
+        EXPECT_EQ(board().Enabled("sButtonL2"), enabled) << movingRecords;
+        EXPECT_EQ(board().Enabled("sButtonL3"), enabled) << movingRecords;
+    }
+}
+
+// A stretch that holds no record shows the not-available texts, writes no route and offers
+// no geofence (there is no place to start from).
+TEST_F(PeriodPageTest, StretchWithoutRecordsShowsNotAvailable) {
+    struct Case {
+        const char* langs;
+        Lang lang;
+        Texts texts;
+    } cases[] = {
+        {"es=1\nen=0\nfr=0\n",
+         Lang::es,
+         {{"sLabelL7", "Distancia Recorida: 0 km"},
+          {"sLabelL9", "Velocidad promedio: 0 km/h"},
+          {"sLabelL10", "Velocidad Max: 0 km/h"},
+          {"sLabelL11", "Al Inico: ND"},
+          {"sLabelL12", "Al Final: ND"},
+          {"sLabelL13", "Consumo: ND"},
+          {"sLabelL14", "Rendimiento: ND"},
+          {"sLabelL15", ""}}},
+        {"es=0\nen=1\nfr=0\n",
+         Lang::en,
+         {{"sLabelL7", "Distance travelled: 0 km"},
+          {"sLabelL11", "At Start: ND"},
+          {"sLabelL12", "At end: ND"},
+          {"sLabelL13", "Consumption: ND"},
+          {"sLabelL14", "Route's yield:  ND"}}},
+        {"es=0\nen=0\nfr=1\n",
+         Lang::fr,
+         {{"sLabelL11", "Au debut: ND"},
+          {"sLabelL12", "A la fin: ND"},
+          {"sLabelL13", "Consommation: ND"},
+          {"sLabelL14", "Rendement:  ND"}}},
+    };
+    for (const Case& c : cases) {
+        PeriodPage& page = Ready(c.langs);
+        std::filesystem::remove(env_.dataRoot / "maps" / "trajtl.html");
+        page.time2SectionPositionChanging(AddSeconds(RecordTime(5), 10),
+                                          AddSeconds(RecordTime(5), 80));
+        ASSERT_NO_THROW(page.sButtonL1Click());
+        ExpectTexts(board(), c.texts, c.lang);
+        EXPECT_TRUE(page.listtl().empty());
+        EXPECT_FALSE(std::filesystem::exists(env_.dataRoot / "maps" / "trajtl.html"));
+        EXPECT_FALSE(board().Visible("WebBrowserLT"));
+        EXPECT_TRUE(board().Visible("Chart6"));
+        EXPECT_TRUE(charts().Get("Chart6").Find("LineSeries4")->points.empty());
+        EXPECT_FALSE(board().Enabled("sButtonL2"));
+        EXPECT_FALSE(board().Enabled("sButtonL3"));
+        EXPECT_TRUE(board().Enabled("sButtonL4"));
+        EXPECT_FALSE(page.anaPosition());
+    }
+}
+
+// Fewer than 10 records: the Spanish figures stand (first minus last plus the refill inside),
+// the English and French consumption, which compares 10-record means at both ends, is not
+// available.
+TEST_F(PeriodPageTest, StretchOfFewerThanTenRecords) {
+    for (auto [langs, lang, l13, l14] :
+         {std::tuple{"es=1\nen=0\nfr=0\n", Lang::es, "Consumo: 50litros", "Rendimiento: 0.22 Km/l"},
+          std::tuple{"es=0\nen=1\nfr=0\n", Lang::en, "Consumption: ND", "Route's yield:  ND"}}) {
+        PeriodPage& page = Ready(langs);
+        page.time2SectionPositionChanging(RecordTime(45) - 1e-4, RecordTime(53) + 1e-4);
+        page.sButtonL1Click();
+        EXPECT_EQ(page.listtl().size(), 9u);
+        ExpectTexts(board(), {{"sLabelL13", l13}, {"sLabelL14", l14}}, lang);
+    }
+    EXPECT_EQ(board().Text("sLabelL11"), "At Start: 450 litros");
+}
+
+TEST_F(PeriodPageTest, RecordThatDoesNotConvertStopsTheAnalysisBeforeAnyText) {
+    PeriodPage& page = Ready();
+    data_.list[40] = Rec(41, 450, kEngineOn, "fast");
+    ChooseAll();
+    try {
+        page.sButtonL1Click();
+        FAIL() << "no error";
+    } catch (const ConversionError& e) {
+        EXPECT_EQ(e.line(), 41);
+    }
+    EXPECT_EQ(board().Text("sLabelL7"), "");
+    EXPECT_FALSE(board().Visible("Chart6"));
+}
+
+}  // namespace
+}  // namespace talvero

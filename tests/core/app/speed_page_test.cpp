@@ -1,0 +1,277 @@
+#include "app/speed_page_model.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "../analysis/record_builder.h"
+#include "../pages/page_expect.h"
+#include "pages/speed_page.h"
+#include "window_fixture.h"
+
+namespace talvero {
+namespace {
+
+using test::ExpectTexts;
+using test::LangName;
+using test::Rec;
+using test::Texts;
+
+constexpr const char* kNoFix = "0000.000,N,00000.000,W";
+const std::string kGap(25, ' ');
+
+const char* LangConfig(Lang l) {
+    switch (l) {
+        case Lang::es: return "[lang]\nes=1\nen=0\nfr=0\n";
+        case Lang::en: return "[lang]\nes=0\nen=1\nfr=0\n";
+        case Lang::fr: break;
+    }
+    return "[lang]\nes=0\nen=0\nfr=1\n";
+}
+
+// Records at 80.0, 80.2, 120.0, 54.0 km/h (0 when knots are 0), the third without a fix.
+RecordList FastList() {
+    return {Rec(1, 100, "000100000100", "43.2"), Rec(2, 100, "000100000100", "43.3"),
+            Rec(3, 100, "000100000100", "64.8", kNoFix), Rec(4, 100, "000100000100", "29.2"),
+            Rec(5, 100, "000100000100", "0.0")};
+}
+
+class SpeedPageTest : public test::WindowTest {
+protected:
+    SpeedPage& Page(const std::string& config, RecordList list) {
+        MainWindowModel& m = Window(config);
+        data_.list = std::move(list);
+        ctx_ = std::make_unique<WindowContext>(
+            WindowContext{m.board(), m.charts(), data_, m.ini(), desktop_, env_});
+        page_ = std::make_unique<SpeedPage>(*ctx_);
+        return *page_;
+    }
+    Board& board() { return model_->board(); }
+    const Series& Pie() { return *model_->charts().Get("Chart3").Find("Series6"); }
+
+    WindowData data_;
+    std::unique_ptr<WindowContext> ctx_;
+    std::unique_ptr<SpeedPage> page_;
+};
+
+TEST_F(SpeedPageTest, RunStageWritesTheTextsInEachLanguage) {
+    const struct {
+        Lang lang;
+        Texts texts;
+        std::vector<std::string> slices;
+    } cases[] = {
+        {Lang::es,
+         {{"sGroupBoxS1", " Filtros "},
+          {"sLabelS1", "Velocidad mas alta detectada: 120 km/h"},
+          {"sLabelS2", "Con velocidades mas de (en km/h): "},
+          {"sButtonS1", "Aplicar"},
+          {"sLabelS3", "Ningun filtro fue aplicado:"},
+          {"GaugeS", "Velocidad\r\n   km/h"},
+          {"Chart3.Title", "Velocidades de mas de 50 km/h"}},
+         {"Entre 50 y 60 km/h", "Entre 80 y 90 km/h", "Mas de 120 km/h"}},
+        {Lang::en,
+         {{"sGroupBoxS1", " Filters "},
+          {"sLabelS1", "Highest speed detected: 120 km/h"},
+          {"sLabelS2", "With speeds higher than (in km/h): "},
+          {"sButtonS1", "Apply"},
+          {"sLabelS3", "No filter was applied:"},
+          {"GaugeS", "Speed\r\n   km/h"},
+          {"Chart3.Title", "Speeds above 50 Km/h"}},
+         {"Between 50 and 60 km/h", "Between 80 and 90 km/h", "More than 120 km/h"}},
+        {Lang::fr,
+         {{"sGroupBoxS1", " Filtres "},
+          {"sLabelS1", "Vitesse maxi détectée: 120 km/h"},
+          {"sLabelS2", "Avec une vitesse supérieure à (en km/h): "},
+          {"sButtonS1", "Appliquer"},
+          {"sLabelS3", "Aucun filtre n'été appliqué:"},
+          {"GaugeS", "Vitesse\r\n   km/h"},
+          {"Chart3.Title", "Vitesses de plus de 50 km/h"}},
+         {"Entre 50 et 60 km/h", "Entre 80 et 90 km/h", "Plus de 120 km/h"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(LangName(c.lang));
+        SpeedPage& page = Page(LangConfig(c.lang), FastList());
+        page.RunStage();
+        ExpectTexts(board(), c.texts, c.lang);
+        EXPECT_EQ(model_->charts().Get("Chart3").title, c.texts.at("Chart3.Title"));
+        const Series& pie = Pie();
+        ASSERT_EQ(pie.points.size(), c.slices.size());
+        for (size_t i = 0; i < c.slices.size(); ++i) EXPECT_EQ(pie.Label(i), c.slices[i]);
+        // Sized by record counts: one at 54, two at 80.x, one at 120.
+        EXPECT_EQ(pie.points[0].y, 1);
+        EXPECT_EQ(pie.points[1].y, 2);
+        EXPECT_EQ(pie.points[2].y, 1);
+    }
+}
+
+TEST_F(SpeedPageTest, RunStageResetsTheFilterAndSavesThePie) {
+    SpeedPage& page = Page(LangConfig(Lang::es), FastList());
+    board().SetText("sEditS1", "80");
+    page.sEditS1Change();
+    page.sButtonS1Click();
+    page.sListBoxS1Click(0);
+    ASSERT_TRUE(board().Visible("WebBrowserS"));
+
+    page.RunStage();
+    EXPECT_EQ(board().Text("sEditS1"), "");
+    EXPECT_FALSE(board().Enabled("sButtonS1"));
+    EXPECT_TRUE(board().Get("sListBoxS1").items.empty());
+    EXPECT_FALSE(board().Visible("GaugeS"));
+    EXPECT_FALSE(board().Visible("WebBrowserS"));
+    EXPECT_EQ(board().Text("sLabelS3"), "Ningun filtro fue aplicado:");
+    ASSERT_FALSE(desktop_.images.empty());
+    EXPECT_EQ(desktop_.images.back().chart, "Chart3");
+    EXPECT_EQ(desktop_.images.back().file, root_ / "pdf" / "s_pie.bmp");
+}
+
+TEST_F(SpeedPageTest, SlowListGivesAnEmptyPieStillSaved) {
+    SpeedPage& page = Page(LangConfig(Lang::es), {Rec(1, 100, "000100000100", "26.9")});
+    page.RunStage();
+    EXPECT_TRUE(Pie().points.empty());
+    EXPECT_EQ(board().Text("sLabelS1"), "Velocidad mas alta detectada: 49.8 km/h");
+    ASSERT_EQ(desktop_.images.size(), 1u);
+    EXPECT_EQ(desktop_.images[0].file.filename(), "s_pie.bmp");
+}
+
+TEST_F(SpeedPageTest, SeveralLanguagesDrawThePieOnceInTheLastOne) {
+    SpeedPage& page = Page("[lang]\nes=1\nen=1\nfr=0\n", FastList());
+    page.RunStage();
+    ASSERT_EQ(Pie().points.size(), 3u);
+    EXPECT_EQ(Pie().Label(0), "Between 50 and 60 km/h");
+    EXPECT_EQ(board().Text("sLabelS1"), "Highest speed detected: 120 km/h");
+}
+
+TEST_F(SpeedPageTest, EditEnablesTheButtonOnlyWithText) {
+    SpeedPage& page = Page(LangConfig(Lang::es), FastList());
+    page.ClearSpeedFilter();
+    EXPECT_FALSE(board().Enabled("sButtonS1"));
+    board().SetText("sEditS1", "80.5");
+    page.sEditS1Change();
+    EXPECT_TRUE(board().Enabled("sButtonS1"));
+    board().SetText("sEditS1", "");
+    page.sEditS1Change();
+    EXPECT_FALSE(board().Enabled("sButtonS1"));
+}
+
+TEST_F(SpeedPageTest, FilterListsRecordsStrictlyAbove) {
+    const struct {
+        Lang lang;
+        std::string word;
+        std::string status;
+    } cases[] = {
+        {Lang::es, "  Velocidad: ", "Se encontro 2 registros con velocidades superior a 80 km/h"},
+        {Lang::en, "  Speed: ", "Detected 2 logs with speeds above 80 km/h"},
+        {Lang::fr, "  Vitesse: ", "Il y a  2 registres avec des vitesses supérieures à 80 km/h"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(LangName(c.lang));
+        SpeedPage& page = Page(LangConfig(c.lang), FastList());
+        board().SetText("sEditS1", "80");
+        page.sButtonS1Click();
+        const std::vector<std::string> expected = {
+            "15/03/2012 08:01" + c.word + "80.2 km/h" + kGap + "GPS:19.4326,-99.125",
+            "15/03/2012 08:03" + c.word + "120 km/h" + kGap + "GPS:0,0"};
+        EXPECT_EQ(board().Get("sListBoxS1").items, expected);
+        EXPECT_EQ(board().Get("sListBoxS1").itemIndex, -1);
+        EXPECT_EQ(board().Text("sLabelS3"), c.status);
+    }
+}
+
+TEST_F(SpeedPageTest, FilterWithoutHitsSaysSoAndKeepsTheTypedText) {
+    const struct {
+        Lang lang;
+        std::string status;
+    } cases[] = {
+        {Lang::es, "No se encontro registros con velocidades superior a 120.0 km/h"},
+        {Lang::en, "There is no log with speeds above 120.0 km/h"},
+        {Lang::fr, "Il n'y a aucun registre avec des vitesses supéieures à 120.0 km/h"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(LangName(c.lang));
+        SpeedPage& page = Page(LangConfig(c.lang), FastList());
+        board().SetText("sEditS1", "120.0");
+        page.sButtonS1Click();
+        EXPECT_TRUE(board().Get("sListBoxS1").items.empty());
+        EXPECT_EQ(board().Text("sLabelS3"), c.status);
+    }
+}
+
+TEST_F(SpeedPageTest, DecimalThresholdIsAccepted) {
+    SpeedPage& page = Page(LangConfig(Lang::es), FastList());
+    board().SetText("sEditS1", "80.1");
+    page.sButtonS1Click();
+    EXPECT_EQ(board().Get("sListBoxS1").items.size(), 2u);
+    board().SetText("sEditS1", "80.2");
+    page.sButtonS1Click();
+    EXPECT_EQ(board().Get("sListBoxS1").items.size(), 1u);
+}
+
+TEST_F(SpeedPageTest, ThresholdThatIsNoNumberShowsAMessage) {
+    const struct {
+        const char* config;
+        std::string message;
+    } cases[] = {
+        {"[lang]\nes=1\nen=0\nfr=0\n",
+         "Filtro de velocidad: \"8O\" no es una velocidad en km/h. Escriba un número como 80 o 80.5."},
+        {"[lang]\nes=1\nen=1\nfr=0\n",
+         "Speed filter: \"8O\" is not a speed in km/h. Type a number such as 80 or 80.5."},
+        {"[lang]\nes=0\nen=0\nfr=1\n",
+         "Filtre de vitesse : \"8O\" n'est pas une vitesse en km/h. Tapez un nombre comme 80 ou 80.5."},
+    };
+    for (const auto& c : cases) {
+        SpeedPage& page = Page(c.config, FastList());
+        board().SetText("sEditS1", "80");
+        page.sButtonS1Click();
+        const std::string status = board().Text("sLabelS3");
+        desktop_.messages.clear();
+
+        board().SetText("sEditS1", "8O");
+        page.sButtonS1Click();
+        EXPECT_TRUE(board().Get("sListBoxS1").items.empty());
+        EXPECT_EQ(board().Text("sLabelS3"), status);
+        ASSERT_EQ(desktop_.messages.size(), 1u);
+        EXPECT_EQ(desktop_.messages[0], c.message);
+    }
+}
+
+TEST_F(SpeedPageTest, SelectionSetsTheDialAndShowsTheMap) {
+    SpeedPage& page = Page(LangConfig(Lang::es), FastList());
+    board().SetText("sEditS1", "80");
+    page.sButtonS1Click();
+
+    page.sListBoxS1Click(0);
+    EXPECT_EQ(board().Get("sListBoxS1").itemIndex, 0);
+    EXPECT_TRUE(board().Visible("GaugeS"));
+    EXPECT_DOUBLE_EQ(board().Get("GaugeS").value, 80.2);
+    const auto page_file = root_ / "maps" / "speed.html";
+    ASSERT_TRUE(std::filesystem::exists(page_file));
+    EXPECT_TRUE(board().Visible("WebBrowserS"));
+    EXPECT_EQ(board().Text("WebBrowserS"), page_file.string());
+}
+
+TEST_F(SpeedPageTest, SelectionWithoutFixHidesTheMapAndStillSetsTheDial) {
+    SpeedPage& page = Page(LangConfig(Lang::es), FastList());
+    board().SetText("sEditS1", "80");
+    page.sButtonS1Click();
+    page.sListBoxS1Click(0);
+    page.sListBoxS1Click(1);
+    EXPECT_TRUE(board().Visible("GaugeS"));
+    EXPECT_DOUBLE_EQ(board().Get("GaugeS").value, 120);
+    EXPECT_FALSE(board().Visible("WebBrowserS"));
+    EXPECT_TRUE(std::filesystem::exists(root_ / "maps" / "speed.html"));
+}
+
+TEST_F(SpeedPageTest, SelectionOutsideTheListDoesNothing) {
+    SpeedPage& page = Page(LangConfig(Lang::es), FastList());
+    page.ClearSpeedFilter();
+    board().SetText("sEditS1", "80");
+    page.sButtonS1Click();
+    for (int index : {-1, 2}) {
+        page.sListBoxS1Click(index);
+        EXPECT_FALSE(board().Visible("GaugeS")) << index;
+        EXPECT_EQ(board().Get("sListBoxS1").itemIndex, -1) << index;
+    }
+}
+
+}  // namespace
+}  // namespace talvero
