@@ -67,11 +67,12 @@ void DeclareMainWindowCharts(ChartSet& charts) {
              {"LineSeries3", "Tanque 3", K::Line, kTank3, true, AxisSide::LeftBottom, true},
              {"LineSeries4", "Tanque Total", K::Line, kBlack, true, AxisSide::LeftBottom, true}});
     Declare(charts, "Chart3", true, {{"Series6", "", K::Pie, std::nullopt}});
-    Declare(charts, "ChartDP1", false, {{"SeriesDP1", "", K::Line, kLime}});
+    Declare(charts, "ChartDP1", false,
+            {{"SeriesDP1", "", K::Line, kLime, true, AxisSide::LeftBottom, true}});
     Declare(charts, "ChartDT1", true,
-            {{"SeriesDT1", "Tanque 1", K::Line, kLime},
-             {"SeriesDT2", "Tanque 2", K::Line, kLime, false},
-             {"SeriesDT3", "Tanque 3", K::Line, kLime, false}});
+            {{"SeriesDT1", "Tanque 1", K::Line, kLime, true, AxisSide::LeftBottom, true},
+             {"SeriesDT2", "Tanque 2", K::Line, kLime, false, AxisSide::LeftBottom, true},
+             {"SeriesDT3", "Tanque 3", K::Line, kLime, false, AxisSide::LeftBottom, true}});
     Declare(charts, "ChartTP1", false, {{"PieSeries2", "", K::Pie, std::nullopt}});
     Declare(charts, "ChartTP2", false, {{"BarSeries1", "", K::Bar, std::nullopt}});
 }
