@@ -173,8 +173,9 @@ void AnalysisRun::MapTabStage() {
         return;
     }
     PrepareTrackBars();
-    // The trajectory and refill points of the interactive map are drawn here once the map
-    // exists; the voltage events only when asked for (map/volt).
+    // The trajectory and the refill points (sButtonM10, sButtonM7), then the voltage
+    // events when asked for (map/volt).
+    pages_.map.RunStage();
     pages_.voltage.RunStage();
 }
 

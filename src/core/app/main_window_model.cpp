@@ -21,13 +21,15 @@ const Tri kFirstDayHint{"Inicio", "Start", "Début"};
 const Tri kLastDayHint{"Final", "End", "Fin"};
 }  // namespace
 
-MainWindowModel::MainWindowModel(Desktop& desktop, AppEnvironment env)
+MainWindowModel::MainWindowModel(Desktop& desktop, AppEnvironment env, MapSurface* surface,
+                                 MapTimer* timer)
     : desktop_(desktop),
       env_(std::move(env)),
       ini_(ConfigPath(env_.dataRoot)),
       ctx_{board_, charts_, data_, ini_, desktop_, env_} {
     DeclareWindow(board_, charts_);
-    pages_ = std::make_unique<PageModels>(ctx_);
+    pages_ = std::make_unique<PageModels>(ctx_, surface ? *surface : nullSurface_,
+                                          timer ? *timer : idleTimer_);
 }
 
 MainWindowModel::~MainWindowModel() = default;
@@ -66,6 +68,15 @@ void MainWindowModel::FormCreate() {
         desktop_.ShowMessage(e.what());
     }
     ApplyFrameTexts(ctx_);
+    pages_->map.FormCreateLists();
+    pages_->map.FormCreateMarkerDefaults();
+    pages_->iconPicker.FormCreate();
+    ShowPage("sTabSheet1");
+}
+
+void MainWindowModel::FormShow() {
+    ShowPage("sTabSheet6");
+    pages_->map.FormShow();
     ShowPage("sTabSheet1");
 }
 

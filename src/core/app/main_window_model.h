@@ -35,11 +35,16 @@ struct CalendarDayHint {
 
 class MainWindowModel {
 public:
-    MainWindowModel(Desktop& desktop, AppEnvironment env);
+    // Without a map surface (the CLI, most tests) the map operations go nowhere.
+    MainWindowModel(Desktop& desktop, AppEnvironment env, MapSurface* surface = nullptr,
+                    MapTimer* timer = nullptr);
     ~MainWindowModel();
 
-    // Start-up: hidden pages, folders, settings sections, frame texts.
+    // Start-up: hidden pages, folders, settings sections, frame texts, geofence and marker
+    // lists, the marker defaults and the icon picker's window.
     void FormCreate();
+    // The window is shown: the interactive map is built on its tab.
+    void FormShow();
 
     // The file chosen in the open dialog. Returns false when the file was refused or failed;
     // the file in force and its results then stay as they were.
@@ -76,6 +81,9 @@ public:
     }
     void Chart1UndoZoom() { pages_->zoom.Chart1UndoZoom(); }
     void sButtonCZClick();
+    // Period page: a geofence or a marker at the period's first position.
+    void sButtonL2Click() { pages_->map.sButtonL2Click(pages_->period.anaPosition()); }
+    void sButtonL3Click() { pages_->map.sButtonL3Click(pages_->period.anaPosition()); }
     // Diagnostics page.
     void sListBoxDP1Click(int index) { pages_->diagnostics.sListBoxDP1Click(index); }
     void sListBoxDT1Click(int index) { pages_->diagnostics.sListBoxDT1Click(index); }
@@ -116,6 +124,8 @@ private:
 
     Desktop& desktop_;
     AppEnvironment env_;
+    NullMapSurface nullSurface_;
+    IdleMapTimer idleTimer_;
     Board board_;
     ChartSet charts_;
     WindowData data_;

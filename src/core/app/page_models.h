@@ -7,6 +7,9 @@
 #include "app/drop_window_model.h"
 #include "app/events_page_model.h"
 #include "app/graph_zoom.h"
+#include "app/icon_picker_model.h"
+#include "app/map_tab_model.h"
+#include "app/map_timer.h"
 #include "app/period_page_model.h"
 #include "app/speed_page_model.h"
 #include "app/voltage_events.h"
@@ -14,14 +17,16 @@
 namespace talvero {
 
 struct PageModels {
-    explicit PageModels(WindowContext& ctx)
+    PageModels(WindowContext& ctx, MapSurface& surface, MapTimer& timer)
         : speed(ctx),
           events(ctx),
           period(ctx),
           zoom(ctx, period),
           diagnostics(ctx),
           voltage(ctx),
-          dropWindow(ctx.data, ctx.ini, ctx.desktop, ctx.env) {}
+          map(ctx, voltage, surface, timer),
+          dropWindow(ctx.data, ctx.ini, ctx.desktop, ctx.env),
+          iconPicker(ctx.ini, ctx.board, map.icons()) {}
 
     SpeedPage speed;
     EventsPage events;
@@ -29,7 +34,9 @@ struct PageModels {
     GraphZoom zoom;
     DiagnosticsPage diagnostics;
     VoltageEvents voltage;
+    MapTabModel map;
     DropWindowModel dropWindow;
+    IconPickerModel iconPicker;  // TFormIco
 };
 
 }  // namespace talvero

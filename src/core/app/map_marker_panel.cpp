@@ -1,0 +1,155 @@
+#include "app/map_marker_panel.h"
+
+#include <stdexcept>
+
+#include "maps/geofences.h"
+#include "maps/markers.h"
+#include "text/conversion.h"
+
+namespace talvero {
+
+namespace {
+constexpr const char* kNoMarkerText = "No se encontro ningun Marcador";
+constexpr const char* kListHeading = "Lista de Marcadores:";
+constexpr int kMarkerZoom = 11;
+}  // namespace
+
+void MarkerPanel::FillSectionList() {
+    listmar_ = ctx_.mar.ReadSections();
+}
+
+void MarkerPanel::LoadMarkers() {
+    Board& b = ctx_.board();
+    b.SetItems("sListBoxM2", {});
+    listmar_ = ctx_.mar.ReadSections();
+    if (listmar_.empty()) {
+        b.SetVisible("sListBoxM2", false);
+        b.SetText("sLabelM26", kNoMarkerText);
+        return;
+    }
+    b.SetText("sLabelM26", kListHeading);
+    b.SetVisible("sListBoxM2", true);
+    std::vector<std::string> names;
+    names.reserve(listmar_.size());
+    const std::string& web = ctx_.window.env.webBaseUrl;
+    for (const std::string& section : listmar_) {
+        const MarkerEntry m = ReadMarker(ctx_.mar, section);
+        names.push_back(m.name);
+        try {
+            ctx_.script.AddMarker(IconMarker(web, {m.la, m.lo}, m.ico, m.name),
+                                  [this](LatLng p) { MarkerDrag_Up2(p); });
+        } catch (const ConversionError& e) {
+            b.SetItems("sListBoxM2", std::move(names));
+            ctx_.Message("mar.ini [" + section + "]: " + e.what());
+            return;
+        }
+    }
+    b.SetItems("sListBoxM2", std::move(names));
+}
+
+void MarkerPanel::PlaceMarker(LatLng position, std::optional<std::string> positionText) {
+    Board& b = ctx_.board();
+    try {
+        ctx_.script.AddMarker(
+            IconMarker(ctx_.window.env.webBaseUrl, position, ctx_.icons.icoMTemp,
+                       b.Text("sEditM5")),
+            [this](LatLng p) { ctx_.board().SetText("sLabelM24", ctx_.script.UrlValue(p, 4)); });
+    } catch (const ConversionError& e) {
+        ctx_.Report(e);
+        return;
+    }
+    b.SetText("sLabelM24", positionText ? *positionText : ctx_.script.UrlValue(position, 4));
+}
+
+void MarkerPanel::sButtonM16Click() {
+    Board& b = ctx_.board();
+    const std::string& typed = b.Text("sEditM5");
+    const std::string& position = b.Text("sLabelM24");
+    if (typed.empty() || position.empty()) {
+        ctx_.Message(kFillAllFieldsMessage);
+        return;
+    }
+    const std::string name = TrimName(typed);
+    if (!IsStorableName(name)) {
+        ctx_.Message(InvalidNameMessage(ctx_.window.MessageLang(), typed));
+        return;
+    }
+    try {
+        const LatLng p = PairPosition(position);
+        // The icon the marker was placed and previewed with, chosen or not.
+        WriteMarker(ctx_.mar, name, {name, p.lat, p.lng, ctx_.icons.icoMTemp});
+    } catch (const std::exception& e) {  // ConversionError, IniWriteError
+        ctx_.Report(e);
+        return;
+    }
+    LoadMarkers();
+    b.SetVisible("sGroupBoxM12", false);
+}
+
+void MarkerPanel::sListBoxM2Click(int index) {
+    if (index < 0 || static_cast<size_t>(index) >= listmar_.size()) return;
+    Board& b = ctx_.board();
+    b.SetItemIndex("sListBoxM2", index);
+    const std::string section = listmar_[static_cast<size_t>(index)];
+    const MarkerEntry m = ReadMarker(ctx_.mar, section);
+    shown_ = section;
+
+    b.SetVisible("sGroupBoxM12", true);
+    b.SetEnabled("sButtonM17", true);
+    b.SetEnabled("sButtonM18", true);
+    b.SetText("sLabelM28", m.name);
+    b.SetText("sLabelM30", PositionText({m.la, m.lo}));
+    ctx_.icons.icoMTemp = m.ico;
+    b.SetText("ImageMar2", IconImage(m.ico));
+
+    ctx_.script.RemoveMarkers();
+    ctx_.script.SetZoom(kMarkerZoom);
+    ctx_.script.SetCentre({m.la, m.lo});
+    try {
+        ctx_.script.AddMarker(IconMarker(ctx_.window.env.webBaseUrl, {m.la, m.lo}, m.ico, m.name),
+                              [this](LatLng p) { MarkerDrag_Up2(p); });
+    } catch (const ConversionError& e) {
+        ctx_.Report(e);
+    }
+}
+
+void MarkerPanel::MarkerDrag_Up2(LatLng position) {
+    ctx_.board().SetText("sLabelM30", ctx_.script.UrlValue(position, 4));
+}
+
+void MarkerPanel::sButtonM17Click() {
+    if (!shown_) return;  // nothing selected since start-up
+    Board& b = ctx_.board();
+    // The marker shown is the one saved, whatever its `name` key says.
+    try {
+        const LatLng p = PairPosition(b.Text("sLabelM30"));
+        WriteMarker(ctx_.mar, *shown_, {b.Text("sLabelM28"), p.lat, p.lng, ctx_.icons.icoMTemp});
+    } catch (const std::exception& e) {
+        ctx_.Report(e);
+        return;
+    }
+    shown_.reset();
+    ctx_.script.RemoveMarkers();
+    LoadMarkers();
+    b.SetVisible("sGroupBoxM12", false);
+}
+
+void MarkerPanel::sButtonM18Click() {
+    Board& b = ctx_.board();
+    const int index = b.Get("sListBoxM2").itemIndex;
+    // The section of the entry the user sees selected, not of a fresh read of the file.
+    if (index >= 0 && static_cast<size_t>(index) < listmar_.size()) {
+        try {
+            ctx_.mar.EraseSection(listmar_[static_cast<size_t>(index)]);
+        } catch (const std::exception& e) {
+            ctx_.Report(e);
+            return;
+        }
+    }
+    shown_.reset();
+    ctx_.script.RemoveMarkers();
+    LoadMarkers();
+    b.SetVisible("sGroupBoxM12", false);
+}
+
+}  // namespace talvero

@@ -1,0 +1,180 @@
+#include "app/map_tab_model.h"
+
+#include "maps/geofences.h"
+#include "settings/data_root.h"
+#include "settings/settings.h"
+
+namespace talvero {
+
+namespace {
+constexpr const char* kGeofencePlacingText = "Doble Clic en el mapa para crear una geocerca";
+constexpr const char* kMarkerPlacingText = "Doble Clic en el mapa para crear un Marcador";
+constexpr int kStretchGeofenceZoom = 14;
+constexpr int kStretchMarkerZoom = 15;
+constexpr std::string_view kMapTypes[] = {map_type::kRoadmap, map_type::kSatellite,
+                                          map_type::kHybrid, map_type::kTerrain};
+}  // namespace
+
+MapTabModel::MapTabModel(WindowContext& ctx, const VoltageEvents& voltage, MapSurface& surface,
+                         MapTimer& timer)
+    : ctx_(ctx),
+      geo_(GeoPath(ctx.env.dataRoot)),
+      mar_(MarPath(ctx.env.dataRoot)),
+      script_(surface),
+      mapCtx_{ctx, script_, geo_, mar_, icons_},
+      geofences(mapCtx_),
+      markers(mapCtx_),
+      trajectory(mapCtx_, timer),
+      events(mapCtx_, voltage),
+      surface_(surface) {}
+
+MapTabModel::~MapTabModel() {
+    if (listening_) surface_.Listen(nullptr);
+}
+
+void MapTabModel::FormCreateLists() {
+    geofences.FillSectionList();
+    markers.FillSectionList();
+}
+
+void MapTabModel::FormCreateMarkerDefaults() {
+    ctx_.board.SetText("ImageMar", IconImage(kDefaultIconCode));
+    icons_.icoMTemp = kDefaultIconCode;
+}
+
+void MapTabModel::FormShow() {
+    if (script_.HasMap()) return;  // built at the first showing only
+    Board& b = ctx_.board;
+    // The map is built while its tab shows.
+    b.SetText("sPageControl1", "sTabSheet6");
+    MapOptions options;
+    options.centre = {ReadSetting(ctx_.ini, setting::kMapLatitude),
+                      ReadSetting(ctx_.ini, setting::kMapLongitude)};
+    options.zoom = ReadSetting(ctx_.ini, setting::kMapZoom);
+    options.mapTypeId = map_type::kRoadmap;
+    options.mapTypeControl = options.navigationControl = options.scaleControl = true;
+    options.disableDoubleClickZoom = true;
+    script_.CreateMap(options);
+    surface_.Listen(this);
+    listening_ = true;
+    geofences.LoadGeofenceList();
+    markers.LoadMarkers();
+    b.SetText("sPageControl1", "sTabSheet1");
+}
+
+void MapTabModel::sComboBoxM1Change(int index) {
+    ctx_.board.SetItemIndex("sComboBoxM1", index);
+    if (index < 0 || index >= static_cast<int>(std::size(kMapTypes))) return;
+    script_.SetMapTypeId(kMapTypes[index]);
+}
+
+void MapTabModel::SetControl(const char* checkBox, MapControl control) {
+    script_.SetControlVisible(control, ctx_.board.Get(checkBox).checked);
+}
+
+void MapTabModel::sCheckBoxM1Click() {
+    SetControl("sCheckBoxM1", MapControl::MapType);
+}
+void MapTabModel::sCheckBoxM2Click() {
+    SetControl("sCheckBoxM2", MapControl::Navigation);
+}
+void MapTabModel::sCheckBoxM3Click() {
+    SetControl("sCheckBoxM3", MapControl::Scale);
+}
+void MapTabModel::sCheckBoxM4Click() {
+    SetControl("sCheckBoxM4", MapControl::StreetView);
+}
+
+void MapTabModel::sButtonM1Click() {
+    geofences.LoadGeofenceList();
+    markers.LoadMarkers();
+    script_.ResetMapView(ctx_.ini);
+}
+
+void MapTabModel::sButtonM2Click() {
+    script_.ClearMapOverlays();
+    script_.ResetMapView(ctx_.ini);
+}
+
+void MapTabModel::Tick(const char* checkBox, bool ticked) {
+    if (ctx_.board.Get(checkBox).checked == ticked) return;
+    ctx_.board.SetChecked(checkBox, ticked);
+    if (std::string_view(checkBox) == "sCheckBoxM6")
+        sCheckBoxM6Click();
+    else
+        sCheckBoxM9Click();
+}
+
+void MapTabModel::sCheckBoxM6Click() {
+    Board& b = ctx_.board;
+    if (b.Get("sCheckBoxM6").checked) {
+        Tick("sCheckBoxM9", false);
+        b.SetVisible("sGroupBoxM7", true);
+        b.SetText("sLabelM2", kGeofencePlacingText);
+    } else {
+        b.SetVisible("sGroupBoxM7", false);
+        b.SetText("sLabelM2", kPlacingOffText);
+    }
+}
+
+void MapTabModel::sCheckBoxM9Click() {
+    Board& b = ctx_.board;
+    if (b.Get("sCheckBoxM9").checked) {
+        Tick("sCheckBoxM6", false);
+        b.SetVisible("sGroupBoxM10", true);
+        b.SetText("sLabelM2", kMarkerPlacingText);
+    } else {
+        b.SetVisible("sGroupBoxM10", false);
+        b.SetText("sLabelM2", kPlacingOffText);
+    }
+}
+
+void MapTabModel::sButtonL2Click(const std::optional<AnaPosition>& stretch) {
+    if (!stretch) return;
+    Board& b = ctx_.board;
+    b.SetText("sPageControl1", "sTabSheet6");
+    b.SetText("sPageControl2", "sTabSheet14");
+    Tick("sCheckBoxM6", true);
+    b.SetVisible("sGroupBoxM7", true);
+    if (!script_.HasMap()) return;
+    const LatLng at{stretch->anaLa, stretch->anaLo};
+    script_.ClearMapOverlays();
+    script_.SetZoom(kStretchGeofenceZoom);
+    script_.SetCentre(at);
+    // The stretch's own position in full, not the map's four decimals.
+    geofences.PlaceGeofence(at, PositionText(at));
+}
+
+void MapTabModel::sButtonL3Click(const std::optional<AnaPosition>& stretch) {
+    if (!stretch) return;
+    Board& b = ctx_.board;
+    b.SetText("sPageControl1", "sTabSheet6");
+    b.SetText("sPageControl2", "sTabSheet15");
+    Tick("sCheckBoxM9", true);
+    b.SetVisible("sGroupBoxM10", true);
+    if (script_.HasMap()) script_.ClearMapOverlays();
+    b.SetText("ImageMar", IconImage(kDefaultIconCode));
+    icons_.icoMTemp = kDefaultIconCode;
+    if (!script_.HasMap()) return;
+    const LatLng at{stretch->anaLa, stretch->anaLo};
+    script_.SetZoom(kStretchMarkerZoom);
+    script_.SetCentre(at);
+    markers.PlaceMarker(at, PositionText(at));
+}
+
+void MapTabModel::MapMouseMove(LatLng position) {
+    ctx_.board.SetText("sLabelM3", script_.UrlValue(position, 4));
+}
+
+void MapTabModel::MapDoubleClick(LatLng position) {
+    if (!script_.HasMap()) return;
+    const Board& b = ctx_.board;
+    if (b.Get("sCheckBoxM6").checked) geofences.PlaceGeofence(position);
+    if (b.Get("sCheckBoxM9").checked) markers.PlaceMarker(position);
+}
+
+void MapTabModel::MarkerDrag(MapHandle marker, LatLng position) {
+    script_.MarkerDragged(marker, position);
+}
+
+}  // namespace talvero

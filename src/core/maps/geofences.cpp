@@ -1,0 +1,147 @@
+#include "maps/geofences.h"
+
+#include <climits>
+#include <cmath>
+
+#include "settings/ini_file.h"
+#include "text/conversion.h"
+#include "text/number_text.h"
+
+namespace talvero {
+
+GeofenceEntry ReadGeofence(const IniFile& geo, std::string_view section) {
+    GeofenceEntry e;
+    e.name = geo.ReadString(section, "name", "");
+    e.la = geo.ReadFloat(section, "la", 0);
+    e.lo = geo.ReadFloat(section, "lo", 0);
+    e.rad = geo.ReadString(section, "rad", "");
+    e.auth = geo.ReadBool(section, "auth", false);
+    return e;
+}
+
+void WriteGeofence(IniFile& geo, std::string_view section, const GeofenceEntry& entry) {
+    geo.Update([&](IniFile::Batch& b) {
+        b.WriteString(section, "name", entry.name);
+        b.WriteFloat(section, "la", entry.la);
+        b.WriteFloat(section, "lo", entry.lo);
+        b.WriteString(section, "rad", entry.rad);
+        b.WriteBool(section, "auth", entry.auth);
+    });
+}
+
+std::string TrimName(std::string_view name) {
+    while (!name.empty() && (name.front() == ' ' || name.front() == '\t')) name.remove_prefix(1);
+    while (!name.empty() && (name.back() == ' ' || name.back() == '\t')) name.remove_suffix(1);
+    return std::string(name);
+}
+
+bool IsStorableName(std::string_view name) {
+    return !name.empty() && name.front() != ';' &&
+           name.find_first_of("[]=\r\n") == std::string_view::npos;
+}
+
+std::string InvalidNameMessage(Lang lang, std::string_view name) {
+    const std::string n(name);
+    switch (lang) {
+        case Lang::en:
+            return "The name \"" + n +
+                   "\" cannot be saved: it must not be empty, start with \";\" "
+                   "or contain \"[\", \"]\", \"=\" or a line break. Nothing was saved.";
+        case Lang::fr:
+            return "Le nom « " + n +
+                   " » ne peut pas être enregistré : il ne doit pas être vide, "
+                   "commencer par « ; » ni contenir « [ », « ] », « = » ou un saut de ligne. "
+                   "Rien n'a été enregistré.";
+        default:
+            return "El nombre «" + n +
+                   "» no se puede guardar: no puede estar vacío, empezar "
+                   "con «;» ni contener «[», «]», «=» o un salto de línea. No se guardó nada.";
+    }
+}
+
+std::optional<int> StorableRadius(std::string_view text) {
+    auto v = TryParseInt(text);
+    if (!v || *v <= 0 || *v > INT_MAX) return std::nullopt;
+    return static_cast<int>(*v);
+}
+
+std::string InvalidRadiusMessage(Lang lang, std::string_view text) {
+    const std::string t(text);
+    switch (lang) {
+        case Lang::en:
+            return "The radius must be a whole number of metres above 0: \"" + t +
+                   "\". Nothing was saved.";
+        case Lang::fr:
+            return "Le rayon doit être un nombre entier de mètres supérieur à 0 : « " + t +
+                   " ». Rien n'a été enregistré.";
+        default:
+            return "El radio debe ser un número entero de metros mayor que 0: «" + t +
+                   "». No se guardó nada.";
+    }
+}
+
+long long WholeRadius(std::string_view text) {
+    return ParseInt32(text, "radius");
+}
+
+long long RoundedRadius(std::string_view text) {
+    const double r = RoundHalfEven(ParseReal(text, "radius"), 0);
+    // Beyond the circumference of the earth a radius means nothing (and NaN never converts).
+    if (!(std::abs(r) <= 1e9)) throw ConversionError("radius", std::string(text), "radius");
+    return static_cast<long long>(r);
+}
+
+int RadiusZoom(std::string_view radiusText) {
+    const double km = RoundHalfEven(ParseReal(radiusText, "radius") / 1000, 0);
+    struct Rung {
+        double fromKm;
+        int zoom;
+    };
+    // No rung gives 8, 14 or 15.
+    static constexpr Rung kLadder[] = {{4000, 1}, {2000, 2}, {1000, 3}, {500, 4},
+                                       {200, 5},  {100, 6},  {50, 7},   {20, 9},
+                                       {10, 10},  {5, 11},   {3, 12},   {1, 13}};
+    for (const Rung& r : kLadder)
+        if (km >= r.fromKm) return r.zoom;
+    return 16;
+}
+
+double PairLatitude(std::string_view text) {
+    size_t comma = text.find(',');
+    return ParseReal(comma == std::string_view::npos ? std::string_view{} : text.substr(0, comma),
+                     "latitude");
+}
+
+double PairLongitude(std::string_view text) {
+    size_t comma = text.find(',');
+    return ParseReal(comma == std::string_view::npos ? text : text.substr(comma + 1), "longitude");
+}
+
+std::string PositionText(LatLng position) {
+    return FormatNumber(position.lat) + "," + FormatNumber(position.lng);
+}
+
+CircleOptions GeofenceCircleOptions(LatLng centre, long long radius, bool notAuthorised,
+                                    std::optional<int> zIndex) {
+    CircleOptions c;
+    c.centre = centre;
+    c.radius = radius;
+    c.fillColour = notAuthorised ? kGeofenceRed : kGeofenceGreen;
+    c.fillOpacity = kGeofenceOpacity;
+    c.strokeOpacity = 0;
+    c.strokeWeight = 0;
+    c.zIndex = zIndex;
+    c.clickable = false;
+    return c;
+}
+
+MarkerOptions GeofenceMarkerOptions(LatLng centre, std::string title) {
+    MarkerOptions m;
+    m.position = centre;
+    m.clickable = false;
+    m.draggable = true;
+    m.title = std::move(title);
+    return m;
+}
+
+}  // namespace talvero

@@ -1,0 +1,118 @@
+#include "maps/trajectory.h"
+
+#include <algorithm>
+
+#include "maps/map_extent.h"
+#include "text/conversion.h"
+#include "text/date_time.h"
+#include "text/number_text.h"
+
+namespace talvero {
+
+std::vector<LatLng> RecordPositions(const RecordList& list) {
+    std::vector<LatLng> out;
+    AppendRecordPositions(list, 0, list.size(), out);
+    return out;
+}
+
+void AppendRecordPositions(const RecordList& list, size_t from, size_t to,
+                           std::vector<LatLng>& out) {
+    to = std::min(to, list.size());
+    if (from >= to) return;
+    out.reserve(out.size() + (to - from));
+    for (size_t i = from; i < to; ++i) {
+        try {
+            out.push_back({RecordLatitudeValue(list[i]), RecordLongitudeValue(list[i])});
+        } catch (const ConversionError& e) {
+            throw e.WithLine("record", static_cast<long>(i) + 1);
+        }
+    }
+}
+
+std::vector<LatLng> TrajectoryPath(std::span<const LatLng> positions) {
+    std::vector<LatLng> path;
+    path.reserve(positions.size());
+    for (const LatLng& p : positions)
+        if (p.lat != 0 || p.lng != 0) path.push_back(p);
+    return path;
+}
+
+int InteractiveZoom(double km, int beyond) {
+    struct Rung {
+        double from;
+        int zoom;
+    };
+    static constexpr Rung kLadder[] = {{2000, 4}, {1000, 5}, {500, 6}, {200, 7},  {100, 8}, {50, 9},
+                                       {20, 11},  {10, 12},  {5, 13},  {2.5, 14}, {1, 15}};
+    if (km >= 4000) return beyond;
+    for (const Rung& r : kLadder)
+        if (km >= r.from) return r.zoom;
+    return 16;
+}
+
+namespace {
+
+double ExtentKm(std::span<const LatLng> positions) {
+    TrackExtent e;
+    for (const LatLng& p : positions) {
+        if (p.lat == 0 && p.lng == 0) continue;
+        e.maxLat = std::max(e.maxLat, p.lat);
+        e.minLat = std::min(e.minLat, p.lat);
+        e.maxLon = std::max(e.maxLon, p.lng);
+        e.minLon = std::min(e.minLon, p.lng);
+    }
+    return e.Km();
+}
+
+}  // namespace
+
+int TrackZoom(std::span<const LatLng> positions) {
+    return InteractiveZoom(ExtentKm(positions), 0);
+}
+
+int PairListZoom(std::span<const LatLng> positions) {
+    // The world view, as for a trajectory.
+    return InteractiveZoom(ExtentKm(positions), 0);
+}
+
+LatLng TrackCentre(std::span<const LatLng> positions) {
+    double maxLat = -1000, minLat = 1000, maxLng = -1000, minLng = 1000;
+    for (const LatLng& p : positions) {
+        if (p.lat != 0) {
+            maxLat = std::max(maxLat, p.lat);
+            minLat = std::min(minLat, p.lat);
+        }
+        if (p.lng != 0) {
+            maxLng = std::max(maxLng, p.lng);
+            minLng = std::min(minLng, p.lng);
+        }
+    }
+    return {(maxLat + minLat) / 2, (maxLng + minLng) / 2};
+}
+
+int TrackZoom(const RecordList& list) {
+    return TrackZoom(RecordPositions(list));
+}
+double TrackCentreLatitude(const RecordList& list) {
+    return TrackCentre(RecordPositions(list)).lat;
+}
+double TrackCentreLongitude(const RecordList& list) {
+    return TrackCentre(RecordPositions(list)).lng;
+}
+
+std::string AnimationSpeedText(int p) {
+    return "1 hora real = " + FormatNumber(RoundHalfEven(8.0 / p, 3)) + " segundos aprox";
+}
+
+AnimationFrame ReadAnimationFrame(std::string_view record) {
+    AnimationFrame f;
+    f.position = {RecordLatitudeValue(record), RecordLongitudeValue(record)};
+    f.speed = RecordSpeed(record);
+    f.ignitionOn = RecordIgnition(record) == 1;
+    f.engineRunning = RecordEngine(record) != 0;
+    f.timeText = "Tiempo: " + FormatDateTime("dd/mm/yy hh:mm", RecordDateTime(record));
+    f.litresText = "Litros en tanques: " + std::to_string(RecordTankTotal(record)) + " litros";
+    return f;
+}
+
+}  // namespace talvero
