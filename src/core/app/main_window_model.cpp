@@ -22,14 +22,17 @@ const Tri kLastDayHint{"Final", "End", "Fin"};
 }  // namespace
 
 MainWindowModel::MainWindowModel(Desktop& desktop, AppEnvironment env, MapSurface* surface,
-                                 MapTimer* timer)
+                                 MapTimer* timer, ReportServices services)
     : desktop_(desktop),
       env_(std::move(env)),
       ini_(ConfigPath(env_.dataRoot)),
       ctx_{board_, charts_, data_, ini_, desktop_, env_} {
     DeclareWindow(board_, charts_);
-    pages_ = std::make_unique<PageModels>(ctx_, surface ? *surface : nullSurface_,
-                                          timer ? *timer : idleTimer_);
+    pages_ = std::make_unique<PageModels>(
+        ctx_, surface ? *surface : nullSurface_, timer ? *timer : idleTimer_,
+        services.snapshots ? *services.snapshots : nullHost_,
+        services.painter ? *services.painter : noPainter_,
+        services.transport ? *services.transport : localTransport_);
 }
 
 MainWindowModel::~MainWindowModel() = default;
@@ -69,6 +72,7 @@ void MainWindowModel::FormCreate() {
     }
     ApplyFrameTexts(ctx_);
     pages_->map.FormCreateLists();
+    pages_->update.CheckAtStart();
     pages_->map.FormCreateMarkerDefaults();
     pages_->iconPicker.FormCreate();
     ShowPage("sTabSheet1");

@@ -37,7 +37,7 @@ class MainWindowModel {
 public:
     // Without a map surface (the CLI, most tests) the map operations go nowhere.
     MainWindowModel(Desktop& desktop, AppEnvironment env, MapSurface* surface = nullptr,
-                    MapTimer* timer = nullptr);
+                    MapTimer* timer = nullptr, ReportServices services = {});
     ~MainWindowModel();
 
     // Start-up: hidden pages, folders, settings sections, frame texts, geofence and marker
@@ -84,6 +84,12 @@ public:
     // Period page: a geofence or a marker at the period's first position.
     void sButtonL2Click() { pages_->map.sButtonL2Click(pages_->period.anaPosition()); }
     void sButtonL3Click() { pages_->map.sButtonL3Click(pages_->period.anaPosition()); }
+    // Report, snapshots and update.
+    void sButtonPDFClick() { pages_->report.sButtonPDFClick(); }
+    void sButtonM5Click() { pages_->snapshots.sButtonM5Click(); }
+    void sButtonM4Click() { pages_->snapshots.sButtonM4Click(); }
+    void sButtonL4Click() { pages_->snapshots.sButtonL4Click(); }
+    void menu_uClick() { pages_->update.menu_uClick(); }
     // Diagnostics page.
     void sListBoxDP1Click(int index) { pages_->diagnostics.sListBoxDP1Click(index); }
     void sListBoxDT1Click(int index) { pages_->diagnostics.sListBoxDT1Click(index); }
@@ -126,6 +132,9 @@ private:
     AppEnvironment env_;
     NullMapSurface nullSurface_;
     IdleMapTimer idleTimer_;
+    NullSnapshotHost nullHost_;
+    NoPdfPainter noPainter_;
+    LocalFileTransport localTransport_;
     Board board_;
     ChartSet charts_;
     WindowData data_;

@@ -11,13 +11,32 @@
 #include "app/map_tab_model.h"
 #include "app/map_timer.h"
 #include "app/period_page_model.h"
+#include "app/report_model.h"
+#include "app/snapshot_model.h"
+#include "app/update_model.h"
 #include "app/speed_page_model.h"
 #include "app/voltage_events.h"
 
 namespace talvero {
 
+// What the shell lends the report, the snapshots and the update check; null parts fall back
+// to stand-ins that write no PDF, capture nothing and read only local control files.
+struct ReportServices {
+    SnapshotHost* snapshots = nullptr;
+    ReportPainter* painter = nullptr;
+    UpdateTransport* transport = nullptr;
+};
+
+class NoPdfPainter : public ReportPainter {
+public:
+    void WritePdf(const ReportDocument&, const std::filesystem::path&) override {
+        throw std::runtime_error("PDF output is not available in this program");
+    }
+};
+
 struct PageModels {
-    PageModels(WindowContext& ctx, MapSurface& surface, MapTimer& timer)
+    PageModels(WindowContext& ctx, MapSurface& surface, MapTimer& timer, SnapshotHost& host,
+               ReportPainter& painter, UpdateTransport& transport)
         : speed(ctx),
           events(ctx),
           period(ctx),
@@ -26,7 +45,10 @@ struct PageModels {
           voltage(ctx),
           map(ctx, voltage, surface, timer),
           dropWindow(ctx.data, ctx.ini, ctx.desktop, ctx.env),
-          iconPicker(ctx.ini, ctx.board, map.icons()) {}
+          iconPicker(ctx.ini, ctx.board, map.icons()),
+          report(ctx, host, painter),
+          snapshots(ctx, host),
+          update(ctx, transport) {}
 
     SpeedPage speed;
     EventsPage events;
@@ -37,6 +59,9 @@ struct PageModels {
     MapTabModel map;
     DropWindowModel dropWindow;
     IconPickerModel iconPicker;  // TFormIco
+    ReportModel report;
+    SnapshotModel snapshots;
+    UpdateModel update;
 };
 
 }  // namespace talvero

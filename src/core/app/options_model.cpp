@@ -1,0 +1,157 @@
+#include "app/options_model.h"
+
+#include <algorithm>
+#include <climits>
+#include <stdexcept>
+
+#include "lang/frame_texts.h"
+#include "pages/frame_steps.h"
+#include "pages/secondary_windows.h"
+#include "settings/settings.h"
+#include "text/conversion.h"
+#include "text/number_text.h"
+
+namespace talvero {
+
+namespace {
+
+constexpr int kThresholdFloor = 40;  // both thresholds must be above it
+constexpr int kZoomMin = 1, kZoomMax = 15;
+
+// The edits a save reads, named in the message when their text is not a number.
+struct Field {
+    const char* edit;
+    Tri name;
+};
+const Field kRefillField{
+    "sEdit1",
+    {"litros mínimos para detectar una carga", "minimum litres to detect a refill",
+     "litres minimum pour détecter un plein"}};
+const Field kDropField{
+    "sEdit2",
+    {"litros mínimos para detectar una descarga", "minimum litres to detect a drop",
+     "litres minimum pour détecter un retrait"}};
+const Field kLatitudeField{
+    "sEdit3",
+    {"latitud del centro del mapa", "map centre latitude", "latitude du centre de la carte"}};
+const Field kLongitudeField{
+    "sEdit4",
+    {"longitud del centro del mapa", "map centre longitude", "longitude du centre de la carte"}};
+
+std::string NotANumberMessage(Lang lang, const Field& field, const std::string& text) {
+    std::string name = field.name.Get(lang);
+    switch (lang) {
+        case Lang::en:
+            return "The value of \"" + name + "\" is not a number: \"" + text +
+                   "\". Nothing was saved.";
+        case Lang::fr:
+            return "La valeur de « " + name + " » n'est pas un nombre : \"" + text +
+                   "\". Rien n'a été enregistré.";
+        default:
+            return "El valor de «" + name + "» no es un número: \"" + text +
+                   "\". No se guardó ningún cambio.";
+    }
+}
+
+std::string ZoomText(int position) {
+    return "Zoom: " + std::to_string(position);
+}
+
+}  // namespace
+
+OptionsModel::OptionsModel(IniFile& ini, Desktop& desktop) : ini_(ini), desktop_(desktop) {
+    DeclareOptionsWindowElements(board_);
+}
+
+void OptionsModel::FormShow() {
+    RunFrameStep(ini_, board_, ApplyOptionsTexts);
+    // The stored type is not preselected: the combo shows its prompt.
+    board_.SetItemIndex(frame::kVehicleTypeCombo, -1);
+
+    Element& zoom = board_.Edit("sTrackBar1");
+    zoom.min = kZoomMin;
+    zoom.max = kZoomMax;
+    // A track bar cannot stand outside its range; the label shows where it stands.
+    int position = std::clamp(ReadSetting(ini_, setting::kMapZoom), kZoomMin, kZoomMax);
+    zoom.value = position;
+    board_.SetText("sLabel7", ZoomText(position));
+
+    board_.SetText("sEdit1", std::to_string(ReadSetting(ini_, setting::kRefillMinimum)));
+    board_.SetText("sEdit2", std::to_string(ReadSetting(ini_, setting::kDropMinimum)));
+    board_.SetText("sEdit3", FormatNumber(ReadSetting(ini_, setting::kMapLatitude)));
+    board_.SetText("sEdit4", FormatNumber(ReadSetting(ini_, setting::kMapLongitude)));
+    board_.SetChecked("sCheckBox1", ReadSetting(ini_, setting::kVoltSensor));
+}
+
+void OptionsModel::sTrackBar1Change(int position) {
+    board_.SetValue("sTrackBar1", position);
+    board_.SetText("sLabel7", ZoomText(position));
+}
+
+template <class Write>
+bool OptionsModel::SaveAndRestart(Write&& write) {
+    try {
+        ini_.Update(write);
+    } catch (const std::exception& e) {
+        // Nothing reached the file, so a restart would change nothing.
+        desktop_.ShowMessage(e.what());
+        return false;
+    }
+    desktop_.ShowMessage(frame::kRestartMessage.Get(MessageLanguage(ini_)));
+    desktop_.RestartProgram();
+    return true;
+}
+
+bool OptionsModel::sButton1Click() {
+    // Every field is converted before anything is written.
+    int values[2] = {0, 0};
+    const Field* fields[2] = {&kRefillField, &kDropField};
+    for (int i = 0; i < 2; ++i) {
+        const std::string& text = board_.Text(fields[i]->edit);
+        auto v = TryParseInt(text);
+        if (!v || *v < INT_MIN || *v > INT_MAX) {
+            desktop_.ShowMessage(NotANumberMessage(MessageLanguage(ini_), *fields[i], text));
+            return false;
+        }
+        values[i] = static_cast<int>(*v);
+    }
+    int cons = values[0], dis = values[1];
+    if (cons <= kThresholdFloor || dis <= kThresholdFloor) {
+        desktop_.ShowMessage(frame::kThresholdsTooLowMessage.Get(MessageLanguage(ini_)));
+        return false;
+    }
+    return SaveAndRestart([&](IniFile::Batch& batch) {
+        WriteSetting(batch, setting::kRefillMinimum, cons);
+        WriteSetting(batch, setting::kDropMinimum, dis);
+    });
+}
+
+bool OptionsModel::sButton2Click() {
+    int type = board_.Get(frame::kVehicleTypeCombo).itemIndex;
+    return SaveAndRestart(
+        [&](IniFile::Batch& batch) { WriteSetting(batch, setting::kVehicleType, type); });
+}
+
+bool OptionsModel::sButton3Click() {
+    double values[2] = {0, 0};
+    const Field* fields[2] = {&kLatitudeField, &kLongitudeField};
+    for (int i = 0; i < 2; ++i) {
+        const std::string& text = board_.Text(fields[i]->edit);
+        auto v = TryParseReal(text);
+        if (!v) {
+            desktop_.ShowMessage(NotANumberMessage(MessageLanguage(ini_), *fields[i], text));
+            return false;
+        }
+        values[i] = *v;
+    }
+    int zoom = static_cast<int>(board_.Get("sTrackBar1").value);
+    bool volt = board_.Get("sCheckBox1").checked;
+    return SaveAndRestart([&](IniFile::Batch& batch) {
+        WriteSetting(batch, setting::kMapLatitude, values[0]);
+        WriteSetting(batch, setting::kMapLongitude, values[1]);
+        WriteSetting(batch, setting::kMapZoom, zoom);
+        WriteSetting(batch, setting::kVoltSensor, volt);
+    });
+}
+
+}  // namespace talvero

@@ -1,0 +1,121 @@
+#include "app/report_model.h"
+
+#include <system_error>
+
+#include "analysis/period.h"
+#include "analysis/speed.h"
+#include "lang/messages.h"
+#include "report/report_files.h"
+#include "report/report_layout.h"
+#include "report/trajectory_plot.h"
+#include "settings/data_root.h"
+#include "text/number_text.h"
+
+namespace talvero {
+
+namespace {
+
+const Tri kImageMissing{"No se encontró la imagen del reporte: ",
+                        "A picture of the report was not found: ",
+                        "Une image du rapport est introuvable : "};
+const Tri kPdfFailed{"No se pudo escribir el reporte: ", "The report could not be written: ",
+                     "Le rapport n'a pas pu être écrit : "};
+const Tri kSavedIn{
+    "La carpeta actual no admite escritura; el reporte se guardó en: ",
+    "The current folder cannot be written; the report was saved in: ",
+    "Le dossier courant n'est pas accessible en écriture ; le rapport a été enregistré dans : "};
+
+std::string_view Header(const RecordList& listall, size_t i) {
+    return i < listall.size() ? HeaderValue(listall[i]) : std::string_view{};
+}
+
+std::string Trimmed(std::string_view s) {
+    size_t b = s.find_first_not_of(" \t");
+    if (b == std::string_view::npos) return {};
+    return std::string(s.substr(b, s.find_last_not_of(" \t") - b + 1));
+}
+
+}  // namespace
+
+ReportDocument BuildReport(const Board& board, const IniFile& ini, const WindowData& data,
+                           const ReportPaths& paths) {
+    ReportInputs in;
+    in.lang = ReportLanguage(ini);
+    in.fileName = data.file.fileName;
+    in.company = std::string(Header(data.file.listall, 10));
+    in.anyRefill = !data.refills.empty();
+    in.machinery = board.Visible("sTabSheet11");
+    in.above100 = FormatRecordDuration(CountAboveSpeed(data.list, 100));
+    in.pdfDir = PdfDir(paths.dataRoot);
+    if (!paths.mapPicture || CountGpsFix(data.list) == 0)
+        in.plot = PlotTrajectory(data.list, data.refills, kReportPlotFrame);
+    return LayOutReport(board, in);
+}
+
+std::optional<std::filesystem::path> ReportModel::sButtonPDFClick() {
+    std::error_code ec;
+    std::filesystem::path cwd = std::filesystem::current_path(ec);
+    return sButtonPDFClick(cwd);
+}
+
+std::optional<std::filesystem::path> ReportModel::sButtonPDFClick(const std::filesystem::path& cwd) {
+    const WindowData& d = ctx_.data;
+    if (!d.loaded || d.list.empty()) return std::nullopt;
+    const std::filesystem::path& root = ctx_.env.dataRoot;
+    const Lang lang = ctx_.MessageLang();
+
+    bool map = host_.CaptureMapBrowser(PdfDir(root) / "traj.bmp");
+    try {
+        last_ = BuildReport(ctx_.board, ctx_.ini, d, {root, map});
+    } catch (const ConversionError& e) {
+        ctx_.desktop.ShowMessage(ConversionFailedMessage(lang, e.what()));
+        return std::nullopt;
+    }
+    std::error_code ec;
+    // Checked before the painter starts, so that no half-made PDF is left behind.
+    for (const ReportPage& page : last_.pages)
+        for (const ReportItem& item : page.items)
+            if (const auto* image = std::get_if<ReportImage>(&item);
+                image && !std::filesystem::is_regular_file(image->file, ec)) {
+                ctx_.desktop.ShowMessage(kImageMissing.Get(lang) + image->file.string());
+                return std::nullopt;
+            }
+
+    ReportTargetChoice target = ReportTarget(cwd, root, PdfFileName(d.file.fileName));
+    try {
+        painter_.WritePdf(last_, target.file);
+    } catch (const std::exception& e) {
+        ctx_.desktop.ShowMessage(std::string(kPdfFailed.Get(lang)) + e.what());
+        return std::nullopt;
+    }
+    if (target.fellBack) ctx_.desktop.ShowMessage(kSavedIn.Get(lang) + target.file.string());
+    ctx_.desktop.OpenDocument(target.file);
+    return target.file;
+}
+
+SummaryRow BuildSummaryRow(const WindowData& d) {
+    SummaryRow r;
+    r.file = d.file.fileName;
+    r.company = Trimmed(Header(d.file.listall, 10));
+    r.economicNumber = Trimmed(Header(d.file.listall, 13));
+    r.plates = Trimmed(Header(d.file.listall, 14));
+    if (!d.list.empty()) {
+        r.firstRecord = FormatDateTime("dd/mm/yyyy hh:nn:ss", d.dateli);
+        r.lastRecord = FormatDateTime("dd/mm/yyyy hh:nn:ss", d.datelf);
+    }
+    r.records = std::to_string(d.list.size());
+    r.km = FormatNumber(RoundHalfEven(d.consumption.distance, 2));
+    r.litresConsumed = std::to_string(d.consumption.consumed);
+    r.refills = std::to_string(d.refills.size());
+    r.litresRefilled = std::to_string(d.consumption.refilled);
+    long long lost = 0;
+    for (const FuelEvent& e : d.drops) lost += e.Litres();
+    r.drops = std::to_string(d.drops.size());
+    r.litresLost = std::to_string(lost);
+    if (d.consumption.yield) r.kmPerLitre = FormatNumber(*d.consumption.yield);
+    r.co2Kg = std::to_string(d.consumption.co2);
+    r.engineHours = UsageHours(d.usage.engineRunning);
+    return r;
+}
+
+}  // namespace talvero

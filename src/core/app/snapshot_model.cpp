@@ -1,0 +1,58 @@
+#include "app/snapshot_model.h"
+
+#include <system_error>
+
+namespace talvero {
+
+namespace {
+const Tri kCopyFailed{"No se pudo guardar la imagen: ", "The picture could not be saved: ",
+                      "L'image n'a pas pu être enregistrée : "};
+}  // namespace
+
+void SnapshotHost::CopyFile(const std::filesystem::path& from, const std::filesystem::path& to) {
+    std::filesystem::copy_file(from, to, std::filesystem::copy_options::overwrite_existing);
+}
+
+void SnapshotModel::sButtonM5Click() {
+    std::filesystem::path file = ShotFile(ctx_.env.dataRoot, ShotKind::Map);
+    host_.CaptureMapBrowser(file);
+    ctx_.board.SetText("ImageM", file.string());
+    ctx_.board.SetEnabled("sButtonM4", true);
+}
+
+void SnapshotModel::sButtonL4Click() {
+    if (!host_.CapturePeriodArea(ShotFile(ctx_.env.dataRoot, ShotKind::Period))) return;
+    OfferSnapshotCopy(ShotKind::Period);
+}
+
+std::string SnapshotModel::ProposedName(ShotKind kind) const {
+    return kind == ShotKind::Map ? MapShotName(ctx_.data.eco_save)
+                                 : PeriodShotName(ctx_.data.eco_save, ctx_.board.Text("sLabelL4"));
+}
+
+std::optional<std::filesystem::path> SnapshotModel::OfferSnapshotCopy(ShotKind kind) {
+    const std::filesystem::path source = ShotFile(ctx_.env.dataRoot, kind);
+    SaveDialogRequest request;
+    request.fileName = ProposedName(kind);
+    std::optional<std::filesystem::path> target = host_.AskSaveName(request);
+    if (!target) return std::nullopt;
+
+    std::error_code ec;
+    // Saving onto the working file itself: it already holds the picture.
+    if (std::filesystem::equivalent(source, *target, ec)) return target;
+    // Copied under a scratch name and renamed: a copy that stops half-way never leaves a
+    // broken picture under the chosen name, nor spoils the file it was to replace.
+    std::filesystem::path partial = *target;
+    partial += ".part";
+    try {
+        host_.CopyFile(source, partial);
+        std::filesystem::rename(partial, *target);
+    } catch (const std::exception& e) {
+        std::filesystem::remove(partial, ec);
+        ctx_.desktop.ShowMessage(std::string(kCopyFailed.Get(ctx_.MessageLang())) + e.what());
+        return std::nullopt;
+    }
+    return target;
+}
+
+}  // namespace talvero

@@ -1,0 +1,174 @@
+#include "app/update_model.h"
+
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
+#include "pages/frame_steps.h"
+#include "settings/data_root.h"
+#include "update/sha256.h"
+#include "update/update_log.h"
+
+namespace talvero {
+
+namespace {
+
+const Tri kRefused{
+    "La actualización no se instaló: su dirección no es segura (se requiere https): ",
+    "The update was not installed: its address is not secure (https is required): ",
+    "La mise à jour n'a pas été installée : son adresse n'est pas sûre (https requis) : "};
+const Tri kDownloadFailed{"No se pudo descargar la actualización: ",
+                          "The update could not be downloaded: ",
+                          "La mise à jour n'a pas pu être téléchargée : "};
+const Tri kMismatch{
+    "La actualización descargada no corresponde a la publicada (SHA-256 distinto); no se instaló.",
+    "The downloaded update does not match the published one (SHA-256 differs); it was not "
+    "installed.",
+    "La mise à jour téléchargée ne correspond pas à celle publiée (SHA-256 différent) ; elle n'a "
+    "pas été installée."};
+const Tri kSaveFailed{"No se pudo guardar la actualización: ", "The update could not be saved: ",
+                      "La mise à jour n'a pas pu être enregistrée : "};
+
+// Written whole under a scratch name, then renamed: a half-written package never carries
+// the name that gets started.
+void WritePackage(const std::filesystem::path& file, const std::string& bytes) {
+    std::filesystem::create_directories(file.parent_path());
+    std::filesystem::path part = file;
+    part += ".part";
+    {
+        std::ofstream out(part, std::ios::binary | std::ios::trunc);
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        out.close();
+        if (!out) {
+            std::error_code ec;
+            std::filesystem::remove(part, ec);
+            throw std::runtime_error("cannot write " + part.string());
+        }
+    }
+    std::filesystem::rename(part, file);
+}
+
+}  // namespace
+
+UpdateTransport::Reply LocalFileTransport::FetchControl(const std::string& url) {
+    std::optional<std::string> path = FileUrlPath(url);
+    if (!path) return {false, "", "no network access: " + url};
+    std::ifstream in(std::filesystem::path(*path), std::ios::binary);
+    if (!in) return {false, "", "cannot read " + *path};
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return {true, std::move(text), ""};
+}
+
+UpdateTransport::Reply LocalFileTransport::DownloadPackage(const std::string& url) {
+    return {false, "", "no network access: " + url};
+}
+
+UpdateCheckResult EvaluateUpdateControl(const UpdateTransport::Reply& reply,
+                                        std::string_view runningVersion) {
+    UpdateCheckResult r;
+    if (!reply.ok) {
+        r.error = "update check: control file not read: " + reply.error;
+        return r;
+    }
+    std::string error;
+    r.info = ParseUpdateControl(reply.body, &error);
+    if (!r.info) {
+        r.error = "update check: " + error;
+        return r;
+    }
+    if (!IsNewerVersion(r.info->version, runningVersion)) {
+        r.outcome = UpdateCheckResult::Outcome::Current;
+        return r;
+    }
+    if (r.info->url.empty()) {
+        r.error = "update check: version " + r.info->version + " is announced without a package";
+        r.info.reset();
+        return r;
+    }
+    r.outcome = UpdateCheckResult::Outcome::Newer;
+    return r;
+}
+
+UpdateModel::UpdateModel(WindowContext& ctx, UpdateTransport& transport, std::string runningVersion,
+                         std::function<DateTime()> clock)
+    : ctx_(ctx),
+      transport_(transport),
+      running_(std::move(runningVersion)),
+      clock_(clock ? std::move(clock) : std::function<DateTime()>(LocalNow)) {}
+
+std::filesystem::path UpdateModel::LogFile() const {
+    return ctx_.env.dataRoot / std::string(kUpdateLogName);
+}
+
+std::string UpdateModel::ControlUrl() const { return UpdateControlUrl(ctx_.env.webBaseUrl); }
+
+void UpdateModel::Log(const std::string& text) { AppendUpdateLog(LogFile(), clock_(), text); }
+
+void UpdateModel::CheckAtStart() { Checked(CheckForUpdate()); }
+
+UpdateCheckResult UpdateModel::CheckForUpdate() {
+    return EvaluateUpdateControl(transport_.FetchControl(ControlUrl()), running_);
+}
+
+void UpdateModel::Checked(const UpdateCheckResult& result) {
+    Board& b = ctx_.board;
+    if (result.outcome == UpdateCheckResult::Outcome::Newer && result.info) {
+        available_ = result.info;
+        state_ = UpdateState::Available;
+        for (Lang l : ctx_.Languages()) ShowUpdateAvailable(b, l);
+        b.SetVisible("menu_u", true);
+        return;
+    }
+    available_.reset();
+    for (Lang l : ctx_.Languages()) ShowUpToDate(b, l);
+    b.SetVisible("menu_u", false);
+    if (result.outcome == UpdateCheckResult::Outcome::Current) {
+        state_ = UpdateState::UpToDate;
+    } else {
+        state_ = UpdateState::CheckFailed;
+        Log(result.error + " (" + ControlUrl() + ")");
+    }
+}
+
+UpdateState UpdateModel::Fail(UpdateState state, const std::string& message,
+                              const std::string& logText) {
+    state_ = state;
+    Log(logText);
+    ctx_.desktop.ShowMessage(message);
+    return state_;
+}
+
+UpdateState UpdateModel::DoUpdate() {
+    if (!available_) return state_;
+    const UpdateInfo info = *available_;
+    const Lang lang = ctx_.MessageLang();
+    Log("update to " + info.version + " from " + info.url);
+    if (!IsSecurePackageUrl(info.url))
+        return Fail(UpdateState::Refused, kRefused.Get(lang) + info.url,
+                    "refused: the package address is not https: " + info.url);
+
+    UpdateTransport::Reply reply = transport_.DownloadPackage(info.url);
+    if (!reply.ok)
+        return Fail(UpdateState::DownloadFailed, kDownloadFailed.Get(lang) + reply.error,
+                    "download failed: " + reply.error);
+
+    std::string digest = Sha256Hex(reply.body);
+    if (digest != info.sha256)
+        return Fail(UpdateState::Mismatch, kMismatch.Get(lang),
+                    "refused: SHA-256 of the package is " + digest + ", the control file says " +
+                        info.sha256 + " (" + std::to_string(reply.body.size()) + " bytes)");
+
+    std::filesystem::path file = TempDir(ctx_.env.dataRoot) / PackageFileName(info.url);
+    try {
+        WritePackage(file, reply.body);
+    } catch (const std::exception& e) {
+        return Fail(UpdateState::SaveFailed, std::string(kSaveFailed.Get(lang)) + e.what(),
+                    std::string("save failed: ") + e.what());
+    }
+    Log("verified (SHA-256 " + digest + "), started " + file.string());
+    state_ = UpdateState::Started;
+    ctx_.desktop.OpenDocument(file);
+    return state_;
+}
+
+}  // namespace talvero

@@ -1,0 +1,227 @@
+#include "report/report_layout.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "settings/ini_file.h"
+
+namespace talvero {
+
+namespace {
+
+const Tri kFileTitle{"   Análisis del archivo ", "   File analysed: ", "   Analyse du fichier "};
+const Tri kIssuesTitle{"Problemas técnicos encontrados", "technical issues", "Problémes technique"};
+const Tri kUseTitle{"Uso del vehiculo", "Vehicule use", "Usage du véhicule"};
+const Tri kFuelTitle{"Combustible", "Fuel", "Combustible"};
+const Tri kSpeedTitle{"Velocidad", "Speed", "Vitesse"};
+const Tri kAbove100{"Tiempo andando a mas de 100 km/h: ", "Time running above 100 km/h: ",
+                    "Durée a plus de 100 km/h: "};
+const Tri kNoPositions{"Sin posiciones GPS", "No GPS positions", "Aucune position GPS"};
+
+// The report canvas: a current line that new lines move down by the height of the current
+// font; every print starts at the left edge. Bold stays on for the whole report.
+class Canvas {
+public:
+    Canvas(ReportDocument& doc, const Board& board, std::optional<Lang> lang)
+        : doc_(doc), board_(board), lang_(lang) {}
+
+    void NewPage() {
+        doc_.pages.emplace_back();
+        y_ = 0;
+    }
+    void SetFont(double sizePt) { sizePt_ = sizePt; }
+    void NewLine(int n = 1) { y_ += n * LineHeightCm(sizePt_); }
+
+    void Print(std::string text) {
+        ReportText t;
+        t.text = std::move(text);
+        t.font.sizePt = sizePt_;
+        t.font.bold = true;
+        t.y = y_;
+        Add(std::move(t));
+    }
+    void PrintLn(std::string text) {
+        Print(std::move(text));
+        NewLine();
+    }
+    // A title in the report's language after `prefix`; without a language nothing is printed.
+    void Title(std::string_view prefix, const Tri& title, std::string_view suffix = {}) {
+        if (!lang_) return;
+        std::string s(prefix);
+        s.append(title.Get(*lang_)).append(suffix);
+        Print(std::move(s));
+    }
+    void TitleLn(std::string_view prefix, const Tri& title, std::string_view suffix = {}) {
+        Title(prefix, title, suffix);
+        NewLine();
+    }
+    // A label line of the main window.
+    void Label(std::string_view name, bool newLine = true) {
+        std::string s(kReportIndent);
+        s += SingleLine(board_.Text(name));
+        Print(std::move(s));
+        if (newLine) NewLine();
+    }
+    void Labels(std::initializer_list<std::string_view> names) {
+        for (std::string_view n : names) Label(n);
+    }
+    void Box(double left, double top, double right, double bottom) {
+        ReportBox b;
+        b.rect = {left, top, right, bottom};
+        Add(std::move(b));
+    }
+    void Image(std::filesystem::path file, double x, double y, double sx, double sy) {
+        Add(ReportImage{std::move(file), x, y, sx, sy});
+    }
+    void Add(ReportItem item) { doc_.pages.back().items.push_back(std::move(item)); }
+
+    const Board& board() const { return board_; }
+    std::optional<Lang> lang() const { return lang_; }
+
+private:
+    ReportDocument& doc_;
+    const Board& board_;
+    std::optional<Lang> lang_;
+    double sizePt_ = 10;
+    double y_ = 0;
+};
+
+void VehiclePage(Canvas& c, const ReportInputs& in) {
+    c.SetFont(14);
+    c.NewLine(2);
+    c.TitleLn("", kFileTitle, in.fileName);
+    c.SetFont(12);
+    c.Print("   " + UpperCaseText(in.company));
+    c.SetFont(10);
+    c.NewLine();
+    c.Labels({"sLabelR1", "sLabelR2"});
+    c.NewLine();
+
+    c.Box(0.5, 3.3, 21.0, 8.8);
+    c.SetFont(10);
+    c.Labels({"sLabel_Model", "sLabel_Year", "sLabel_Eco", "sLabel_Plate", "sLabel_TA", "sLabel_T1",
+              "sLabel_T2", "sLabel_T3", "sLabel_TT", "sLabel_Serie"});
+    c.PrintLn(std::string(kReportIndent) + SingleLine(c.board().Text("sLabel_InsDate")) + " " +
+              SingleLine(c.board().Text("sLabel_InsWho")));
+    c.Label("sLabel_Gps");
+    c.NewLine(2);
+
+    c.Box(0.5, 9.2, 21.0, 12.3);
+    c.SetFont(12);
+    c.TitleLn(kReportIndent, kIssuesTitle);
+    c.SetFont(10);
+    c.NewLine();
+    // The GPS line sLabelDR5 is not printed.
+    c.Labels({"sLabelDR1", "sLabelDR2", "sLabelDR3", "sLabelDR4"});
+    c.NewLine(2);
+
+    c.Box(0.5, 12.6, 21.0, 18.3);
+    c.SetFont(12);
+    c.TitleLn(kReportIndent, kUseTitle);
+    c.SetFont(10);
+    c.NewLine();
+    c.Labels({"sLabelU7", "sLabelU6", "sLabelU5", "sLabelU4", "sLabelU8"});
+    c.NewLine();
+    c.Labels({"sLabelU9", "sLabelU3", "sLabelS1"});
+    c.Image(in.pdfDir / (in.machinery ? "use_pietp.bmp" : "use_pie.bmp"), 11.3, 12.7, 0.6, 0.4);
+    c.NewLine(7);
+
+    c.Box(0.5, 20.3, 7.5, 25.0);
+    c.SetFont(12);
+    c.TitleLn(kReportIndent, kFuelTitle);
+    c.SetFont(10);
+    c.NewLine();
+    c.Labels({"sLabelC3", "sLabelC1"});
+    if (in.anyRefill) c.Label("sLabelC4");
+    c.Labels({"sLabelC2", "sLabelC5"});
+    c.NewLine();
+    c.Label("sLabelC7");
+    c.Label("sLabelC9", false);
+    c.Image(in.pdfDir / "tankt.bmp", 7.8, 18.5, 0.45, 0.4);
+}
+
+void SpeedPage(Canvas& c, const ReportInputs& in) {
+    c.NewPage();
+    c.Box(0.5, 1.0, 21.0, 25.0);
+    c.SetFont(12);
+    c.NewLine(3);
+    c.Title(kReportIndent, kSpeedTitle);
+    c.SetFont(10);
+    c.NewLine(2);
+    c.Labels({"sLabelU3", "sLabelS1"});
+    c.Title(kReportIndent, kAbove100, in.above100);
+    c.Image(in.pdfDir / "s_pie.bmp", 2.5, 7.0, 1.0, 1.0);
+}
+
+void MapPage(Canvas& c, const ReportInputs& in) {
+    c.NewPage();
+    if (!in.plot) {
+        c.Image(in.pdfDir / "traj.bmp", 0.7, 0.7, 1.0, 1.0);
+        return;
+    }
+    const TrajectoryPlot& plot = *in.plot;
+    c.Add(plot);
+    if (plot.track.empty() && plot.refills.empty() && c.lang()) {
+        ReportText t;
+        t.text = kNoPositions.Get(*c.lang());
+        t.font.sizePt = 12;
+        t.font.bold = true;
+        t.x = (plot.frame.left + plot.frame.right) / 2;
+        t.y = (plot.frame.top + plot.frame.bottom) / 2 - LineHeightCm(12) / 2;
+        t.align = ReportAlign::Center;
+        c.Add(std::move(t));
+    }
+}
+
+}  // namespace
+
+std::optional<Lang> ReportLanguage(const IniFile& ini) {
+    std::vector<Lang> langs = ActiveLanguages(ini);
+    if (langs.empty()) return std::nullopt;
+    return langs.back();
+}
+
+ReportDocument LayOutReport(const Board& board, const ReportInputs& in) {
+    ReportDocument doc;
+    Canvas c(doc, board, in.lang);
+    c.NewPage();
+    VehiclePage(c, in);
+    SpeedPage(c, in);
+    MapPage(c, in);
+    return doc;
+}
+
+std::string UpperCaseText(std::string_view text) {
+    std::string s(text);
+    for (size_t i = 0; i < s.size(); ++i) {
+        unsigned char ch = static_cast<unsigned char>(s[i]);
+        if (ch >= 'a' && ch <= 'z') {
+            s[i] = static_cast<char>(ch - 0x20);
+        } else if (ch == 0xC3 && i + 1 < s.size()) {
+            // U+00E0..U+00FE are the small letters of U+00C0..U+00DE, except U+00F7 (÷).
+            unsigned char next = static_cast<unsigned char>(s[i + 1]);
+            if (next >= 0xA0 && next <= 0xBE && next != 0xB7) s[i + 1] = static_cast<char>(next - 0x20);
+            ++i;
+        }
+    }
+    return s;
+}
+
+std::string SingleLine(std::string_view text) {
+    std::string s;
+    s.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        char ch = text[i];
+        if (ch == '\r') {
+            if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
+            s += ' ';
+        } else if (ch == '\n') {
+            s += ' ';
+        } else {
+            s += ch;
+        }
+    }
+    return s;
+}
+
+}  // namespace talvero

@@ -1,0 +1,46 @@
+// talvero-analyse: the desktop program. `talvero-analyse [FILE]` opens the main window and,
+// given FILE, loads it at once; `talvero-analyse --screenshots DIR FILE [LANGS]` writes
+// pictures of the windows instead (see shell/screenshots.h).
+#include <QApplication>
+#include <QStringList>
+#include <QTimer>
+
+#include <cstdio>
+
+#include "app/window_context.h"
+#include "shell/app_setup.h"
+#include "shell/qt_desktop.h"
+#include "shell/screenshots.h"
+#include "shell/shell.h"
+
+int main(int argc, char** argv) {
+    talvero::gui::PrepareApplication();
+    QApplication app(argc, argv);
+    talvero::gui::ApplyLook(app);
+
+    const QStringList args = QCoreApplication::arguments();
+    auto env = talvero::AppEnvironment::FromProcess(talvero::gui::DefaultWebBase().toStdString());
+
+    if (args.size() > 1 && args[1] == QLatin1String("--screenshots")) {
+        if (args.size() != 4 && args.size() != 5) {
+            std::fprintf(stderr, "usage: talvero-analyse --screenshots DIR FILE [es,en,fr]\n");
+            return 1;
+        }
+        if (args.size() == 5)
+            return talvero::gui::RunScreenshots(args[2], args[3], env,
+                                                args[4].split(QLatin1Char(',')));
+        return talvero::gui::RunScreenshots(args[2], args[3], env);
+    }
+
+    talvero::gui::QtDesktop desktop;
+    talvero::gui::Shell shell(desktop, env);
+    desktop.Attach(&shell);
+    shell.Start();
+    shell.Show();
+    if (args.size() > 1) {
+        // Once the window shows, as if the file had been picked in the open dialog.
+        QString file = args[1];
+        QTimer::singleShot(0, &app, [&shell, file] { shell.LoadFile(file); });
+    }
+    return app.exec();
+}

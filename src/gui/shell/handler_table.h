@@ -1,0 +1,26 @@
+// The one table that says which handler each user action on each window calls. The shell
+// connects it at start-up; the tests read it to check that every entry found its widget and
+// to list the handlers the window models do not offer yet.
+#pragma once
+
+#include <vector>
+
+#include "binding/signal_wiring.h"
+
+namespace talvero::gui {
+
+class Shell;
+
+struct HandlerEntry {
+    const char* window;   // "Form1", "FormDis", "FormOp" or "FormIco"
+    const char* element;  // component name
+    On on;
+    const char* handler;  // the call, as the model names it
+    // False while the model has no such handler: the entry is connected but does nothing.
+    bool available;
+    void (*call)(Shell&, const SignalArgs&);
+};
+
+const std::vector<HandlerEntry>& HandlerTable();
+
+}  // namespace talvero::gui

@@ -1,0 +1,84 @@
+#include "shell/qt_desktop.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QMainWindow>
+#include <QMessageBox>
+#include <QProcess>
+#include <QUrl>
+
+#include <cstdio>
+
+#include "lang/language.h"
+#include "shell/shell.h"
+#include "widgets/chart_view.h"
+#include "widgets/pie_chart_view.h"
+
+namespace talvero::gui {
+
+namespace {
+
+const Tri kRestartFailed{
+    "No se pudo reiniciar el programa. Los cambios ya están guardados: ciérrelo y ábralo de nuevo.",
+    "The program could not restart itself. The changes are saved: close it and open it again.",
+    "Le programme n'a pas pu redémarrer. Les changements sont enregistrés : fermez-le et "
+    "rouvrez-le."};
+
+QString ToQString(const std::filesystem::path& p) {
+    return QString::fromStdString(p.string());
+}
+
+}  // namespace
+
+void QtDesktop::ShowMessage(const std::string& text) {
+    if (quiet_) {
+        std::fprintf(stderr, "%s\n", text.c_str());
+        return;
+    }
+    QWidget* parent = QApplication::activeWindow();
+    if (!parent && shell_) parent = shell_->mainWindow();
+    // A plain box: no icon, one button, as the program's messages have always been.
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Talvero Analyse"),
+                    QString::fromStdString(text), QMessageBox::Ok, parent);
+    box.exec();
+}
+
+void QtDesktop::SaveChartImage(const std::string& chartName, const std::filesystem::path& file,
+                               bool hideLegend) {
+    if (!shell_ || !shell_->mainWindow()) return;
+    BoardBinder& binder = shell_->mainBinder();
+    // The model may have changed within the running handler: draw it before saving.
+    binder.RenderChart(chartName);
+    QString path = ToQString(file);
+    bool saved = false;
+    if (auto* view = binder.FindAs<ChartView>(chartName))
+        saved = view->SaveImage(path, hideLegend);
+    else if (auto* pie = binder.FindAs<PieChartView>(chartName))
+        saved = pie->SaveImage(path, hideLegend);
+    // The report finds the image missing and says so; a run goes on without it.
+    if (!saved)
+        std::fprintf(stderr, "chart %s not saved to %s\n", chartName.c_str(),
+                     file.string().c_str());
+}
+
+void QtDesktop::OpenDocument(const std::filesystem::path& file) {
+    QDesktopServices::openUrl(QUrl::fromLocalFile(ToQString(file)));
+}
+
+void QtDesktop::RestartProgram() {
+    // The new instance must be running before this one goes.
+    if (QProcess::startDetached(QCoreApplication::applicationFilePath(), {})) {
+        QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+        return;
+    }
+    Lang lang = shell_ ? MessageLanguage(shell_->main().ini()) : Lang::es;
+    ShowMessage(kRestartFailed.Get(lang));
+}
+
+void QtDesktop::Progress(int) {
+    if (!shell_ || !shell_->mainWindow()) return;
+    shell_->mainBinder().ApplyNow("sGauge1");
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+}  // namespace talvero::gui

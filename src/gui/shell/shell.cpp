@@ -1,0 +1,228 @@
+#include "shell/shell.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QBoxLayout>
+#include <QDialog>
+#include <QFileDialog>
+#include <QLayout>
+#include <QLocale>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QScreen>
+
+#include <exception>
+
+#include <qcustomplot.h>
+
+#include "lang/language.h"
+#include "pages/secondary_windows.h"
+#include "shell/handler_table.h"
+#include "ui_drop_window.h"
+#include "ui_icon_window.h"
+#include "ui_main_window.h"
+#include "ui_options_window.h"
+#include "widgets/chart_view.h"
+
+namespace talvero::gui {
+
+namespace {
+
+constexpr QSize kMainClientArea{877, 633};
+
+void CentreOnScreen(QWidget* w) {
+    QScreen* screen = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
+    if (!screen) return;
+    QRect area = screen->availableGeometry();
+    QSize size = w->frameGeometry().size().expandedTo(w->size());
+    w->move(area.center() - QPoint(size.width() / 2, size.height() / 2));
+}
+
+// FormShow of the main window builds the interactive map while its tab is in front, then
+// returns to the start page. Until the model offers it, only the two page changes happen.
+template <class Model>
+void MainFormShow(Model& m) {
+    if constexpr (requires { m.FormShow(); }) {
+        m.FormShow();
+    } else {
+        m.board().SetText("sPageControl1", "sTabSheet6");
+        m.board().SetText("sPageControl1", "sTabSheet1");
+    }
+}
+
+// The forms put the legend labels of a chart (and Chart6's "?" button) inside the chart
+// view, so they show and hide with it. Here they get a row of their own above the plot,
+// where they hide no curve.
+void DockChartLegends(QWidget* window) {
+    for (ChartView* view : window->findChildren<ChartView*>()) {
+        auto* layout = qobject_cast<QBoxLayout*>(view->layout());
+        if (!layout) continue;
+        std::vector<QWidget*> extras;
+        for (QObject* child : view->children())
+            if (auto* w = qobject_cast<QWidget*>(child);
+                w && w != static_cast<QWidget*>(view->plot()) && !w->isWindow())
+                extras.push_back(w);
+        if (extras.empty()) continue;
+        auto* row = new QWidget(view);
+        row->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+        auto* rowLayout = new QHBoxLayout(row);
+        rowLayout->setContentsMargins(6, 2, 6, 0);
+        rowLayout->setSpacing(10);
+        for (QWidget* w : extras) {
+            // A button keeps the small size the form gives it ("?").
+            if (qobject_cast<QAbstractButton*>(w)) w->setFixedSize(w->size());
+            rowLayout->addWidget(w);
+        }
+        rowLayout->addStretch(1);
+        layout->insertWidget(0, row);
+    }
+}
+
+}  // namespace
+
+Shell::Shell(Desktop& desktop, AppEnvironment env)
+    : desktop_(desktop), main_(std::make_unique<MainWindowModel>(desktop, std::move(env))) {
+    options_ = std::make_unique<OptionsModel>(main_->ini(), desktop_);
+    DeclareIconWindowElements(iconBoard_);
+}
+
+Shell::~Shell() = default;
+
+void Shell::Start() {
+    CreateMainWindow();
+    CreateSecondaryWindows();
+    ConnectHandlers();
+}
+
+void Shell::CreateMainWindow() {
+    mainWindow_ = std::make_unique<QMainWindow>();
+    mainUi_ = std::make_unique<Ui::TForm1>();
+    mainUi_->setupUi(mainWindow_.get());
+    DockChartLegends(mainWindow_.get());
+    mainWindow_->resize(kMainClientArea.width(),
+                        kMainClientArea.height() + mainWindow_->menuBar()->sizeHint().height());
+    mainUi_->cal1->SetFillFunction([this](DateTime day) { return main_->cal1DateFill(day); });
+    mainUi_->cal1->SetHintFunction([this](DateTime day) { return main_->cal1DateStatus(day); });
+    mainBinder_ =
+        std::make_unique<BoardBinder>(main_->board(), mainWindow_.get(), &main_->charts());
+    try {
+        main_->FormCreate();
+    } catch (const std::exception& e) {
+        desktop_.ShowMessage(e.what());
+    }
+    mainBinder_->ApplyAll();
+    // Month and day names of the calendar in the language the texts are in.
+    static const QLocale::Language kLocales[] = {QLocale::Spanish, QLocale::English,
+                                                 QLocale::French};
+    mainWindow_->setLocale(QLocale(kLocales[static_cast<int>(MessageLanguage(main_->ini()))]));
+}
+
+void Shell::CreateSecondaryWindows() {
+    // No parent: each is a window of its own, and a lookup by name never strays into another.
+    dropWindow_ = std::make_unique<QWidget>();
+    dropUi_ = std::make_unique<Ui::TFormDis>();
+    dropUi_->setupUi(dropWindow_.get());
+    dropWindow_->setAttribute(Qt::WA_QuitOnClose, false);
+    dropBinder_ =
+        std::make_unique<BoardBinder>(drop().board(), dropWindow_.get(), &drop().charts());
+    dropBinder_->ApplyAll();
+
+    optionsDialog_ = std::make_unique<QDialog>();
+    optionsUi_ = std::make_unique<Ui::TFormOp>();
+    optionsUi_->setupUi(optionsDialog_.get());
+    optionsDialog_->setAttribute(Qt::WA_QuitOnClose, false);
+    optionsDialog_->setWindowModality(Qt::ApplicationModal);
+    // A fixed border: the dialog takes the size its captions need.
+    optionsDialog_->layout()->setSizeConstraint(QLayout::SetFixedSize);
+    optionsBinder_ = std::make_unique<BoardBinder>(options_->board(), optionsDialog_.get());
+    optionsBinder_->ApplyAll();
+
+    iconWindow_ = std::make_unique<QDialog>();
+    iconUi_ = std::make_unique<Ui::TFormIco>();
+    iconUi_->setupUi(iconWindow_.get());
+    iconWindow_->setAttribute(Qt::WA_QuitOnClose, false);
+    iconWindow_->setWindowModality(Qt::ApplicationModal);
+    iconBinder_ = std::make_unique<BoardBinder>(iconBoard_, iconWindow_.get());
+    iconBinder_->ApplyAll();
+}
+
+void Shell::ConnectHandlers() {
+    struct Target {
+        const char* window;
+        BoardBinder* binder;
+    };
+    for (Target t :
+         {Target{"Form1", mainBinder_.get()}, Target{"FormDis", dropBinder_.get()},
+          Target{"FormOp", optionsBinder_.get()}, Target{"FormIco", iconBinder_.get()}}) {
+        std::vector<Connection> connections;
+        for (const HandlerEntry& entry : HandlerTable()) {
+            if (std::string_view(entry.window) != t.window) continue;
+            auto call = entry.call;
+            connections.push_back(
+                {entry.element, entry.on, [this, call](const SignalArgs& a) { call(*this, a); }});
+        }
+        BoardBinder* binder = t.binder;
+        auto run = [this, binder](const std::string& element,
+                                  const std::function<void()>& handler) {
+            Run(handler);
+            // The widget the user acted on shows the model's answer (a menu check mark
+            // the click toggled, a list row the handler refused).
+            binder->ApplyNow(element);
+        };
+        for (std::string& error : ConnectSignals(*binder, connections, run))
+            wiringErrors_.push_back(std::string(t.window) + "." + error);
+    }
+}
+
+void Shell::Show() {
+    CentreOnScreen(mainWindow_.get());
+    mainWindow_->show();
+    Run([this] { MainFormShow(*main_); });
+}
+
+void Shell::Run(const std::function<void()>& handler) {
+    BoardBinder* binders[] = {mainBinder_.get(), dropBinder_.get(), optionsBinder_.get(),
+                              iconBinder_.get()};
+    for (BoardBinder* b : binders)
+        if (b) b->ReadInput();
+    try {
+        handler();
+    } catch (const std::exception& e) {
+        desktop_.ShowMessage(e.what());
+    }
+    for (BoardBinder* b : binders)
+        if (b) b->ApplyDirty();
+}
+
+void Shell::ChooseFgrFile() {
+    QString path = QFileDialog::getOpenFileName(mainWindow_.get(), QString(), QString(),
+                                                QStringLiteral("fgr (*.fgr)"));
+    if (path.isEmpty()) return;
+    main_->sButtonFgrClick(path.toStdString());
+}
+
+void Shell::LoadFile(const QString& path) {
+    Run([&] { main_->sButtonFgrClick(path.toStdString()); });
+}
+
+void Shell::ShowOptionsDialog() {
+    Run([this] { options_->FormShow(); });
+    CentreOnScreen(optionsDialog_.get());
+    // Modal, but without a nested event loop: the dialog's own buttons run its handlers.
+    optionsDialog_->show();
+    optionsDialog_->raise();
+    optionsDialog_->activateWindow();
+}
+
+void Shell::ShowDropWindow() {
+    if (dropWindow_->isVisible()) {
+        dropWindow_->raise();
+        dropWindow_->activateWindow();
+        return;
+    }
+    Run([this] { main_->sButtonC5Click().FormShow(); });
+    CentreOnScreen(dropWindow_.get());
+    dropWindow_->show();
+}
+
+}  // namespace talvero::gui

@@ -1,0 +1,212 @@
+// The options dialog: what it shows from config.ini, what each button writes, and that a
+// refused or unreadable value writes nothing and does not restart.
+#include "app/options_model.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+
+#include "settings/settings.h"
+#include "window_fixture.h"
+
+namespace talvero::test {
+namespace {
+
+class OptionsModelTest : public ::testing::Test {
+  protected:
+    OptionsModelTest() {
+        std::random_device rd;
+        root_ = std::filesystem::temp_directory_path() /
+                ("talvero-options-" + std::to_string(rd()) + std::to_string(rd()));
+        std::filesystem::create_directories(root_);
+    }
+    ~OptionsModelTest() override {
+        std::error_code ec;
+        std::filesystem::remove_all(root_, ec);
+    }
+
+    // A dialog shown once over `config` (the defaults of a first start when empty).
+    OptionsModel& Dialog(const std::string& config = "") {
+        std::ofstream(root_ / "config.ini") << config;
+        ini_ = std::make_unique<IniFile>(root_ / "config.ini");
+        if (config.empty()) WriteMissingSections(*ini_);
+        model_ = std::make_unique<OptionsModel>(*ini_, desktop_);
+        model_->FormShow();
+        return *model_;
+    }
+    std::string ConfigText() const {
+        std::ifstream in(root_ / "config.ini");
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+
+    std::filesystem::path root_;
+    RecordingDesktop desktop_;
+    std::unique_ptr<IniFile> ini_;
+    std::unique_ptr<OptionsModel> model_;
+};
+
+TEST_F(OptionsModelTest, ShowFillsTheDialogFromTheFile) {
+    OptionsModel& m = Dialog(
+        "[lang]\nes=1\n[tank]\ncons=120\ndis=75\n[vehi]\ntype=1\n"
+        "[map]\nla=19.5\nlo=-99.25\nzoom=9\nvolt=1\n");
+    const Board& b = m.board();
+    EXPECT_EQ(b.Text("FormOp"), "Opciones");
+    EXPECT_EQ(b.Text("sGroupBox1"), " Cambiar la sensibilidad ");
+    EXPECT_EQ(b.Text("sComboBox1"), " Elejir...");
+    EXPECT_EQ(b.Get("sComboBox1").items, (std::vector<std::string>{"Tractos", "Maquinaria"}));
+    EXPECT_EQ(b.Get("sComboBox1").itemIndex, -1) << "the stored type is not preselected";
+    EXPECT_EQ(b.Text("sEdit1"), "120");
+    EXPECT_EQ(b.Text("sEdit2"), "75");
+    EXPECT_EQ(b.Text("sEdit3"), "19.5");
+    EXPECT_EQ(b.Text("sEdit4"), "-99.25");
+    EXPECT_EQ(b.Get("sTrackBar1").min, 1);
+    EXPECT_EQ(b.Get("sTrackBar1").max, 15);
+    EXPECT_EQ(b.Get("sTrackBar1").value, 9);
+    EXPECT_EQ(b.Text("sLabel7"), "Zoom: 9");
+    EXPECT_TRUE(b.Get("sCheckBox1").checked);
+    EXPECT_EQ(b.Text("sLabel3"), "Centro del Mapa:");
+}
+
+TEST_F(OptionsModelTest, EnglishCaptionsAndVehicleTypes) {
+    OptionsModel& m = Dialog("[lang]\nes=0\nen=1\n[map]\nzoom=5\n");
+    EXPECT_EQ(m.board().Text("FormOp"), "Options");
+    EXPECT_EQ(m.board().Get("sComboBox1").items, (std::vector<std::string>{"Truck", "Caterpilar"}));
+    EXPECT_EQ(m.board().Text("sButton1"), "Validate");
+}
+
+TEST_F(OptionsModelTest, ShownTwiceStillOffersTwoVehicleTypes) {
+    OptionsModel& m = Dialog();
+    m.board().SetItemIndex("sComboBox1", 1);
+    m.FormShow();
+    EXPECT_EQ(m.board().Get("sComboBox1").items.size(), 2u);
+    EXPECT_EQ(m.board().Get("sComboBox1").itemIndex, -1);
+}
+
+TEST_F(OptionsModelTest, ZoomOutsideTheTrackBarShowsWhereTheBarStands) {
+    OptionsModel& m = Dialog("[lang]\nes=1\n[map]\nzoom=20\n");
+    EXPECT_EQ(m.board().Get("sTrackBar1").value, 15);
+    EXPECT_EQ(m.board().Text("sLabel7"), "Zoom: 15");
+    m.sTrackBar1Change(3);
+    EXPECT_EQ(m.board().Text("sLabel7"), "Zoom: 3");
+    EXPECT_EQ(m.board().Get("sTrackBar1").value, 3);
+}
+
+TEST_F(OptionsModelTest, ThresholdsMustBothBeAbove40) {
+    struct Case {
+        const char *cons, *dis;
+        bool saved;
+    };
+    for (const Case& c :
+         {Case{"41", "41", true}, Case{"40", "100", false}, Case{"100", "40", false},
+          Case{"-5", "90", false}, Case{"41", "200", true}}) {
+        SCOPED_TRACE(std::string(c.cons) + "/" + c.dis);
+        desktop_ = {};
+        OptionsModel& m = Dialog();
+        std::string before = ConfigText();
+        m.board().SetText("sEdit1", c.cons);
+        m.board().SetText("sEdit2", c.dis);
+        EXPECT_EQ(m.sButton1Click(), c.saved);
+        if (c.saved) {
+            EXPECT_EQ(ini_->ReadInteger("tank", "cons", 0), std::stoi(c.cons));
+            EXPECT_EQ(ini_->ReadInteger("tank", "dis", 0), std::stoi(c.dis));
+            EXPECT_EQ(
+                desktop_.messages,
+                std::vector<std::string>{"Para validar los cambios, el programa se reiniciara"});
+            EXPECT_EQ(desktop_.restarts, 1);
+        } else {
+            EXPECT_EQ(ConfigText(), before);
+            EXPECT_EQ(desktop_.messages,
+                      std::vector<std::string>{
+                          "Litros demaciados bajos, deben ser superior a 40 litros"});
+            EXPECT_EQ(desktop_.restarts, 0);
+        }
+    }
+}
+
+TEST_F(OptionsModelTest, TextThatIsNoNumberNamesTheFieldAndWritesNothing) {
+    struct Case {
+        const char* edit;
+        const char* text;
+        bool (OptionsModel::*button)();
+        const char* fieldWords;
+    };
+    for (const Case& c : {Case{"sEdit1", "9O", &OptionsModel::sButton1Click, "carga"},
+                          Case{"sEdit2", "", &OptionsModel::sButton1Click, "descarga"},
+                          Case{"sEdit3", "19,5", &OptionsModel::sButton3Click, "latitud"},
+                          // The longitude is read after the latitude: the latitude must not
+                          // reach the file on its own.
+                          Case{"sEdit4", "abc", &OptionsModel::sButton3Click, "longitud"}}) {
+        SCOPED_TRACE(c.edit);
+        desktop_ = {};
+        OptionsModel& m = Dialog();
+        std::string before = ConfigText();
+        m.board().SetText("sEdit3", "40.25");
+        m.board().SetText(c.edit, c.text);
+        EXPECT_FALSE((m.*c.button)());
+        EXPECT_EQ(ConfigText(), before);
+        ASSERT_EQ(desktop_.messages.size(), 1u);
+        EXPECT_NE(desktop_.messages[0].find(c.fieldWords), std::string::npos)
+            << desktop_.messages[0];
+        EXPECT_NE(desktop_.messages[0].find(std::string("\"") + c.text + "\""), std::string::npos);
+        EXPECT_EQ(desktop_.restarts, 0);
+    }
+}
+
+TEST_F(OptionsModelTest, MessagesFollowTheActiveLanguage) {
+    OptionsModel& m = Dialog("[lang]\nes=0\nen=1\nfr=0\n[tank]\ncons=90\ndis=50\n");
+    m.board().SetText("sEdit1", "x");
+    m.sButton1Click();
+    m.board().SetText("sEdit1", "30");
+    m.sButton1Click();
+    ASSERT_EQ(desktop_.messages.size(), 2u);
+    EXPECT_EQ(desktop_.messages[0],
+              "The value of \"minimum litres to detect a refill\" is not a number: \"x\". "
+              "Nothing was saved.");
+    EXPECT_EQ(desktop_.messages[1], "Liters level too low! Must be above 40 liters");
+}
+
+TEST_F(OptionsModelTest, VehicleTypeIsTheSelectedEntryOrMinusOne) {
+    for (int index : {-1, 0, 1}) {
+        SCOPED_TRACE(index);
+        desktop_ = {};
+        OptionsModel& m = Dialog();
+        m.board().SetItemIndex("sComboBox1", index);
+        EXPECT_TRUE(m.sButton2Click());
+        EXPECT_EQ(ini_->ReadInteger("vehi", "type", 99), index);
+        EXPECT_EQ(desktop_.restarts, 1);
+    }
+}
+
+TEST_F(OptionsModelTest, MapSettingsAreWrittenTogether) {
+    OptionsModel& m = Dialog();
+    m.board().SetText("sEdit3", " 19.4326 ");
+    m.board().SetText("sEdit4", "-99.1332");
+    m.sTrackBar1Change(12);
+    m.board().SetChecked("sCheckBox1", true);
+    EXPECT_TRUE(m.sButton3Click());
+    EXPECT_EQ(ini_->Read("map", "la"), "19.4326");
+    EXPECT_EQ(ini_->Read("map", "lo"), "-99.1332");
+    EXPECT_EQ(ini_->Read("map", "zoom"), "12");
+    EXPECT_EQ(ini_->Read("map", "volt"), "1");
+    EXPECT_EQ(desktop_.restarts, 1);
+}
+
+TEST_F(OptionsModelTest, AFailedWriteIsReportedAndDoesNotRestart) {
+    OptionsModel& m = Dialog();
+    // A folder where the file should be: the save cannot replace it.
+    std::filesystem::remove(root_ / "config.ini");
+    std::filesystem::create_directory(root_ / "config.ini");
+    m.board().SetText("sEdit1", "60");
+    m.board().SetText("sEdit2", "60");
+    EXPECT_FALSE(m.sButton1Click());
+    EXPECT_EQ(desktop_.messages.size(), 1u);
+    EXPECT_EQ(desktop_.restarts, 0);
+}
+
+}  // namespace
+}  // namespace talvero::test

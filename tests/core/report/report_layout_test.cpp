@@ -1,0 +1,323 @@
+#include "report/report_layout.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "settings/ini_file.h"
+
+namespace talvero {
+namespace {
+
+constexpr double kL10 = 10 * 1.2 / 72 * 2.54;  // 0.4233 cm
+
+struct Line {
+    double y;
+    std::string text;
+    double sizePt;
+};
+
+std::vector<Line> Texts(const ReportPage& page) {
+    std::vector<Line> out;
+    for (const ReportItem& item : page.items)
+        if (const auto* t = std::get_if<ReportText>(&item)) out.push_back({t->y, t->text, t->font.sizePt});
+    return out;
+}
+std::vector<ReportBox> Boxes(const ReportPage& page) {
+    std::vector<ReportBox> out;
+    for (const ReportItem& item : page.items)
+        if (const auto* b = std::get_if<ReportBox>(&item)) out.push_back(*b);
+    return out;
+}
+std::vector<ReportImage> Images(const ReportPage& page) {
+    std::vector<ReportImage> out;
+    for (const ReportItem& item : page.items)
+        if (const auto* i = std::get_if<ReportImage>(&item)) out.push_back(*i);
+    return out;
+}
+
+// Every label holds its own name, so each report line shows where it came from.
+Board LabelBoard() {
+    Board b;
+    for (const char* n :
+         {"sLabelR1", "sLabelR2", "sLabel_Model", "sLabel_Year", "sLabel_Eco", "sLabel_Plate",
+          "sLabel_TA", "sLabel_T1", "sLabel_T2", "sLabel_T3", "sLabel_TT", "sLabel_Serie",
+          "sLabel_InsDate", "sLabel_InsWho", "sLabel_Gps", "sLabelDR1", "sLabelDR2", "sLabelDR3",
+          "sLabelDR4", "sLabelDR5", "sLabelU3", "sLabelU4", "sLabelU5", "sLabelU6", "sLabelU7",
+          "sLabelU8", "sLabelU9", "sLabelS1", "sLabelC1", "sLabelC2", "sLabelC3", "sLabelC4",
+          "sLabelC5", "sLabelC7", "sLabelC9"})
+        b.SetText(n, n);
+    return b;
+}
+
+ReportInputs Inputs(std::optional<Lang> lang) {
+    ReportInputs in;
+    in.lang = lang;
+    in.fileName = "eco15.fgr";
+    in.company = " Transportes Ñandú";
+    in.anyRefill = true;
+    in.above100 = "1 horas con 30 minutos.";
+    in.pdfDir = "/data/pdf";
+    return in;
+}
+
+std::string L(const char* name) { return std::string("      ") + name; }
+
+// (first line's y, texts one 10-pt line apart)
+struct Block {
+    double y;
+    std::vector<std::string> texts;
+};
+
+void ExpectLines(const std::vector<Line>& got, const std::vector<Line>& want) {
+    ASSERT_EQ(got.size(), want.size());
+    for (size_t i = 0; i < want.size(); ++i) {
+        EXPECT_EQ(got[i].text, want[i].text) << i;
+        EXPECT_NEAR(got[i].y, want[i].y, 1e-4) << want[i].text;
+        EXPECT_EQ(got[i].sizePt, want[i].sizePt) << want[i].text;
+    }
+}
+
+std::vector<Line> Expand(std::initializer_list<std::variant<Line, Block>> parts) {
+    std::vector<Line> out;
+    for (const auto& p : parts) {
+        if (const auto* l = std::get_if<Line>(&p)) {
+            out.push_back(*l);
+        } else {
+            const Block& b = std::get<Block>(p);
+            for (size_t i = 0; i < b.texts.size(); ++i)
+                out.push_back({b.y + static_cast<double>(i) * kL10, b.texts[i], 10});
+        }
+    }
+    return out;
+}
+
+TEST(ReportLayout, FirstPagePlacesEveryLineOfTheCanvas) {
+    ReportDocument doc = LayOutReport(LabelBoard(), Inputs(Lang::es));
+    ASSERT_EQ(doc.pages.size(), 3u);
+    ExpectLines(Texts(doc.pages[0]),
+                Expand({Line{1.1853, "   Análisis del archivo eco15.fgr", 14},
+                        Line{1.7780, "    TRANSPORTES ÑANDÚ", 12},
+                        Block{2.2013, {L("sLabelR1"), L("sLabelR2")}},
+                        Block{3.4713,
+                              {L("sLabel_Model"), L("sLabel_Year"), L("sLabel_Eco"), L("sLabel_Plate"),
+                               L("sLabel_TA"), L("sLabel_T1"), L("sLabel_T2"), L("sLabel_T3"),
+                               L("sLabel_TT"), L("sLabel_Serie"), L("sLabel_InsDate") + " sLabel_InsWho",
+                               L("sLabel_Gps")}},
+                        Line{9.3980, L("Problemas técnicos encontrados"), 12},
+                        Block{10.3293, {L("sLabelDR1"), L("sLabelDR2"), L("sLabelDR3"), L("sLabelDR4")}},
+                        Line{12.8693, L("Uso del vehiculo"), 12},
+                        Block{13.8007, {L("sLabelU7"), L("sLabelU6"), L("sLabelU5"), L("sLabelU4"),
+                                        L("sLabelU8")}},
+                        Block{16.3407, {L("sLabelU9"), L("sLabelU3"), L("sLabelS1")}},
+                        Line{20.5740, L("Combustible"), 12},
+                        Block{21.5053, {L("sLabelC3"), L("sLabelC1"), L("sLabelC4"), L("sLabelC2"),
+                                        L("sLabelC5")}},
+                        Block{24.0453, {L("sLabelC7"), L("sLabelC9")}}}));
+    for (const ReportItem& item : doc.pages[0].items)
+        if (const auto* t = std::get_if<ReportText>(&item)) {
+            EXPECT_TRUE(t->font.bold);
+            EXPECT_EQ(t->font.family, "Arial");
+            EXPECT_EQ(t->x, 0);
+            EXPECT_EQ(t->colour, 0x000000u);
+        }
+}
+
+TEST(ReportLayout, BoxesAndImagesStandWhereTheLayoutPutsThem) {
+    ReportDocument doc = LayOutReport(LabelBoard(), Inputs(Lang::es));
+    auto boxes = Boxes(doc.pages[0]);
+    ASSERT_EQ(boxes.size(), 4u);
+    const double want[4][4] = {{0.5, 3.3, 21.0, 8.8}, {0.5, 9.2, 21.0, 12.3}, {0.5, 12.6, 21.0, 18.3},
+                               {0.5, 20.3, 7.5, 25.0}};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(boxes[i].rect.left, want[i][0]);
+        EXPECT_EQ(boxes[i].rect.top, want[i][1]);
+        EXPECT_EQ(boxes[i].rect.right, want[i][2]);
+        EXPECT_EQ(boxes[i].rect.bottom, want[i][3]);
+        EXPECT_TRUE(boxes[i].filled);
+        EXPECT_EQ(boxes[i].fill, 0xFFFFFFu);
+    }
+    // Each line from the first box on lies wholly inside one box: the line height keeps the
+    // printed lines within their frames.
+    for (const Line& l : Texts(doc.pages[0])) {
+        if (l.y < 3.3) continue;
+        int inside = 0;
+        for (const ReportBox& b : boxes)
+            inside += l.y >= b.rect.top && l.y + LineHeightCm(l.sizePt) <= b.rect.bottom;
+        EXPECT_EQ(inside, 1) << l.text << " at " << l.y;
+    }
+
+    auto p1 = Images(doc.pages[0]);
+    ASSERT_EQ(p1.size(), 2u);
+    EXPECT_EQ(p1[0].file, std::filesystem::path("/data/pdf/use_pie.bmp"));
+    EXPECT_EQ(p1[0].x, 11.3);
+    EXPECT_EQ(p1[0].y, 12.7);
+    EXPECT_EQ(p1[0].scaleX, 0.6);
+    EXPECT_EQ(p1[0].scaleY, 0.4);
+    EXPECT_EQ(p1[1].file, std::filesystem::path("/data/pdf/tankt.bmp"));
+    EXPECT_EQ(p1[1].x, 7.8);
+    EXPECT_EQ(p1[1].y, 18.5);
+    EXPECT_EQ(p1[1].scaleX, 0.45);
+    EXPECT_EQ(p1[1].scaleY, 0.4);
+
+    auto b2 = Boxes(doc.pages[1]);
+    ASSERT_EQ(b2.size(), 1u);
+    EXPECT_EQ(b2[0].rect.top, 1.0);
+    EXPECT_EQ(b2[0].rect.bottom, 25.0);
+    auto p2 = Images(doc.pages[1]);
+    ASSERT_EQ(p2.size(), 1u);
+    EXPECT_EQ(p2[0].file, std::filesystem::path("/data/pdf/s_pie.bmp"));
+    EXPECT_EQ(p2[0].x, 2.5);
+    EXPECT_EQ(p2[0].y, 7.0);
+    EXPECT_EQ(p2[0].scaleX, 1.0);
+
+    auto p3 = Images(doc.pages[2]);
+    ASSERT_EQ(p3.size(), 1u);
+    EXPECT_EQ(p3[0].file, std::filesystem::path("/data/pdf/traj.bmp"));
+    EXPECT_EQ(p3[0].x, 0.7);
+    EXPECT_EQ(p3[0].y, 0.7);
+    EXPECT_EQ(doc.creator, "Talvero");
+}
+
+TEST(ReportLayout, SecondPageInEachLanguage) {
+    struct Case {
+        Lang lang;
+        const char* title;
+        const char* above;
+    } cases[] = {{Lang::es, "Velocidad", "Tiempo andando a mas de 100 km/h: "},
+                 {Lang::en, "Speed", "Time running above 100 km/h: "},
+                 {Lang::fr, "Vitesse", "Durée a plus de 100 km/h: "}};
+    for (const Case& c : cases) {
+        ReportDocument doc = LayOutReport(LabelBoard(), Inputs(c.lang));
+        ExpectLines(Texts(doc.pages[1]),
+                    Expand({Line{1.5240, L(c.title), 12},
+                            Block{2.3707, {L("sLabelU3"), L("sLabelS1"),
+                                           L(c.above) + "1 horas con 30 minutos."}}}));
+    }
+}
+
+TEST(ReportLayout, TitlesInEachLanguage) {
+    struct Case {
+        Lang lang;
+        std::vector<std::string> titles;
+    } cases[] = {
+        {Lang::es, {"   Análisis del archivo eco15.fgr", L("Problemas técnicos encontrados"),
+                    L("Uso del vehiculo"), L("Combustible")}},
+        {Lang::en, {"   File analysed: eco15.fgr", L("technical issues"), L("Vehicule use"), L("Fuel")}},
+        {Lang::fr, {"   Analyse du fichier eco15.fgr", L("Problémes technique"), L("Usage du véhicule"),
+                    L("Combustible")}}};
+    for (const Case& c : cases) {
+        auto lines = Texts(LayOutReport(LabelBoard(), Inputs(c.lang)).pages[0]);
+        std::vector<std::string> titles;
+        for (const Line& l : lines)
+            if (l.sizePt == 14 || (l.sizePt == 12 && l.text.rfind("      ", 0) == 0)) titles.push_back(l.text);
+        EXPECT_EQ(titles, c.titles) << LangCode(c.lang);
+    }
+}
+
+TEST(ReportLayout, WithoutRefillTheLitresLoadedLineIsSkipped) {
+    ReportInputs in = Inputs(Lang::es);
+    in.anyRefill = false;
+    auto lines = Texts(LayOutReport(LabelBoard(), in).pages[0]);
+    for (const Line& l : lines) EXPECT_NE(l.text, L("sLabelC4"));
+    // The lines after it move up by one.
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines.back().text, L("sLabelC9"));
+    EXPECT_NEAR(lines.back().y, 24.4687 - kL10, 1e-4);
+    EXPECT_EQ(lines[lines.size() - 4].text, L("sLabelC2"));
+    EXPECT_NEAR(lines[lines.size() - 4].y, 21.5053 + 2 * kL10, 1e-4);
+}
+
+TEST(ReportLayout, WithoutLanguageTitlesAreLeftOutButLinesKeepTheirPlaces) {
+    ReportDocument with = LayOutReport(LabelBoard(), Inputs(Lang::es));
+    ReportDocument without = LayOutReport(LabelBoard(), Inputs(std::nullopt));
+    auto a = Texts(with.pages[0]), b = Texts(without.pages[0]);
+    ASSERT_EQ(a.size(), b.size() + 4);  // four titles
+    for (const Line& l : b) {
+        bool found = false;
+        for (const Line& m : a) found |= m.text == l.text && std::abs(m.y - l.y) < 1e-9;
+        EXPECT_TRUE(found) << l.text;
+    }
+    // Page 2: the labels stay, the title and the 100 km/h line go.
+    auto p2 = Texts(without.pages[1]);
+    ASSERT_EQ(p2.size(), 2u);
+    EXPECT_EQ(p2[0].text, L("sLabelU3"));
+    EXPECT_NEAR(p2[0].y, 2.3707, 1e-4);
+}
+
+TEST(ReportLayout, LabelLineBreaksBecomeBlanksAndMachineryUsesItsPie) {
+    Board b = LabelBoard();
+    b.SetText("sLabelR1", "El periodo inicia el 01/05/2013 y\r\ntermina\nhoy");
+    ReportInputs in = Inputs(Lang::es);
+    in.machinery = true;
+    ReportDocument doc = LayOutReport(b, in);
+    auto lines = Texts(doc.pages[0]);
+    EXPECT_EQ(lines[2].text, L("El periodo inicia el 01/05/2013 y termina hoy"));
+    EXPECT_EQ(Images(doc.pages[0])[0].file, std::filesystem::path("/data/pdf/use_pietp.bmp"));
+}
+
+TEST(ReportLayout, PlotReplacesTheMapPicture) {
+    ReportInputs in = Inputs(Lang::en);
+    in.plot = TrajectoryPlot{};
+    in.plot->frame = kReportPlotFrame;
+    ReportDocument doc = LayOutReport(LabelBoard(), in);
+    const auto& items = doc.pages[2].items;
+    EXPECT_TRUE(Images(doc.pages[2]).empty());
+    ASSERT_EQ(items.size(), 2u);  // the plot and, with no position, a caption
+    EXPECT_TRUE(std::holds_alternative<TrajectoryPlot>(items[0]));
+    const auto& caption = std::get<ReportText>(items[1]);
+    EXPECT_EQ(caption.text, "No GPS positions");
+    EXPECT_EQ(caption.align, ReportAlign::Center);
+    EXPECT_NEAR(caption.x, (0.7 + 20.7) / 2, 1e-9);
+
+    in.plot->track = {{1, 1}, {2, 2}};
+    EXPECT_EQ(LayOutReport(LabelBoard(), in).pages[2].items.size(), 1u);
+}
+
+TEST(ReportLanguageRule, LastActiveLanguageWins) {
+    auto dir = std::filesystem::temp_directory_path() / ("talvero-report-lang-" + std::to_string(std::random_device{}()));
+    std::filesystem::create_directories(dir);
+    struct Case {
+        const char* lang;
+        std::optional<Lang> want;
+    } cases[] = {{"es=1\nen=0\nfr=0\n", Lang::es}, {"es=1\nen=1\nfr=0\n", Lang::en},
+                 {"es=1\nen=1\nfr=1\n", Lang::fr}, {"es=0\nen=0\nfr=1\n", Lang::fr},
+                 {"es=0\nen=0\nfr=0\n", std::nullopt}};
+    for (const Case& c : cases) {
+        std::ofstream(dir / "config.ini") << "[lang]\n" << c.lang;
+        IniFile ini(dir / "config.ini");
+        EXPECT_EQ(ReportLanguage(ini), c.want) << c.lang;
+    }
+    std::filesystem::remove_all(dir);
+}
+
+TEST(ReportText, UpperCaseCoversSpanishLetters) {
+    EXPECT_EQ(UpperCaseText("Transportes Ñandú, s.a. de c.v."), "TRANSPORTES ÑANDÚ, S.A. DE C.V.");
+    EXPECT_EQ(UpperCaseText("àéîõüçÿ ÷ 1-2"), "ÀÉÎÕÜÇÿ ÷ 1-2");
+    EXPECT_EQ(UpperCaseText(""), "");
+    EXPECT_EQ(SingleLine("a\r\nb\rc\nd"), "a b c d");
+}
+
+TEST(ReportImageRect, ScaleAtScreenResolutionAndShrinkToThePaper) {
+    ReportDocument doc;
+    // 96 pixels = 1 inch = 2.54 cm at scale 1.
+    ReportRect r = ImageRect({"x.bmp", 2.5, 7.0, 1.0, 1.0}, 192, 96, doc);
+    EXPECT_NEAR(r.Width(), 5.08, 1e-9);
+    EXPECT_NEAR(r.Height(), 2.54, 1e-9);
+    r = ImageRect({"x.bmp", 11.3, 12.7, 0.6, 0.4}, 480, 480, doc);
+    EXPECT_NEAR(r.Width(), 12.7 * 0.6, 1e-9);
+    EXPECT_NEAR(r.Height(), 12.7 * 0.4, 1e-9);
+    // A 1000-pixel map (26.5 cm) would run off the page: it shrinks to end 0.5 cm before the
+    // right edge, keeping its proportions.
+    r = ImageRect({"traj.bmp", 0.7, 0.7, 1.0, 1.0}, 1000, 500, doc);
+    EXPECT_NEAR(r.right, doc.pageWidthCm - 0.5, 1e-9);
+    EXPECT_NEAR(r.Width() / r.Height(), 2.0, 1e-9);
+    r = ImageRect({"x.bmp", 1, 1, 1, 1}, 0, 10, doc);
+    EXPECT_EQ(r.Width(), 0);
+}
+
+}  // namespace
+}  // namespace talvero

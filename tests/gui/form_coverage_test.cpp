@@ -1,0 +1,79 @@
+// The forms can never silently miss an element: every sample goes through the real windows,
+// and every name any Board holds afterwards must have a widget of that objectName (and every
+// chart model a chart view). The handler table must find all its widgets.
+#include <QDir>
+#include <QTest>
+
+#include <algorithm>
+
+#include "gui_tests.h"
+#include "shell/handler_table.h"
+#include "shell_fixture.h"
+
+namespace talvero::gui::test {
+
+namespace {
+
+QString Join(const std::vector<std::string>& names) {
+    QStringList list;
+    for (const std::string& n : names) list << QString::fromStdString(n);
+    return list.join(QStringLiteral(", "));
+}
+
+void ExpectCovered(BoardBinder& binder, const char* window) {
+    std::vector<std::string> missing = binder.ElementsWithoutWidget();
+    QVERIFY2(missing.empty(),
+             qPrintable(QStringLiteral("%1: no widget for %2").arg(window, Join(missing))));
+    std::vector<std::string> charts = binder.ChartsWithoutView();
+    QVERIFY2(charts.empty(),
+             qPrintable(QStringLiteral("%1: no chart view for %2").arg(window, Join(charts))));
+}
+
+}  // namespace
+
+class FormCoverageTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void handlerTableFindsItsWidgets() {
+        ShellFixture f;
+        QVERIFY2(f.shell().wiringErrors().empty(), qPrintable(Join(f.shell().wiringErrors())));
+        std::vector<std::string> pending;
+        for (const HandlerEntry& e : HandlerTable())
+            if (!e.available) pending.push_back(std::string(e.window) + "." + e.handler);
+        // Not a failure: these entries come alive when the window models offer the handlers.
+        if (!pending.empty())
+            qInfo("handlers the models do not offer yet: %s", qPrintable(Join(pending)));
+    }
+
+    void everySampleKeepsEveryElementOnAWidget_data() {
+        QTest::addColumn<QString>("file");
+        QDir samples(QStringLiteral(TALVERO_SOURCE_DIR "/samples"));
+        for (const QString& name :
+             samples.entryList({QStringLiteral("*.fgr")}, QDir::Files, QDir::Name))
+            QTest::newRow(qPrintable(name)) << samples.filePath(name);
+    }
+
+    void everySampleKeepsEveryElementOnAWidget() {
+        QFETCH(QString, file);
+        ShellFixture f;
+        Shell& s = f.shell();
+        ExpectCovered(s.mainBinder(), "Form1");
+        s.LoadFile(file);
+        s.ShowDropWindow();
+        s.ShowOptionsDialog();
+        ExpectCovered(s.mainBinder(), "Form1");
+        ExpectCovered(s.dropBinder(), "FormDis");
+        ExpectCovered(s.optionsBinder(), "FormOp");
+        ExpectCovered(s.iconBinder(), "FormIco");
+    }
+};
+
+int RunFormCoverageTests(int argc, char** argv) {
+    FormCoverageTest t;
+    return RunIfSelected(t, argc, argv);
+}
+
+}  // namespace talvero::gui::test
+
+#include "form_coverage_test.moc"

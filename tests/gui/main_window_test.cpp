@@ -1,0 +1,238 @@
+// The main window through its real widgets: the state at start-up, a load whose Board texts
+// show in the widgets, the calendar and the period button reaching the model, the graph zoom,
+// and a screenshot for review.
+#include <QAction>
+#include <QLabel>
+#include <QListWidget>
+#include <QMainWindow>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <algorithm>
+
+#include "binding/widget_mirror.h"
+#include "browser/browser_host.h"
+#include "gui_tests.h"
+#include "shell/qt_desktop.h"
+#include "shell_fixture.h"
+#include "widgets/chart_view.h"
+#include "widgets/talvero_calendar.h"
+
+namespace talvero::gui::test {
+
+namespace {
+
+// The graph zoom is wired once the model offers it.
+template <class M>
+constexpr bool kModelHasChart1Zoom = requires(M& m) {
+    m.Chart1Zoom(0.0, 0.0);
+};
+
+QTabWidget* Pages(Shell& s) {
+    return s.mainBinder().FindAs<QTabWidget>("sPageControl1");
+}
+
+bool TabShown(Shell& s, const char* page) {
+    QTabWidget* tabs = Pages(s);
+    return tabs->isTabVisible(tabs->indexOf(s.mainBinder().FindAs<QWidget>(page)));
+}
+
+void ShowPage(Shell& s, const char* page) {
+    Pages(s)->setCurrentWidget(s.mainBinder().FindAs<QWidget>(page));
+    QTest::qWait(50);
+}
+
+// A user's double click: press and release, then the double-click press and its release
+// (QTest's double click on a widget sends the third event only).
+void DoubleClickDay(TalveroCalendar* cal, QDate day) {
+    cal->grab();  // paints the day cells, so the calendar knows where each day is
+    QRect cell = cal->DayCellRect(day);
+    QVERIFY2(cell.isValid(), "the day is not on the calendar's page");
+    QWidget* days = cal->dayTable()->viewport();
+    QTest::mouseClick(days, Qt::LeftButton, {}, cell.center());
+    QTest::mouseDClick(days, Qt::LeftButton, {}, cell.center());
+    QTest::mouseRelease(days, Qt::LeftButton, {}, cell.center());
+}
+
+}  // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void startUpShowsOnlyStartAndMapPages() {
+        ShellFixture f;
+        Shell& s = f.shell();
+        for (const char* page :
+             {"sTabSheet2", "sTabSheet3", "sTabSheet4", "sTabSheet5", "sTabSheet7", "sTabSheet8",
+              "sTabSheet9", "sTabSheet10", "sTabSheet11"})
+            QVERIFY2(!TabShown(s, page), page);
+        QVERIFY(TabShown(s, "sTabSheet1"));
+        QVERIFY(TabShown(s, "sTabSheet6"));
+        QCOMPARE(Pages(s)->currentWidget()->objectName(), QStringLiteral("sTabSheet1"));
+        QCOMPARE(Pages(s)->tabText(0), QStringLiteral("Inicio"));
+
+        BoardBinder& b = s.mainBinder();
+        QVERIFY(!b.FindAs<QPushButton>("sButton1")->isEnabled());
+        QVERIFY(!b.FindAs<QPushButton>("sButton3")->isEnabled());
+        for (const char* name : {"sButtonPDF", "cal1", "sGroupBox1", "sGroupBox3", "sFrameBar3",
+                                 "sGauge1", "sLabelOk", "ButtonAna"})
+            QVERIFY2(b.FindAs<QWidget>(name)->isHidden(), name);
+        QCOMPARE(b.FindAs<QPushButton>("sButtonFgr")->text(),
+                 QStringLiteral("Seleccionar un Archivo ..."));
+        QCOMPARE(s.mainWindow()->windowTitle(), QStringLiteral("Talvero Analyse"));
+        QVERIFY(b.FindAs<QAction>("menu_es")->isChecked());
+        QVERIFY(!b.FindAs<QAction>("menu_en")->isEnabled());
+        QCOMPARE(b.FindAs<QAction>("menu_o")->text(), QStringLiteral("Opciones"));
+
+        auto* welcome = b.FindAs<BrowserHost>("WebBrowserI");
+        QVERIFY(welcome->isVisible());
+        QVERIFY(welcome->location().endsWith(QStringLiteral("web/talv_bienvenido.html")));
+        QVERIFY(welcome->location().startsWith(QStringLiteral("file://")));
+    }
+
+    void loadShowsTheBoardInTheWidgets() {
+        ShellFixture f;
+        Shell& s = f.shell();
+        s.LoadFile(QString::fromStdString(SamplePath("truck_2days.fgr")));
+        const Board& board = s.main().board();
+        BoardBinder& b = s.mainBinder();
+
+        auto* ok = b.FindAs<QLabel>("sLabelOk");
+        QVERIFY(ok->isVisible());
+        QCOMPARE(ok->text(), DisplayText(board.Text("sLabelOk")));
+        QVERIFY(ok->text().contains(QStringLiteral("truck_2days.fgr")));
+        QCOMPARE(s.mainWindow()->windowTitle(), DisplayText(board.Text("Form1")));
+        QCOMPARE(b.FindAs<QLabel>("sLabelU2")->text(), DisplayText(board.Text("sLabelU2")));
+        QVERIFY(!b.FindAs<QLabel>("sLabelU2")->text().contains(QLatin1Char('\r')));
+        QCOMPARE(b.FindAs<QProgressBar>("sGauge1")->value(), 100);
+        QVERIFY(b.FindAs<BrowserHost>("WebBrowserI")->isHidden());
+        QVERIFY(b.FindAs<QWidget>("cal1")->isVisible());
+        QCOMPARE(Pages(s)->currentWidget()->objectName(), QStringLiteral("sTabSheet1"));
+
+        // Every page's tab follows its element.
+        for (const auto& [name, e] : board.elements())
+            if (e.kind == ElementKind::TabSheet && name.rfind("sTabSheet", 0) == 0)
+                if (auto* page = b.FindAs<QWidget>(name); page && Pages(s)->indexOf(page) >= 0)
+                    QVERIFY2(TabShown(s, name.c_str()) == e.visible, name.c_str());
+
+        auto* refills = b.FindAs<QListWidget>("sListBoxP1");
+        const auto& items = board.Get("sListBoxP1").items;
+        QCOMPARE(refills->count(), static_cast<int>(items.size()));
+        QVERIFY(refills->count() > 0);
+        for (int i = 0; i < refills->count(); ++i)
+            QCOMPARE(refills->item(i)->text(),
+                     QString::fromStdString(items[static_cast<size_t>(i)]));
+
+        // A click on the second refill reaches sListBoxP1Click and its amount shows.
+        ShowPage(s, "sTabSheet4");
+        QString before = b.FindAs<QLabel>("sLabelP3")->text();
+        QRect row = refills->visualItemRect(refills->item(1));
+        QTest::mouseClick(refills->viewport(), Qt::LeftButton, {}, row.center());
+        QCOMPARE(board.Get("sListBoxP1").itemIndex, 1);
+        QCOMPARE(b.FindAs<QLabel>("sLabelP3")->text(), DisplayText(board.Text("sLabelP3")));
+        QVERIFY(b.FindAs<QLabel>("sLabelP3")->text() != before);
+        QVERIFY(f.desktop().messages.empty());
+    }
+
+    void calendarPeriodReachesTheModel() {
+        ShellFixture f;
+        Shell& s = f.shell();
+        s.LoadFile(QString::fromStdString(SamplePath("truck_2days.fgr")));
+        BoardBinder& b = s.mainBinder();
+        auto* cal = b.FindAs<TalveroCalendar>("cal1");
+        QVERIFY(cal->isVisible());
+        const QDate day(2013, 3, 4);
+
+        DoubleClickDay(cal, day);
+        QCOMPARE(b.FindAs<QLabel>("sLabel5")->text(), QStringLiteral("04/03/2013"));
+        QCOMPARE(b.FindAs<QLabel>("sLabel6")->text(),
+                 QStringLiteral("Doble clic en el calendario"));
+        QVERIFY(!b.FindAs<QPushButton>("sButton3")->isEnabled());
+
+        DoubleClickDay(cal, day);
+        QCOMPARE(b.FindAs<QLabel>("sLabel6")->text(), QStringLiteral("04/03/2013"));
+        auto* analyse = b.FindAs<QPushButton>("sButton3");
+        QVERIFY(analyse->isEnabled());
+        QCOMPARE(analyse->text(), QStringLiteral("Analizar Periodo"));
+
+        // One whole day of 90-second records.
+        QTest::mouseClick(analyse, Qt::LeftButton);
+        QCOMPARE(s.main().data().list.size(), size_t{960});
+        QVERIFY(b.FindAs<QLabel>("sLabelU2")->text().contains(QStringLiteral("960")));
+        QCOMPARE(Pages(s)->currentWidget()->objectName(), QStringLiteral("sTabSheet1"));
+    }
+
+    void chartZoomEnablesTheDetailsButton() {
+        if constexpr (!kModelHasChart1Zoom<MainWindowModel>) {
+            QSKIP("the main window model has no Chart1Zoom yet");
+        } else {
+            ShellFixture f;
+            Shell& s = f.shell();
+            s.LoadFile(QString::fromStdString(SamplePath("truck_2days.fgr")));
+            BoardBinder& b = s.mainBinder();
+            ShowPage(s, "sTabSheet7");
+            auto* details = b.FindAs<QPushButton>("sButtonCZ");
+            QVERIFY(!details->isEnabled());
+            auto* chart = b.FindAs<ChartView>("Chart1");
+            QRect area = chart->rect();
+            chart->ZoomToPixelRect(
+                QRect(area.width() / 3, area.height() / 4, area.width() / 4, area.height() / 2));
+            QVERIFY(details->isEnabled());
+            QVERIFY(b.FindAs<QLabel>("Label1")->text().contains(QStringLiteral("/2013 ")));
+            chart->Unzoom();
+            QVERIFY(!details->isEnabled());
+        }
+    }
+
+    void realDesktopMovesTheGaugeAndSavesChartImages() {
+        QTemporaryDir home;
+        qputenv("TALVERO_HOME", home.path().toUtf8());
+        QtDesktop desktop;
+        desktop.SetQuiet(true);
+        Shell s(desktop, AppEnvironment::FromProcess(DefaultWebBase().toStdString()));
+        desktop.Attach(&s);
+        s.Start();
+        s.Show();
+        std::vector<int> shown;
+        auto* gauge = s.mainBinder().FindAs<QProgressBar>("sGauge1");
+        connect(gauge, &QProgressBar::valueChanged, this, [&](int v) { shown.push_back(v); });
+        s.LoadFile(QString::fromStdString(SamplePath("truck_2days.fgr")));
+        // The gauge shows the stages while the run goes on, not only its end.
+        QVERIFY(shown.size() >= 5);
+        QCOMPARE(shown.back(), 100);
+        QVERIFY(std::find(shown.begin(), shown.end(), 45) != shown.end());
+        // The chart views draw the report's images.
+        for (const char* image : {"use_pie.bmp", "tankt.bmp"}) {
+            QImage saved(home.filePath(QStringLiteral("pdf/") + QLatin1String(image)));
+            QVERIFY2(!saved.isNull(), image);
+            QVERIFY(saved.width() > 100);
+        }
+    }
+
+    void screenshotAfterLoad() {
+        ShellFixture f;
+        Shell& s = f.shell();
+        s.LoadFile(QString::fromStdString(SamplePath("truck_2days.fgr")));
+        QTest::qWait(200);
+        QImage image = s.mainWindow()->grab().toImage();
+        QVERIFY(!image.isNull());
+        QVERIFY(image.width() >= 800 && image.height() >= 600);
+        const QString path = QStringLiteral("/tmp/talvero-analyse-main-window.png");
+        QVERIFY(image.save(path));
+        qInfo("screenshot for review: %s", qPrintable(path));
+    }
+};
+
+int RunMainWindowTests(int argc, char** argv) {
+    MainWindowTest t;
+    return RunIfSelected(t, argc, argv);
+}
+
+}  // namespace talvero::gui::test
+
+#include "main_window_test.moc"

@@ -1,0 +1,121 @@
+// The options dialog through its widgets: what it shows from config.ini, the refused and the
+// accepted thresholds (the restart goes through the Desktop), a bad longitude that writes
+// nothing, and the zoom label following the track bar.
+#include <QComboBox>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSlider>
+#include <QTest>
+
+#include "gui_tests.h"
+#include "settings/ini_file.h"
+#include "shell_fixture.h"
+
+namespace talvero::gui::test {
+
+namespace {
+
+void Type(QLineEdit* edit, const QString& text) {
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    QTest::keyClicks(edit, text);
+}
+
+}  // namespace
+
+class OptionsDialogTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void showsTheSettings() {
+        ShellFixture f;
+        Shell& s = f.shell();
+        s.ShowOptionsDialog();
+        BoardBinder& b = s.optionsBinder();
+        QVERIFY(s.optionsDialog()->isVisible());
+        QVERIFY(s.optionsDialog()->isModal());
+        QCOMPARE(s.optionsDialog()->windowTitle(), QStringLiteral("Opciones"));
+        QCOMPARE(b.FindAs<QLineEdit>("sEdit1")->text(), QStringLiteral("90"));
+        QCOMPARE(b.FindAs<QLineEdit>("sEdit2")->text(), QStringLiteral("50"));
+        QCOMPARE(b.FindAs<QLineEdit>("sEdit3")->text(), QStringLiteral("23"));
+        QCOMPARE(b.FindAs<QLineEdit>("sEdit4")->text(), QStringLiteral("-102"));
+        QCOMPARE(b.FindAs<QLabel>("sLabel7")->text(), QStringLiteral("Zoom: 5"));
+        auto* combo = b.FindAs<QComboBox>("sComboBox1");
+        QCOMPARE(combo->count(), 2);
+        QCOMPARE(combo->currentIndex(), -1);
+        QCOMPARE(combo->placeholderText(), QStringLiteral(" Elejir..."));
+
+        s.optionsDialog()->hide();
+        s.ShowOptionsDialog();
+        QCOMPARE(combo->count(), 2);
+
+        auto* slider = b.FindAs<QSlider>("sTrackBar1");
+        QCOMPARE(slider->minimum(), 1);
+        QCOMPARE(slider->maximum(), 15);
+        slider->setFocus();
+        QTest::keyClick(slider, Qt::Key_Right);
+        QCOMPARE(b.FindAs<QLabel>("sLabel7")->text(), QStringLiteral("Zoom: 6"));
+    }
+
+    void refuses40AndRestartsOn41() {
+        ShellFixture f;
+        Shell& s = f.shell();
+        IniFile ini(f.home() / "config.ini");
+        s.ShowOptionsDialog();
+        BoardBinder& b = s.optionsBinder();
+        auto* save = b.FindAs<QPushButton>("sButton1");
+
+        Type(b.FindAs<QLineEdit>("sEdit1"), QStringLiteral("40"));
+        Type(b.FindAs<QLineEdit>("sEdit2"), QStringLiteral("100"));
+        QTest::mouseClick(save, Qt::LeftButton);
+        QCOMPARE(f.desktop().restarts, 0);
+        QCOMPARE(f.desktop().messages.back(),
+                 std::string("Litros demaciados bajos, deben ser superior a 40 litros"));
+        QCOMPARE(ini.ReadInteger("tank", "cons", 0), 90);
+        QCOMPARE(ini.ReadInteger("tank", "dis", 0), 50);
+
+        Type(b.FindAs<QLineEdit>("sEdit1"), QStringLiteral("41"));
+        Type(b.FindAs<QLineEdit>("sEdit2"), QStringLiteral("41"));
+        QTest::mouseClick(save, Qt::LeftButton);
+        QCOMPARE(f.desktop().restarts, 1);
+        QCOMPARE(f.desktop().messages.back(),
+                 std::string("Para validar los cambios, el programa se reiniciara"));
+        QCOMPARE(ini.ReadInteger("tank", "cons", 0), 41);
+        QCOMPARE(ini.ReadInteger("tank", "dis", 0), 41);
+    }
+
+    void badLongitudeWritesNothing() {
+        ShellFixture f;
+        Shell& s = f.shell();
+        IniFile ini(f.home() / "config.ini");
+        s.ShowOptionsDialog();
+        BoardBinder& b = s.optionsBinder();
+        Type(b.FindAs<QLineEdit>("sEdit3"), QStringLiteral("19.5"));
+        Type(b.FindAs<QLineEdit>("sEdit4"), QStringLiteral("-99,1"));
+        QTest::mouseClick(b.FindAs<QPushButton>("sButton3"), Qt::LeftButton);
+        QCOMPARE(f.desktop().restarts, 0);
+        QCOMPARE(ini.Read("map", "la"), std::optional<std::string>("23"));
+        QCOMPARE(f.desktop().messages.size(), size_t{1});
+        QVERIFY(f.desktop().messages[0].find("longitud") != std::string::npos);
+    }
+
+    void vehicleTypeWithoutChoiceStoresMinusOne() {
+        ShellFixture f;
+        Shell& s = f.shell();
+        s.ShowOptionsDialog();
+        QTest::mouseClick(s.optionsBinder().FindAs<QPushButton>("sButton2"), Qt::LeftButton);
+        QCOMPARE(IniFile(f.home() / "config.ini").ReadInteger("vehi", "type", 0), -1);
+        QCOMPARE(f.desktop().restarts, 1);
+    }
+};
+
+int RunOptionsDialogTests(int argc, char** argv) {
+    OptionsDialogTest t;
+    return RunIfSelected(t, argc, argv);
+}
+
+}  // namespace talvero::gui::test
+
+#include "options_dialog_test.moc"

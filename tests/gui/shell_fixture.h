@@ -1,0 +1,68 @@
+// What the shell's tests share: a desktop that records instead of showing, a shell over a
+// temporary data folder (TALVERO_HOME), and waits that let Qt and WebEngine work.
+#pragma once
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/desktop.h"
+#include "app/window_context.h"
+#include "shell/app_setup.h"
+#include "shell/shell.h"
+
+namespace talvero::gui::test {
+
+struct RecordingDesktop : Desktop {
+    void ShowMessage(const std::string& text) override { messages.push_back(text); }
+    void SaveChartImage(const std::string& chart, const std::filesystem::path&, bool) override {
+        images.push_back(chart);
+    }
+    void OpenDocument(const std::filesystem::path& file) override { opened.push_back(file); }
+    void RestartProgram() override { ++restarts; }
+
+    std::vector<std::string> messages, images;
+    std::vector<std::filesystem::path> opened;
+    int restarts = 0;
+};
+
+// A started and shown shell on a fresh data folder.
+class ShellFixture {
+  public:
+    ShellFixture() {
+        qputenv("TALVERO_HOME", home_.path().toUtf8());
+        shell_ = std::make_unique<Shell>(
+            desktop_, AppEnvironment::FromProcess(DefaultWebBase().toStdString()));
+        shell_->Start();
+        shell_->Show();
+    }
+    Shell& shell() { return *shell_; }
+    RecordingDesktop& desktop() { return desktop_; }
+    std::filesystem::path home() const { return home_.path().toStdString(); }
+
+  private:
+    QTemporaryDir home_;
+    RecordingDesktop desktop_;
+    std::unique_ptr<Shell> shell_;
+};
+
+inline std::string SamplePath(const char* name) {
+    return std::string(TALVERO_SOURCE_DIR) + "/samples/" + name;
+}
+
+// Runs events until `done` or `ms` elapsed; returns `done()`.
+inline bool WaitUntil(const std::function<bool()>& done, int ms = 5000) {
+    QElapsedTimer t;
+    t.start();
+    while (!done() && t.elapsed() < ms) QTest::qWait(20);
+    return done();
+}
+
+}  // namespace talvero::gui::test
