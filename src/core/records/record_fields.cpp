@@ -1,5 +1,6 @@
 #include "records/record_fields.h"
 
+#include <climits>
 #include <cmath>
 
 #include "records/time_base.h"
@@ -116,7 +117,12 @@ int RecordTank3(std::string_view line) {
 }
 
 int RecordTankTotal(std::string_view line) {
-    return RecordTank1(line) + RecordTank2(line) + RecordTank3(line);
+    // Three readings near the int limit would overflow the sum: no level, like a bad reading.
+    long long total =
+        static_cast<long long>(RecordTank1(line)) + RecordTank2(line) + RecordTank3(line);
+    if (total < INT_MIN || total > INT_MAX)
+        throw ConversionError("tank total", std::to_string(total), "integer");
+    return static_cast<int>(total);
 }
 
 int RecordStatus(std::string_view line, int k) {
@@ -134,7 +140,11 @@ double RecordSpeed(std::string_view line) {
     std::string_view five = FromEnd(line, 28, 24);
     size_t p = five.rfind(',');
     std::string_view text = p == std::string_view::npos ? std::string_view{} : five.substr(p + 1);
-    return RoundHalfEven(ToReal(text, "speed") * 1.852, 1);
+    double knots = ToReal(text, "speed");
+    // Four digits hold at most 9999 knots; more comes only from an exponent ("1E30"), which no
+    // unit writes and which would overflow the whole-number speed sums of the analysis.
+    if (std::fabs(knots) > 9999) throw ConversionError("speed", std::string(text), "floating point");
+    return RoundHalfEven(knots * 1.852, 1);
 }
 
 std::string RecordSpeedText(std::string_view line) { return FormatNumber(RecordSpeed(line)); }

@@ -21,13 +21,26 @@ ConversionError ConversionError::WithLine(std::string source, long line) const {
     return e;
 }
 
+namespace {
+// A damaged file can put megabytes into one field; a message box shows the start of it,
+// cut at a character boundary.
+std::string Quoted(const std::string& text) {
+    constexpr size_t kMax = 60;
+    if (text.size() <= kMax) return text;
+    size_t n = kMax;
+    while (n > 0 && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80) --n;
+    return text.substr(0, n) + "...";
+}
+}  // namespace
+
 std::string ConversionError::Compose(const std::string& source, std::optional<long> line,
                                      const std::string& field, const std::string& text,
                                      const std::string& kind) {
     std::string m;
     if (!source.empty()) m += source + ", ";
-    if (line) m += "line " + std::to_string(*line) + ", ";
-    m += "field " + field + ": '" + text + "' is not a valid " + kind + " value";
+    // Line 0 is how a caller says it knows the file but not the line.
+    if (line && *line > 0) m += "line " + std::to_string(*line) + ", ";
+    m += "field " + field + ": '" + Quoted(text) + "' is not a valid " + kind + " value";
     return m;
 }
 
@@ -48,8 +61,10 @@ std::optional<long long> TryParseInt(std::string_view t) {
     for (; i < t.size(); ++i) {
         char c = t[i];
         if (c < '0' || c > '9') return std::nullopt;
+        // Checked before the step: twenty digits would wrap around and read as a small number.
+        if (v > (static_cast<unsigned long long>(LLONG_MAX) - static_cast<unsigned>(c - '0')) / 10)
+            return std::nullopt;
         v = v * 10 + static_cast<unsigned>(c - '0');
-        if (v > static_cast<unsigned long long>(LLONG_MAX)) return std::nullopt;
     }
     long long s = static_cast<long long>(v);
     return neg ? -s : s;

@@ -20,7 +20,8 @@ public:
     std::optional<long> line() const { return line_; }
     const std::string& source() const { return source_; }
 
-    // A copy that names where the text came from: a file (or list) and a 1-based line.
+    // A copy that names where the text came from: a file (or list) and a 1-based line
+    // (0 when the line is unknown; the message then names none).
     ConversionError WithLine(std::string source, long line) const;
 
 private:

@@ -80,6 +80,8 @@ double RoundScaledHalfEven(double scaled) {
 
 double RoundHalfEven(double x, int decimals) {
     if (!std::isfinite(x)) return x;
+    // From 2^52 on a double holds no fraction: nothing to round, and scaling could overflow.
+    if (decimals >= 0 && std::fabs(x) >= 4503599627370496.0) return x;
     double p = Pow10(decimals);
     double r = decimals >= 0 ? RoundScaledHalfEven(x * p) / p : RoundScaledHalfEven(x / p) * p;
     return r == 0 ? 0.0 : r;  // no negative zero

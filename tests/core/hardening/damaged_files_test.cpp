@@ -1,0 +1,241 @@
+// Damaged .fgr files, one class of damage per case, opened through the main window after a
+// good file: the user gets a message that says where the damage is, and the good file with
+// its results stays in force.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "../app/window_fixture.h"
+#include "../test_support.h"
+#include "text/date_time.h"
+
+namespace talvero::test {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+// 27 header lines and 60 samples from 04/03/2013 08:00:00: file line n + 27 is sample n.
+Lines GoodLines() {
+    Lines lines = Header();
+    DateTime t = EncodeDateTime(2013, 3, 4, 8, 0, 0);
+    for (int n = 1; n <= 60; ++n) {
+        std::string tanks = std::to_string(300 - n) + ".4,150.0,0.0";
+        lines.push_back(Raw(1000 + n, FormatDateTime("dd/mm/yyyy", t),
+                            FormatDateTime("hh:nn:ss", t), tanks));
+        t = AddSeconds(t, 90);
+    }
+    return lines;
+}
+
+constexpr long kLastLine = 87;  // file line of sample 60
+
+// Sample n (1-based) with the raw fields changed: the unit's line rebuilt with other parts.
+std::string Sample(int n, const std::string& tanks = "123.4,0.0,56.7",
+                   const std::string& status = "000100000100", const std::string& speed = "10.5",
+                   const std::string& pos = "1925.956,N,09907.500,W") {
+    DateTime t = AddSeconds(EncodeDateTime(2013, 3, 4, 8, 0, 0), 90LL * (n - 1));
+    return Raw(1000 + n, FormatDateTime("dd/mm/yyyy", t), FormatDateTime("hh:nn:ss", t), tanks,
+               status, speed, pos);
+}
+
+std::string WithSample(int n, const std::string& line) {
+    Lines lines = GoodLines();
+    lines[26 + static_cast<size_t>(n)] = line;
+    return Join(lines);
+}
+
+std::string Garbage(size_t lines, size_t width, uint32_t seed) {
+    std::mt19937 random(seed);
+    std::string text;
+    for (size_t l = 0; l < lines; ++l) {
+        for (size_t i = 0; i < width; ++i) {
+            char c;
+            do c = static_cast<char>(random() & 0xFF);
+            while (c == '\r' || c == '\n');
+            text += c;
+        }
+        text += "\r\n";
+    }
+    return text;
+}
+
+struct DamageCase {
+    const char* name;
+    std::function<std::string()> bytes;
+    // What the message must name; 0 / "" where nothing of the kind applies.
+    long line;
+    std::string field;
+    bool namesFile;
+    std::string exactMessage = {};  // the whole text, where the rules fix it
+};
+
+void PrintTo(const DamageCase& c, std::ostream* os) { *os << c.name; }
+std::string CaseName(const ::testing::TestParamInfo<DamageCase>& p) { return p.param.name; }
+
+std::vector<DamageCase> LoadCases() {
+    return {
+        // The reset check reads the dates from line 29 on before the start time reads line 28.
+        {"BinaryGarbage", [] { return Garbage(80, 90, 7); }, 29, "date and time", true},
+        {"GarbageInOneSample", [] { return WithSample(20, Garbage(1, 90, 11).substr(0, 90)); }, 47,
+         "date and time", true},
+        {"SampleWithoutDate", [] { return WithSample(1, "1001,,08:00:00,123.4,0.0,56.7"); }, 28,
+         "date and time", true},
+        {"EmptyFile", [] { return std::string(); }, 0, "", false,
+         "¡Analisis Cancelado: insuficiente datos (0 lineas)!"},
+        {"OneLineOf64MegabytesWithoutLineBreak", [] { return std::string(64u << 20, 'x'); }, 0,
+         "", false, "¡Analisis Cancelado: insuficiente datos (1 lineas)!"},
+    };
+}
+
+// Damage that the load lets through and a field accessor meets later (in the header steps
+// or in the analysis run).
+std::vector<DamageCase> RunCases() {
+    std::string line87 = Sample(60);
+    return {
+        // "04/03/2" reads as a date (of the year 2): the line loads without its readings.
+        {"LastLineCutInItsDate", [=] { return WithSample(60, line87.substr(0, 12)); }, kLastLine,
+         "", true},
+        {"LastLineCutInItsReadings",
+         [=] { return WithSample(60, line87.substr(0, line87.find(".0,") + 2)); }, kLastLine, "",
+         true},
+        {"SampleWithoutTheFixedTail",
+         [] {
+             std::string s = Sample(30);
+             return WithSample(30, s.substr(0, s.find(",1925.956")));
+         },
+         57, "", true},
+        {"SpeedOfFiveCharacters", [] { return WithSample(30, Sample(30, "123.4,0.0,56.7",
+                                                                   "000100000100", "10.50")); },
+         57, "speed", true},
+        {"HemisphereNotNSEW",
+         [] { return WithSample(30, Sample(30, "123.4,0.0,56.7", "000100000100", "10.5",
+                                           "1925.956,X,09907.500,W")); },
+         57, "latitude", true},
+        {"TankReadingWithoutPoint", [] { return WithSample(30, Sample(30, "123,0.0,56.7")); }, 57,
+         "tank 1", true},
+        {"StatusFieldTooShort",
+         [] { return WithSample(30, Sample(30, "123.4,0.0,56.7", "00010")); }, 57, "", true},
+        {"HeaderOfTwentyLines",
+         [] {
+             Lines lines = GoodLines();
+             lines.erase(lines.begin() + 19, lines.begin() + 26);
+             return Join(lines);
+         },
+         20, "header value", true},
+        {"CapacityOf64Megabytes",
+         [] {
+             Lines lines = GoodLines();
+             lines[19] += std::string(64u << 20, '7') + "x";
+             return Join(lines);
+         },
+         20, "header value", true},
+    };
+}
+
+class DamagedFile : public WindowTest, public ::testing::WithParamInterface<DamageCase> {
+  protected:
+    // The good file loaded and analysed; what the window shows of it is kept to compare.
+    MainWindowModel& LoadGood() {
+        MainWindowModel& m = Window();
+        EXPECT_TRUE(m.sButtonFgrClick(WriteFile("good.fgr", Join(GoodLines()))));
+        EXPECT_TRUE(desktop_.messages.empty());
+        goodListall_ = m.data().file.listall;
+        goodList_ = m.data().list;
+        goodCaption_ = m.board().Text("Form1");
+        return m;
+    }
+
+    std::string OpenDamaged(MainWindowModel& m) {
+        size_t before = desktop_.messages.size();
+        EXPECT_FALSE(m.sButtonFgrClick(WriteFile("damaged.fgr", GetParam().bytes())));
+        EXPECT_EQ(desktop_.messages.size(), before + 1) << "one message for the damaged file";
+        return desktop_.messages.size() > before ? desktop_.messages.back() : std::string();
+    }
+
+    void ExpectMessageLocates(const std::string& message) {
+        const DamageCase& c = GetParam();
+        if (!c.exactMessage.empty()) {
+            EXPECT_EQ(message, c.exactMessage);
+        }
+        if (c.namesFile) {
+            EXPECT_NE(message.find("damaged.fgr"), std::string::npos) << message;
+        }
+        if (c.line) {
+            EXPECT_NE(message.find("line " + std::to_string(c.line) + ","), std::string::npos)
+                << message;
+        }
+        ExpectFieldNamed(message);
+    }
+
+    void ExpectFieldNamed(const std::string& message) {
+        const DamageCase& c = GetParam();
+        if (!c.field.empty()) {
+            EXPECT_NE(message.find("field " + c.field + ":"), std::string::npos) << message;
+        } else if (c.namesFile) {
+            EXPECT_NE(message.find("field "), std::string::npos) << message;
+        }
+    }
+
+    void ExpectGoodFileInForce(const MainWindowModel& m) {
+        EXPECT_EQ(m.data().file.fileName, "good.fgr");
+        EXPECT_TRUE(m.data().file.listall == goodListall_) << "the good file's lines";
+        EXPECT_TRUE(m.data().list == goodList_) << "the good file's records";
+        EXPECT_EQ(m.board().Text("Form1"), goodCaption_);
+    }
+
+    Lines goodListall_, goodList_;
+    std::string goodCaption_;
+};
+
+// Refused by the load: nothing of the window changes.
+class DamagedFileRefused : public DamagedFile {};
+
+TEST_P(DamagedFileRefused, MessageLocatesTheDamageAndTheGoodFileStays) {
+    MainWindowModel& m = LoadGood();
+    std::map<std::string, std::string> texts;
+    for (const auto& [name, e] : m.board().elements()) texts[name] = e.text;
+
+    std::string message = OpenDamaged(m);
+    ExpectMessageLocates(message);
+    EXPECT_LT(message.size(), 400u);
+    ExpectGoodFileInForce(m);
+    for (const auto& [name, e] : m.board().elements()) EXPECT_EQ(e.text, texts[name]) << name;
+    // The calendar still works on the good file.
+    m.cal1Click(EncodeDate(2013, 3, 4));
+    EXPECT_TRUE(m.sButton1Click());
+    EXPECT_EQ(m.data().list.size(), 60u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Classes, DamagedFileRefused, ::testing::ValuesIn(LoadCases()),
+                         CaseName);
+
+// Met after the load: the run stops with a message that names the field; nothing crashes.
+class DamagedFileStopsTheRun : public DamagedFile {};
+
+TEST_P(DamagedFileStopsTheRun, MessageNamesTheField) {
+    MainWindowModel& m = LoadGood();
+    std::string message = OpenDamaged(m);
+    ExpectFieldNamed(message);
+    // A message box holds a few lines, whatever the size of the text that failed.
+    EXPECT_LT(message.size(), 400u);
+}
+
+// What the window still lacks for these classes (see the hardening notes of the window
+// model): the message names the record number of the run ("record, line 30") instead of the
+// file and its line, and the damaged file has replaced the good one by the time the run meets
+// the field. Enable once the window keeps the file in force until its run succeeds.
+TEST_P(DamagedFileStopsTheRun, DISABLED_MessageLocatesTheDamageAndTheGoodFileStays) {
+    MainWindowModel& m = LoadGood();
+    ExpectMessageLocates(OpenDamaged(m));
+    ExpectGoodFileInForce(m);
+}
+
+INSTANTIATE_TEST_SUITE_P(Classes, DamagedFileStopsTheRun, ::testing::ValuesIn(RunCases()),
+                         CaseName);
+
+}  // namespace
+}  // namespace talvero::test
