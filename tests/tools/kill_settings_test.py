@@ -7,7 +7,7 @@ kill_settings_test.py SETTINGS_WRITER [KILLS]
 1. A writer process saves config.ini, geo.ini and mar.ini over and over (each save flips a file
    between two known forms); it is killed with SIGKILL at a random moment, KILLS times (200 by
    default, TALVERO_KILLS overrides). After every kill each file must be one of its two forms,
-   byte for byte and as read back. Kills that left a temporary file behind were in the middle of
+   byte for byte (the writer checks once that each form reads back value by value). Kills that left a temporary file behind were in the middle of
    a save; the test insists on some, or it would prove nothing.
 2. A process keeps config.ini open (as the program does) while the file is changed from outside
    in place, by an editor's save-and-rename, and with its modification time put back: every read
@@ -28,12 +28,37 @@ def fail(message):
     sys.exit(1)
 
 
-def check(writer, folder):
-    result = subprocess.run([writer, "check", folder], capture_output=True, text=True)
-    return result.returncode, result.stdout.strip() + result.stderr.strip()
+NAMES = ["config.ini", "geo.ini", "mar.ini"]
+
+
+def forms_of(writer):
+    """The bytes of the two forms of each file, as the writer's IniFile saves them."""
+    folder = tempfile.mkdtemp(prefix="talvero-forms-")
+    try:
+        subprocess.run([writer, "forms", folder], check=True)
+        forms = {}
+        for name in NAMES:
+            forms[name] = [open(os.path.join(folder, f"{name}.{k}"), "rb").read() for k in (0, 1)]
+            if forms[name][0] == forms[name][1]:
+                fail(f"the two forms of {name} are the same")
+        return forms
+    finally:
+        shutil.rmtree(folder, ignore_errors=True)
+
+
+def state(folder, forms):
+    """Which form each file is in (None for neither) and how many temporary files lie there."""
+    found = {}
+    for name in NAMES:
+        with open(os.path.join(folder, name), "rb") as f:
+            data = f.read()
+        found[name] = forms[name].index(data) if data in forms[name] else None
+    temporary = sum(1 for entry in os.listdir(folder) if entry.endswith(".tmp"))
+    return found, temporary
 
 
 def kill_while_saving(writer, kills, seed):
+    forms = forms_of(writer)
     folder = tempfile.mkdtemp(prefix="talvero-kill-")
     try:
         subprocess.run([writer, "init", folder], check=True)
@@ -41,12 +66,16 @@ def kill_while_saving(writer, kills, seed):
         seen = {}
         mid_save = 0
         temporary_before = 0
-        for k in range(kills):
+        k = 0
+        # Where saves are very quick (a file system without a real flush) few moments fall
+        # inside one: go on killing, up to five times as often, until one has.
+        while k < kills or (mid_save == 0 and k < 5 * kills):
+            k += 1
             proc = subprocess.Popen([writer, "cycle", folder], stdout=subprocess.PIPE, text=True)
             if proc.stdout.readline().strip() != "ready":
                 proc.kill()
                 proc.wait()
-                fail("the writer did not start: " + check(writer, folder)[1])
+                fail(f"the writer did not start; the files are in forms {state(folder, forms)[0]}")
             # A save takes from a fraction of a millisecond to a few (its flush to the disk):
             # after a random number of started saves, a random moment lands inside a save or
             # between two.
@@ -56,22 +85,21 @@ def kill_while_saving(writer, kills, seed):
             proc.send_signal(signal.SIGKILL)
             proc.wait()
             proc.stdout.close()
-            code, state = check(writer, folder)
-            if code != 0:
-                fail(f"after kill {k + 1} (seed {seed}) a file is in neither form: {state}")
-            fields = dict(item.split("=") for item in state.split())
-            temporary = int(fields.pop("temporary"))
+            found, temporary = state(folder, forms)
+            broken = [name for name, form in found.items() if form is None]
+            if broken:
+                fail(f"after kill {k} (seed {seed}) {', '.join(broken)} is in neither form")
             if temporary > temporary_before:
                 mid_save += 1
             temporary_before = temporary
-            for name, form in fields.items():
+            for name, form in found.items():
                 seen.setdefault(name, set()).add(form)
-        for name, forms in sorted(seen.items()):
-            if forms != {"0", "1"}:
-                fail(f"{name} was only ever seen in form {forms}: the writer made no progress")
+        for name, kinds in sorted(seen.items()):
+            if kinds != {0, 1}:
+                fail(f"{name} was only ever seen in form {kinds}: the writer made no progress")
         if mid_save == 0:
             fail("no kill landed in the middle of a save")
-        print(f"{kills} kills (seed {seed}): every file whole; {mid_save} kills in the middle of "
+        print(f"{k} kills (seed {seed}): every file whole; {mid_save} kills in the middle of "
               f"a save left {temporary_before} temporary files beside the settings")
     finally:
         shutil.rmtree(folder, ignore_errors=True)

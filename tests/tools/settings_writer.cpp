@@ -1,11 +1,11 @@
 // Helper program of the settings-survival tests (tests/tools/kill_settings_test.py): saves
 // config.ini, geo.ini and mar.ini through IniFile over and over so that it can be killed in
-// the middle of a save, checks what a kill left behind, and serves reads and writes of one
-// IniFile kept open, as the program keeps its settings file open.
+// the middle of a save, gives the two forms a kill may leave behind, and serves reads and
+// writes of one IniFile kept open, as the program keeps its settings file open.
 //   settings_writer init DIR    every file in its first form
 //   settings_writer cycle DIR   flips every file between its two forms until killed,
 //                               naming each file on stdout as its save starts
-//   settings_writer check DIR   each file must be one of its two forms, whole; exit 1 if not
+//   settings_writer forms DIR   writes the bytes of both forms of each file for comparison
 //   settings_writer serve FILE  lines "read S K" / "write S K V" on stdin, one answer each
 #include <cstdio>
 #include <filesystem>
@@ -149,19 +149,22 @@ int Cycle(const fs::path& dir) {
     }
 }
 
-// Prints "config.ini=0 geo.ini=1 mar.ini=1 temporary=N"; a file in neither form is "?".
-int Check(const fs::path& dir) {
-    bool whole = true;
+// Writes the bytes of both forms of each file as FILE.0 and FILE.1 into `dir`, for the test to
+// compare with; each form must also read back value by value.
+int Forms(const fs::path& dir) {
     for (const SettingsFile& f : Files()) {
-        int form = FormOf(ReadAll(dir / f.name), f);
-        whole = whole && form >= 0;
-        std::printf("%s=%s ", f.name, form < 0 ? "?" : std::to_string(form).c_str());
+        for (int form = 0; form < 2; ++form) {
+            std::string bytes = Bytes(f, form);
+            if (FormOf(bytes, f) != form) {
+                std::fprintf(stderr, "%s form %d does not read back\n", f.name, form);
+                return 1;
+            }
+            std::ofstream(dir / (std::string(f.name) + "." + std::to_string(form)),
+                          std::ios::binary)
+                << bytes;
+        }
     }
-    int temporary = 0;
-    for (const auto& entry : fs::directory_iterator(dir))
-        if (entry.path().extension() == ".tmp") ++temporary;
-    std::printf("temporary=%d\n", temporary);
-    return whole ? 0 : 1;
+    return 0;
 }
 
 int Serve(const fs::path& file) {
@@ -185,7 +188,7 @@ int Serve(const fs::path& file) {
 
 int main(int argc, char** argv) {
     if (argc != 3) {
-        std::fprintf(stderr, "usage: settings_writer init|cycle|check DIR | serve FILE\n");
+        std::fprintf(stderr, "usage: settings_writer init|cycle|forms DIR | serve FILE\n");
         return 2;
     }
     std::string mode = argv[1];
@@ -193,7 +196,7 @@ int main(int argc, char** argv) {
     try {
         if (mode == "init") return Init(where);
         if (mode == "cycle") return Cycle(where);
-        if (mode == "check") return Check(where);
+        if (mode == "forms") return Forms(where);
         if (mode == "serve") return Serve(where);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "settings_writer %s: %s\n", mode.c_str(), e.what());

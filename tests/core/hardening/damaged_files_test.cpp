@@ -224,10 +224,11 @@ TEST_P(DamagedFileStopsTheRun, MessageNamesTheField) {
     EXPECT_LT(message.size(), 400u);
 }
 
-// What the window still lacks for these classes (see the hardening notes of the window
-// model): the message names the record number of the run ("record, line 30") instead of the
-// file and its line, and the damaged file has replaced the good one by the time the run meets
-// the field. Enable once the window keeps the file in force until its run succeeds.
+// What the window still lacks for these classes: a run error names the record of the list
+// ("record, line 30") instead of the file and its line, a header error loses its line (the
+// load's handler re-locates it at line 0), and the damaged file has replaced the good one by
+// the time the run or the header step meets the field. Enable once sButtonFgrClick locates
+// these errors in the file and keeps the good file in force until the new one's run succeeds.
 TEST_P(DamagedFileStopsTheRun, DISABLED_MessageLocatesTheDamageAndTheGoodFileStays) {
     MainWindowModel& m = LoadGood();
     ExpectMessageLocates(OpenDamaged(m));
