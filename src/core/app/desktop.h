@@ -33,4 +33,26 @@ public:
     std::string last_message;
 };
 
+// Passes everything on to another desktop, except messages while muted: a run repeated only
+// to put back results the user has already seen repeats none of its messages.
+class MutableDesktop : public Desktop {
+public:
+    explicit MutableDesktop(Desktop& to) : to_(to) {}
+    void ShowMessage(const std::string& text) override {
+        if (!muted) to_.ShowMessage(text);
+    }
+    void SaveChartImage(const std::string& chartName, const std::filesystem::path& file,
+                        bool hideLegend) override {
+        to_.SaveChartImage(chartName, file, hideLegend);
+    }
+    void OpenDocument(const std::filesystem::path& file) override { to_.OpenDocument(file); }
+    void RestartProgram() override { to_.RestartProgram(); }
+    void Progress(int percent) override { to_.Progress(percent); }
+
+    bool muted = false;
+
+private:
+    Desktop& to_;
+};
+
 }  // namespace talvero

@@ -9,6 +9,10 @@
 #include "settings/data_root.h"
 #include "settings/settings.h"
 
+#include <cmath>
+#include <exception>
+#include <utility>
+
 namespace talvero {
 
 namespace {
@@ -24,9 +28,10 @@ const Tri kLastDayHint{"Final", "End", "Fin"};
 MainWindowModel::MainWindowModel(Desktop& desktop, AppEnvironment env, MapSurface* surface,
                                  MapTimer* timer, ReportServices services)
     : desktop_(desktop),
+      pageDesktop_(desktop),
       env_(std::move(env)),
       ini_(ConfigPath(env_.dataRoot)),
-      ctx_{board_, charts_, data_, ini_, desktop_, env_} {
+      ctx_{board_, charts_, data_, ini_, pageDesktop_, env_} {
     DeclareWindow(board_, charts_);
     pages_ = std::make_unique<PageModels>(
         ctx_, surface ? *surface : nullSurface_, timer ? *timer : idleTimer_,
@@ -89,8 +94,42 @@ void MainWindowModel::ShowPage(const std::string& page) {
 }
 
 bool MainWindowModel::ReportConversion(const ConversionError& e) {
-    desktop_.ShowMessage(ConversionFailedMessage(ctx_.MessageLang(), e.what()));
+    desktop_.ShowMessage(ConversionFailedMessage(ctx_.MessageLang(), LocateInFile(e).what()));
     return false;
+}
+
+ConversionError MainWindowModel::LocateInFile(const ConversionError& e) const {
+    if (!e.line() || *e.line() <= 0 || !data_.loaded) return e;
+    const LoadedFile& f = data_.file;
+    auto index = static_cast<size_t>(*e.line() - 1);
+    if (e.source() == "header") {
+        if (index < f.listall.size()) return e.WithLine(f.fileName, f.FileLineOf(index));
+    } else if (e.source() == "record" && index < data_.list.size()) {
+        // A record of the whole file sits at its place after the header. Record k of a day
+        // or a period is the k-th data line whose date lies between the list's first and
+        // last dates, as the selection built it.
+        size_t at = f.listall.size();
+        if (data_.list.size() + kFirstDataLine == f.listall.size()) {
+            at = kFirstDataLine + index;
+        } else {
+            try {
+                double lo = std::floor(RecordDateTime(data_.list.front()));
+                double hi = std::floor(RecordDateTime(data_.list.back()));
+                size_t k = 0;
+                for (size_t i = kFirstDataLine; i < f.listall.size(); ++i) {
+                    double day = std::floor(RecordDateTime(f.listall[i]));
+                    if (day >= lo && day <= hi && k++ == index) {
+                        at = i;
+                        break;
+                    }
+                }
+            } catch (const ConversionError&) {
+                // Dates the selection could read; should one not read, the record stays unlocated.
+            }
+        }
+        if (at < f.listall.size()) return e.WithLine(f.fileName, f.FileLineOf(at));
+    }
+    return e;
 }
 
 bool MainWindowModel::ButtonAnaClick() {
@@ -146,21 +185,51 @@ bool MainWindowModel::sButtonFgrClick(const std::string& path) {
                                  : err->message);
         return false;
     }
+    // The new file takes over only once its header and its run went through. Until then the
+    // file in force, its results and what the window shows of them are kept aside.
+    WindowData previous = std::exchange(data_, WindowData{});
+    data_.selectedDay = previous.selectedDay;
+    data_.datepi = previous.datepi;
+    data_.datepf = previous.datepf;
+    Board boardBefore = board_;
+    ChartSet chartsBefore = charts_;
+    bool runStarted = false;
+
     data_.file = std::move(std::get<LoadedFile>(result));
     data_.loaded = true;
     data_.list = data_.file.list;
-    board_.SetText("sLabelDP0", data_.file.resetLabel);
-    board_.SetText("Form1", "Antalv     " + data_.file.fileName);
-    board_.SetVisible("sGauge1", true);
-    ctx_.Progress(1);
     try {
+        board_.SetText("sLabelDP0", data_.file.resetLabel);
+        board_.SetText("Form1", "Antalv     " + data_.file.fileName);
+        board_.SetVisible("sGauge1", true);
+        ctx_.Progress(1);
         ShowLoadedFile(ctx_);
-    } catch (const ConversionError& e) {
-        return ReportConversion(e.WithLine(data_.file.fileName, 0));
+        board_.SetText("WebBrowserI", "");
+        board_.SetVisible("WebBrowserI", false);
+        runStarted = true;
+        AnalysisRun(ctx_, *pages_).Run();
+        return true;
+    } catch (const std::exception& e) {
+        const auto* conversion = dynamic_cast<const ConversionError*>(&e);
+        std::string message = conversion ? ConversionFailedMessage(ctx_.MessageLang(),
+                                                                   LocateInFile(*conversion).what())
+                                         : std::string(e.what());
+        data_ = std::move(previous);
+        // The failed run has overwritten the pages' results and their files: the previous
+        // run, which went through before, puts them back without repeating its messages.
+        if (runStarted && data_.loaded && !data_.list.empty()) {
+            pageDesktop_.muted = true;
+            try {
+                AnalysisRun(ctx_, *pages_).Run();
+            } catch (const std::exception&) {
+            }
+            pageDesktop_.muted = false;
+        }
+        board_.Restore(std::move(boardBefore));
+        charts_.Restore(std::move(chartsBefore));
+        desktop_.ShowMessage(message);
+        return false;
     }
-    board_.SetText("WebBrowserI", "");
-    board_.SetVisible("WebBrowserI", false);
-    return ButtonAnaClick();
 }
 
 void MainWindowModel::cal1Click(DateTime day) {

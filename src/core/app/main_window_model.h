@@ -125,10 +125,14 @@ private:
     friend class AnalysisRun;
     void ShowPage(const std::string& page);
     bool ReportConversion(const ConversionError& e);
+    // The error located in the file in force: a record of `list` or a header line becomes
+    // the file's name and its own line number.
+    ConversionError LocateInFile(const ConversionError& e) const;
     void ChangeLanguage(Lang lang);
     bool RunOnChoice(RecordList list);
 
     Desktop& desktop_;
+    MutableDesktop pageDesktop_;  // what the pages and the run see
     AppEnvironment env_;
     NullMapSurface nullSurface_;
     IdleMapTimer idleTimer_;

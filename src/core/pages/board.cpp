@@ -28,6 +28,12 @@ void Board::SetItems(std::string_view name, std::vector<std::string> items) {
     e.itemIndex = -1;
 }
 
+void Board::Restore(Board saved) {
+    for (const auto& [name, e] : elements_) dirty_.insert(name);
+    elements_ = std::move(saved.elements_);
+    for (const auto& [name, e] : elements_) dirty_.insert(name);
+}
+
 std::set<std::string> Board::TakeDirty() {
     std::set<std::string> d;
     d.swap(dirty_);

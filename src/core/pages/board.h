@@ -60,6 +60,10 @@ public:
     std::set<std::string> TakeDirty();
     const std::set<std::string>& dirty() const { return dirty_; }
 
+    // Puts back the elements of an earlier copy (a load that failed half-way); every element
+    // is marked dirty so the shell shows the restored state, whatever it showed meanwhile.
+    void Restore(Board saved);
+
 private:
     std::map<std::string, Element, std::less<>> elements_;
     std::set<std::string> dirty_;

@@ -1,5 +1,7 @@
 #include "pages/chart_model.h"
 
+#include <set>
+
 namespace talvero {
 
 void Series::Add(double x, double y, std::optional<uint32_t> pointColour) {
@@ -52,6 +54,14 @@ const Chart& ChartSet::Get(std::string_view name) const {
     static const Chart kEmpty;
     const Chart* c = Find(name);
     return c ? *c : kEmpty;
+}
+
+void ChartSet::Restore(ChartSet saved) {
+    std::set<std::string, std::less<>> names;
+    for (const auto& [name, c] : charts_) names.insert(name);
+    charts_ = std::move(saved.charts_);
+    for (const auto& [name, c] : charts_) names.insert(name);
+    for (const std::string& name : names) versions_[name] = ++counter_;
 }
 
 uint64_t ChartSet::Version(std::string_view name) const {

@@ -68,6 +68,9 @@ public:
     const Chart& Get(std::string_view name) const;
     const std::map<std::string, Chart, std::less<>>& charts() const { return charts_; }
     uint64_t Version(std::string_view name) const;
+    // Puts back the charts of an earlier copy; each gets a new version (never an old one,
+    // which the shell may take for a picture it already shows).
+    void Restore(ChartSet saved);
 
 private:
     std::map<std::string, Chart, std::less<>> charts_;

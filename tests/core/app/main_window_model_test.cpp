@@ -133,15 +133,18 @@ TEST_F(MainWindow, ARefusedFileLeavesThePreviousOneInForce) {
     EXPECT_EQ(w.data().file.fileName, "bueno.fgr");
 }
 
-TEST_F(MainWindow, AFieldThatDoesNotConvertStopsTheRunAndNamesTheRecord) {
+TEST_F(MainWindow, AFieldThatDoesNotConvertStopsTheRunAndNamesTheFileLine) {
     auto& w = Window();
     auto text = LevelFile(Flat(40, 300));
     text.replace(text.find(",300.0,0.0,0.0,", text.size() / 2), 15, ",300,0.0,0.0,");
     EXPECT_FALSE(w.sButtonFgrClick(WriteFile("malo.fgr", text)));
     ASSERT_FALSE(desktop_.messages.empty());
-    EXPECT_NE(desktop_.messages.back().find("record"), std::string::npos) << desktop_.messages.back();
-    EXPECT_NE(desktop_.messages.back().find("tank 1"), std::string::npos) << desktop_.messages.back();
-    EXPECT_EQ(w.data().list, w.data().file.list);
+    const std::string& message = desktop_.messages.back();
+    EXPECT_NE(message.find("malo.fgr, line "), std::string::npos) << message;
+    EXPECT_NE(message.find("tank 1"), std::string::npos) << message;
+    // No file was in force before: none is now.
+    EXPECT_FALSE(w.data().loaded);
+    EXPECT_TRUE(w.data().list.empty());
 }
 
 TEST_F(MainWindow, DayAndPeriodChoices) {

@@ -146,6 +146,7 @@ class DamagedFile : public WindowTest, public ::testing::WithParamInterface<Dama
         goodListall_ = m.data().file.listall;
         goodList_ = m.data().list;
         goodCaption_ = m.board().Text("Form1");
+        goodRefills_ = m.data().refills.size();
         return m;
     }
 
@@ -189,6 +190,7 @@ class DamagedFile : public WindowTest, public ::testing::WithParamInterface<Dama
 
     Lines goodListall_, goodList_;
     std::string goodCaption_;
+    size_t goodRefills_ = 0;
 };
 
 // Refused by the load: nothing of the window changes.
@@ -224,15 +226,25 @@ TEST_P(DamagedFileStopsTheRun, MessageNamesTheField) {
     EXPECT_LT(message.size(), 400u);
 }
 
-// What the window still lacks for these classes: a run error names the record of the list
-// ("record, line 30") instead of the file and its line, a header error loses its line (the
-// load's handler re-locates it at line 0), and the damaged file has replaced the good one by
-// the time the run or the header step meets the field. Enable once sButtonFgrClick locates
-// these errors in the file and keeps the good file in force until the new one's run succeeds.
-TEST_P(DamagedFileStopsTheRun, DISABLED_MessageLocatesTheDamageAndTheGoodFileStays) {
+// The message gives the file and its own line, and the good file with its results stays.
+TEST_P(DamagedFileStopsTheRun, MessageLocatesTheDamageAndTheGoodFileStays) {
     MainWindowModel& m = LoadGood();
+    std::map<std::string, std::string> texts;
+    for (const auto& [name, e] : m.board().elements()) texts[name] = e.text;
+    std::map<std::string, size_t> points;
+    for (const auto& [name, chart] : m.charts().charts())
+        for (const auto& series : chart.series) points[name + "." + series.name] = series.points.size();
+
     ExpectMessageLocates(OpenDamaged(m));
     ExpectGoodFileInForce(m);
+    for (const auto& [name, e] : m.board().elements()) EXPECT_EQ(e.text, texts[name]) << name;
+    for (const auto& [name, chart] : m.charts().charts())
+        for (const auto& series : chart.series)
+            EXPECT_EQ(series.points.size(), points[name + "." + series.name]) << series.name;
+    // The pages work on the good file's results: its refill list and a day of it.
+    EXPECT_EQ(m.data().refills.size(), goodRefills_);
+    m.cal1Click(EncodeDate(2013, 3, 4));
+    EXPECT_TRUE(m.sButton1Click());
 }
 
 INSTANTIATE_TEST_SUITE_P(Classes, DamagedFileStopsTheRun, ::testing::ValuesIn(RunCases()),
