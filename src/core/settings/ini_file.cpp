@@ -83,6 +83,32 @@ fs::path TemporaryName(const fs::path& target) {
     return temp;
 }
 
+// Temporary files of saves that never finished (the program was killed between creating and
+// renaming one) are removed once they are old enough that no running save can own them.
+void RemoveStaleTemporaries(const fs::path& target) {
+    constexpr auto kStale = std::chrono::minutes(10);
+    const std::string prefix = target.filename().string() + ".";
+    std::error_code ec;
+    fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
+    fs::directory_iterator it(folder, ec), end;
+    const auto now = fs::file_time_type::clock::now();
+    for (; !ec && it != end; it.increment(ec)) {
+        std::string name = it->path().filename().string();
+        if (name.size() <= prefix.size() + 4 || name.compare(0, prefix.size(), prefix) != 0 ||
+            !name.ends_with(".tmp"))
+            continue;
+        std::string_view middle(name);
+        middle = middle.substr(prefix.size(), middle.size() - prefix.size() - 4);
+        if (middle.empty() || middle.find_first_not_of("0123456789abcdef") != std::string::npos)
+            continue;
+        std::error_code timeError;
+        auto written = fs::last_write_time(it->path(), timeError);
+        if (timeError || now - written < kStale) continue;
+        std::error_code ignored;
+        fs::remove(it->path(), ignored);
+    }
+}
+
 #ifdef _WIN32
 
 using FileTicks = fs::file_time_type::duration;
@@ -415,6 +441,7 @@ void IniFile::Update(const std::function<void(Batch&)>& edit) {
     stamp_ = written;
     hash_ = Hash(text);
     fresh_ = true;
+    RemoveStaleTemporaries(path_);
 }
 
 void IniFile::WriteString(std::string_view section, std::string_view key, std::string_view value) {

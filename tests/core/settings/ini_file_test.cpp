@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <chrono>
 #include <functional>
 #include <stdexcept>
 
@@ -185,6 +186,25 @@ TEST(IniFile, SaveLeavesNoTemporaryFileAndKeepsPermissions) {
     EXPECT_EQ(fs::status(ini.path()).permissions() & fs::perms::all,
               fs::perms::owner_read | fs::perms::owner_write);
 #endif
+}
+
+// A save killed between creating its temporary file and renaming it leaves the temporary
+// behind; a later save removes it once it is old, and never a young one or another file's.
+TEST(IniFile, SaveRemovesOldTemporariesOfKilledSaves) {
+    IniTestFolder folder;
+    auto touch = [&](const std::string& name, std::chrono::minutes age) {
+        std::ofstream(folder / name) << "[half";
+        fs::last_write_time(folder / name, fs::file_time_type::clock::now() - age);
+    };
+    touch("config.ini.3fa9c2d1e0b4.tmp", std::chrono::minutes(60));
+    touch("config.ini.77aa.tmp", std::chrono::minutes(1));        // a save may still own it
+    touch("geo.ini.3fa9c2d1e0b4.tmp", std::chrono::minutes(60));  // another file's
+    touch("config.ini.notes.tmp", std::chrono::minutes(60));      // not one of ours
+    IniFile ini(folder / "config.ini");
+    ini.WriteInteger("s", "k", 1);
+    EXPECT_EQ(folder.Names(), (std::vector<std::string>{"config.ini", "config.ini.77aa.tmp",
+                                                        "config.ini.notes.tmp",
+                                                        "geo.ini.3fa9c2d1e0b4.tmp"}));
 }
 
 TEST(IniFile, WriteThatChangesNothingLeavesTheFileAlone) {
