@@ -19,12 +19,18 @@ struct Geo {
     double lat = 0, lon = 0;
 };
 
+// Only positions on the globe are drawn: a damaged record or refill can hold any number, and
+// one of them would shrink the route to a dot or overflow the scale.
+bool OnGlobe(double lat, double lon) {
+    return std::isfinite(lat) && std::isfinite(lon) && std::abs(lat) <= 90 && std::abs(lon) <= 180;
+}
+
 std::optional<Geo> PairPosition(std::string_view text) {
     size_t comma = text.find(',');
     if (comma == std::string_view::npos) return std::nullopt;
     auto lat = TryParseReal(text.substr(0, comma));
     auto lon = TryParseReal(text.substr(comma + 1));
-    if (!lat || !lon || (*lat == 0 && *lon == 0)) return std::nullopt;
+    if (!lat || !lon || (*lat == 0 && *lon == 0) || !OnGlobe(*lat, *lon)) return std::nullopt;
     return Geo{*lat, *lon};
 }
 
@@ -76,7 +82,7 @@ TrajectoryPlot PlotTrajectory(const RecordList& list, const std::vector<FuelEven
         try {
             double lat = RecordLatitudeValue(list[i]);
             double lon = RecordLongitudeValue(list[i]);
-            if (lat == 0 && lon == 0) continue;
+            if ((lat == 0 && lon == 0) || !OnGlobe(lat, lon)) continue;
             track.push_back({lat, lon});
         } catch (const ConversionError& e) {
             throw e.WithLine("record", static_cast<long>(i) + 1);

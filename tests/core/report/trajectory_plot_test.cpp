@@ -80,12 +80,16 @@ TEST(TrajectoryPlot, RecordsWithoutFixAndCloseNeighboursAreSkipped) {
 
 TEST(TrajectoryPlot, RefillsAreDotsAtTheirPositions) {
     RecordList list = Records(Padded({{20, 0}, {30, 10}}));
-    std::vector<FuelEvent> refills(3);
-    refills[0].position = "19.45,-99.1";
-    refills[1].position = "0,0";     // no fix
-    refills[2].position = "abc,def";  // unreadable
+    std::vector<FuelEvent> refills;
+    for (const char* position : {"19.45,-99.1",
+                                  "0,0",               // no fix
+                                  "abc,def",           // unreadable
+                                  "1e308,-99.1",       // off the globe: would flatten the route
+                                  "19.45,-1e308", "95,10", "19.45,181", "inf,0"})
+        refills.push_back(FuelEvent{}), refills.back().position = position;
     TrajectoryPlot plot = PlotTrajectory(list, refills, kFrame);
     ASSERT_EQ(plot.refills.size(), 1u);
+    for (const PlotGridLine& g : plot.grid) EXPECT_TRUE(std::isfinite(g.from.x) && std::isfinite(g.to.y));
     // 19.45° N lies between 19°20' and 19°30', -99.1 between 99°0' and 99°10' W.
     EXPECT_GT(plot.refills[0].y, plot.track.back().y);
     EXPECT_LT(plot.refills[0].y, plot.track.front().y);
