@@ -125,6 +125,8 @@ constexpr FrameText kMapPageTexts[] = {
     {"sCheckBoxME1", "sCheckBoxME1", {"Solo NA", nullptr, nullptr}},
 };
 
+// The map group has Spanish captions only in the original catalogue; English and French ones
+// are ours, so that a window in either language shows no component names.
 constexpr FrameText kOptionsTexts[] = {
     {"FormOp", "FormOp", {"Opciones", "Options", "Options"}},
     {"sGroupBox1", "sGroupBox1",
@@ -139,13 +141,13 @@ constexpr FrameText kOptionsTexts[] = {
     {"sGroupBox2", "sGroupBox2", {" Tipo de vehiculo ", " Vehicule type ", " Type de véhicules "}},
     {"sComboBox1", "sComboBox1", {" Elejir...", " Choose...", " Choisir..."}},
     {"sButton2", "sButton2", {"Validar", "Validate", "Valider"}},
-    {"sGroupBox3", "sGroupBox3", {" Mapa ", nullptr, nullptr}},
-    {"sLabel3", "sLabel3", {"Centro del Mapa:", nullptr, nullptr}},
-    {"sLabel4", "sLabel4", {"latitud", nullptr, nullptr}},
-    {"sLabel5", "sLabel5", {"Longitud", nullptr, nullptr}},
-    {"sLabel6", "sLabel6", {"Nivel del Zoom", nullptr, nullptr}},
-    {"sButton3", "sButton3", {"Validar", nullptr, nullptr}},
-    {"sCheckBox1", "sCheckBox1", {"Sensor de Voltaje", nullptr, nullptr}},
+    {"sGroupBox3", "sGroupBox3", {" Mapa ", " Map ", " Carte "}},
+    {"sLabel3", "sLabel3", {"Centro del Mapa:", "Map centre:", "Centre de la carte :"}},
+    {"sLabel4", "sLabel4", {"latitud", "Latitude", "Latitude"}},
+    {"sLabel5", "sLabel5", {"Longitud", "Longitude", "Longitude"}},
+    {"sLabel6", "sLabel6", {"Nivel del Zoom", "Zoom level", "Niveau de zoom"}},
+    {"sButton3", "sButton3", {"Validar", "Validate", "Valider"}},
+    {"sCheckBox1", "sCheckBox1", {"Sensor de Voltaje", "Voltage sensor", "Capteur de tension"}},
 };
 
 constexpr FrameText kDropWindowTexts[] = {

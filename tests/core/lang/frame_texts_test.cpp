@@ -161,14 +161,16 @@ TEST_F(FrameTextsTest, OptionsDialogShownTwiceOffersTwoVehicleTypes) {
     EXPECT_EQ(combo.itemIndex, -1);
     EXPECT_EQ(combo.text, " Choose...");
     EXPECT_EQ(board.Text("FormOp"), "Options");
-    EXPECT_EQ(board.Text("sGroupBox3"), "sGroupBox3");  // map group: Spanish only
+    // The map group, Spanish only in the catalogue, has captions of its own.
+    EXPECT_EQ(board.Text("sGroupBox3"), " Map ");
+    EXPECT_EQ(board.Text("sCheckBox1"), "Voltage sensor");
 
     // Two variants in a row replace the list rather than add to it.
     SetLanguages(true, false, true);
     RunFrameStep(ini, board, ApplyOptionsTexts);
     EXPECT_EQ(board.Get("sComboBox1").items,
               (std::vector<std::string>{"Camion", "Véhicule de chantier"}));
-    EXPECT_EQ(board.Text("sLabel3"), "Centro del Mapa:");
+    EXPECT_EQ(board.Text("sLabel3"), "Centre de la carte :");
     EXPECT_EQ(board.Text("sLabel1"), "Litres minimum pour détecter un plein de carburant");
 }
 
@@ -254,8 +256,7 @@ TEST(FrameTextCatalogue, CoverageOfTheVariants) {
             if (!row.text.en) spanishOnly.insert(row.name);
         }
     }
-    std::set<std::string> expected = {"sButtonCZ", "sGroupBox3", "sLabel3",  "sLabel4",
-                                      "sLabel5",   "sLabel6",    "sButton3", "sCheckBox1"};
+    std::set<std::string> expected = {"sButtonCZ"};
     for (const FrameText& row : MapPageTexts()) expected.insert(row.name);
     EXPECT_EQ(spanishOnly, expected);
     for (const auto& items : {VehicleTypeItems(), MapTypeItems()})
