@@ -12,8 +12,24 @@ out=${2:-$root/docs/screenshots}
 
 # A data folder of its own, so the pictures show the first-start settings.
 home=$(mktemp -d)
-trap 'rm -rf "$home"' EXIT
+stub_pid=
+trap 'rm -rf "$home"; [ -z "$stub_pid" ] || kill "$stub_pid" 2>/dev/null' EXIT
 export TALVERO_HOME=$home QTWEBENGINE_DISABLE_SANDBOX=1
+
+# The interactive map draws on the web tests' stub maps script (a plain map without tiles,
+# from 127.0.0.1): no network, the same picture on every run. TALVERO_MAPS_API_BASE set by
+# the caller wins.
+if [ -z "${TALVERO_MAPS_API_BASE:-}" ]; then
+  python3 -u -m http.server 0 --bind 127.0.0.1 --directory "$root/tests/web/stub" \
+    >"$home/stub.log" 2>&1 &
+  stub_pid=$!
+  for _ in $(seq 100); do
+    port=$(sed -n 's/.* port \([0-9][0-9]*\) .*/\1/p' "$home/stub.log" | head -n 1)
+    [ -n "$port" ] && break
+    sleep 0.05
+  done
+  [ -n "${port:-}" ] && export TALVERO_MAPS_API_BASE=http://127.0.0.1:$port
+fi
 
 if [ "${SCREENSHOTS_XVFB:-0}" = 1 ] && command -v xvfb-run >/dev/null; then
   xvfb-run -a -s "-screen 0 1280x900x24" "$build/src/gui/talvero-analyse" --screenshots "$out" "$file"

@@ -2,6 +2,9 @@
 #include <iostream>
 
 #include "cli_args.h"
+#ifdef TALVERO_WITH_REPORT
+#include "report_command.h"
+#endif
 
 namespace {
 const char* kUsage =
@@ -13,7 +16,11 @@ const char* kUsage =
     "                      [--hours-filter LITRES [--hours-short]]\n"
     "                      [--period \"DD/MM/YYYY HH:MM:SS\" \"DD/MM/YYYY HH:MM:SS\"]\n"
     "                      [--select LISTBOX INDEX] ...   (handlers run in the order given)\n"
-    "      runs the analysis as the window does and prints its pages (or JSON)\n";
+    "      runs the analysis as the window does and prints its pages (or JSON)\n"
+    "  talvero-cli report FILE... [--out DIR] [--lang es|en|fr]\n"
+    "                     [--day DD/MM/YYYY | --from DD/MM/YYYY --to DD/MM/YYYY]\n"
+    "      writes the PDF report of each file and summary.csv into DIR (default: here);\n"
+    "      exit code 0 when every file gave its report, 1 when any failed, 2 on bad usage\n";
 }
 
 int main(int argc, char** argv) {
@@ -27,9 +34,18 @@ int main(int argc, char** argv) {
     try {
         if (command == "records") return talvero::cli::RecordsCommand(args);
         if (command == "analyse") return talvero::cli::AnalyseCommand(args);
+        if (command == "report") {
+#ifdef TALVERO_WITH_REPORT
+            return talvero::cli::ReportCommand(args);
+#else
+            std::cerr << "talvero-cli: the report command is not available: this build has no "
+                         "desktop program (TALVERO_BUILD_GUI=OFF)\n";
+            return 2;
+#endif
+        }
         throw talvero::cli::UsageError("unknown command " + command);
     } catch (const talvero::cli::UsageError& e) {
         std::cerr << "talvero-cli: " << e.what() << "\n" << kUsage;
-        return 1;
+        return command == "report" ? 2 : 1;
     }
 }

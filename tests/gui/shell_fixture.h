@@ -38,8 +38,13 @@ class ShellFixture {
   public:
     ShellFixture() {
         qputenv("TALVERO_HOME", home_.path().toUtf8());
+        // No test reaches the internet: unless a test serves its own maps script, the map
+        // asks a closed local port and shows its "no map" message at once.
+        const bool ownMapsBase = !qEnvironmentVariableIsSet("TALVERO_MAPS_API_BASE");
+        if (ownMapsBase) qputenv("TALVERO_MAPS_API_BASE", "http://127.0.0.1:9");
         shell_ = std::make_unique<Shell>(
             desktop_, AppEnvironment::FromProcess(DefaultWebBase().toStdString()));
+        if (ownMapsBase) qunsetenv("TALVERO_MAPS_API_BASE");
         shell_->Start();
         shell_->Show();
     }

@@ -93,8 +93,9 @@ struct ReportDocument {
     std::string creator = "Talvero";
     std::string producer = "Talvero Analyse";
     std::string title = "Reporte Talvero";
-    // Letter paper without margins: the layout needs 21 x 25 cm and reaches x = 21.0 cm.
-    double pageWidthCm = 21.59, pageHeightCm = 27.94;
+    // A4 without margins: the layout needs 21 x 25 cm; its boxes end at the paper's right
+    // edge (x = 21.0 cm), and the painter keeps their outline on the paper.
+    double pageWidthCm = 21.0, pageHeightCm = 29.7;
     double imageDpi = 96;
 };
 

@@ -3,8 +3,12 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QSlider>
 
 #include "widgets/chart_view.h"
@@ -23,6 +27,39 @@ bool ConnectAs(BoardBinder& binder, const std::string& element, Signal signal, S
     QObject::connect(w, signal, w, std::forward<Slot>(slot));
     return true;
 }
+
+// A left click released over a label: images (ImageMar, the picker's icons) are QLabels.
+// One filter per label runs its handlers in the order they were connected, as a signal does.
+class LabelClick : public QObject {
+  public:
+    static void Connect(QLabel* label, std::function<void()> click) {
+        LabelClick* filter = nullptr;
+        for (QObject* child : label->children())
+            if ((filter = dynamic_cast<LabelClick*>(child))) break;
+        if (!filter) filter = new LabelClick(label);
+        filter->clicks_.push_back(std::move(click));
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::MouseButtonRelease) {
+            auto* mouse = static_cast<QMouseEvent*>(event);
+            auto* label = static_cast<QLabel*>(watched);
+            if (mouse->button() == Qt::LeftButton && label->isEnabled() &&
+                label->rect().contains(mouse->position().toPoint()))
+                for (const auto& click : clicks_) click();
+        }
+        return false;
+    }
+
+  private:
+    explicit LabelClick(QLabel* label) : QObject(label) {
+        label->installEventFilter(this);
+        label->setCursor(Qt::PointingHandCursor);
+    }
+
+    std::vector<std::function<void()>> clicks_;
+};
 
 SignalArgs WithIndex(int index) {
     SignalArgs a;
@@ -52,6 +89,7 @@ std::vector<std::string> ConnectSignals(BoardBinder& binder,
     for (const Connection& c : connections) {
         // Each slot copies what it needs: the table outlives no connection.
         auto fire = [run, element = c.element, call = c.call](SignalArgs args) {
+            args.element = element;
             run(element, [&] { call(args); });
         };
         bool ok = false;
@@ -59,6 +97,11 @@ std::vector<std::string> ConnectSignals(BoardBinder& binder,
             case On::Click:
                 ok = ConnectAs<QAbstractButton>(binder, c.element, &QAbstractButton::clicked,
                                                 [fire] { fire({}); });
+                if (!ok)
+                    if (auto* label = binder.FindAs<QLabel>(c.element)) {
+                        LabelClick::Connect(label, [fire] { fire({}); });
+                        ok = true;
+                    }
                 break;
             case On::Toggled:
                 ok = ConnectAs<QCheckBox>(binder, c.element, &QCheckBox::clicked,
@@ -74,6 +117,10 @@ std::vector<std::string> ConnectSignals(BoardBinder& binder,
                                             [fire](int row) {
                                                 if (row >= 0) fire(WithIndex(row));
                                             });
+                break;
+            case On::ItemChosen:
+                ok = ConnectAs<QComboBox>(binder, c.element, &QComboBox::activated,
+                                          [fire](int index) { fire(WithIndex(index)); });
                 break;
             case On::TextEdited:
                 ok = ConnectAs<QLineEdit>(binder, c.element, &QLineEdit::textEdited,

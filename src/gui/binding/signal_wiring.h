@@ -13,9 +13,10 @@ namespace talvero::gui {
 
 // The user actions the handlers answer, with the widget class that reports each.
 enum class On {
-    Click,            // QAbstractButton::clicked
+    Click,            // QAbstractButton::clicked, or a left click on a QLabel (image)
     Triggered,        // QAction::triggered (menus)
     RowChosen,        // QListWidget current row chosen by the user (index)
+    ItemChosen,       // QComboBox item chosen by the user (index)
     TextEdited,       // QLineEdit::textEdited (text)
     Toggled,          // QCheckBox clicked by the user
     SliderMoved,      // QSlider value moved by the user (index = position)
@@ -30,6 +31,7 @@ struct SignalArgs {
     int index = -1;
     double from = 0, to = 0;
     std::string text;
+    std::string element;  // the element whose widget sent the signal
 };
 
 struct Connection {

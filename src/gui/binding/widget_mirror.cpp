@@ -4,11 +4,13 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QPixmap>
 #include <QProgressBar>
 #include <QSignalBlocker>
 #include <QSlider>
@@ -18,6 +20,7 @@
 #include <cmath>
 
 #include "browser/browser_host.h"
+#include "map/icon_painter.h"
 #include "pages/period_page.h"
 #include "widgets/dial_gauge.h"
 #include "widgets/talvero_calendar.h"
@@ -74,6 +77,33 @@ void SetItems(QComboBox* combo, const std::vector<std::string>& items) {
     for (const std::string& item : items) combo->addItem(QString::fromStdString(item));
 }
 
+// An image element holds the code of a marker icon ("12r", "3x") or the path of a picture
+// file (the map capture); "" shows nothing. An icon fills its 32 x 37 label, so the label's
+// frame gives way to it; a file is fitted into the label.
+void MirrorImage(QLabel* label, const std::string& text) {
+    constexpr const char* kFrame = "talveroFrameShape";
+    if (!label->property(kFrame).isValid()) label->setProperty(kFrame, int(label->frameShape()));
+    const auto formFrame = static_cast<QFrame::Shape>(label->property(kFrame).toInt());
+    const QImage icon = PaintIconCode(text);
+    if (!icon.isNull()) {
+        label->setFrameShape(QFrame::NoFrame);
+        label->setPixmap(QPixmap::fromImage(icon));
+        return;
+    }
+    label->setFrameShape(formFrame);
+    const QString path = QString::fromStdString(text);
+    QPixmap picture;
+    if (!text.empty() && QFileInfo(path).isFile()) picture.load(path);
+    if (picture.isNull()) {
+        label->clear();
+        return;
+    }
+    const QSize room = label->contentsRect().size().expandedTo(label->minimumSize() - QSize(2, 2));
+    if (picture.width() > room.width() || picture.height() > room.height())
+        picture = picture.scaled(room, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    label->setPixmap(picture);
+}
+
 void MirrorTimeLine(TimeLine* line, const Element& e, const Board& board) {
     // An untouched Board range (0 to 100) means no run yet.
     if (e.min >= 1 && e.max > e.min) line->setRange(e.min, e.max);
@@ -115,7 +145,9 @@ void MirrorWidget(QWidget* w, const Element& e, const Board& board) {
         if (e.min != 0 || e.max != 100) dial->setRange(e.min, e.max);
         dial->setValue(e.value);
     } else if (auto* label = qobject_cast<QLabel*>(w)) {
-        if (e.kind != ElementKind::Image) {
+        if (e.kind == ElementKind::Image) {
+            MirrorImage(label, e.text);
+        } else {
             QString text = DisplayText(e.text);
             if (label->text() != text) label->setText(text);
         }

@@ -74,6 +74,11 @@ void BrowserHost::CreateView() {
     layout()->addWidget(view_);
 }
 
+QWebEngineView* BrowserHost::EnsureView() {
+    if (!view_) CreateView();
+    return view_;
+}
+
 void BrowserHost::ShowPage(const QString& location) {
     location_ = location;
     if (location.isEmpty()) {

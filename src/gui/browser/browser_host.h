@@ -24,6 +24,9 @@ class BrowserHost : public QWidget {
     const QString& location() const { return location_; }
     // Null until the first page: a web view costs a second or more to start.
     QWebEngineView* view() const { return view_; }
+    // The view, made now when there is none: the interactive map puts its own page in it and
+    // never calls ShowPage (its Board location stays "").
+    QWebEngineView* EnsureView();
     // A page was asked for and has not finished loading.
     bool loading() const { return loading_; }
 

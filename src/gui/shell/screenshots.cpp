@@ -1,5 +1,6 @@
 #include "shell/screenshots.h"
 
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QDir>
@@ -12,10 +13,13 @@
 #include <QTabWidget>
 #include <QThread>
 
+#include <algorithm>
 #include <cstdio>
 
 #include "browser/browser_host.h"
 #include "lang/language.h"
+#include "maps/geofences.h"
+#include "maps/trajectory.h"
 #include "shell/qt_desktop.h"
 #include "shell/shell.h"
 #include "widgets/time_line.h"
@@ -38,6 +42,86 @@ bool Save(QWidget* w, const QDir& dir, const QString& name) {
     bool ok = w->grab().save(path);
     std::fprintf(ok ? stdout : stderr, "%s %s\n", ok ? "wrote" : "could not write",
                  qPrintable(path));
+    return ok;
+}
+
+// Until the map exists (or cannot) and has carried out what it was asked, then a moment for
+// its drawing and icons.
+void SettleMap(Shell& shell, int limitMs = 15000) {
+    QElapsedTimer t;
+    t.start();
+    WebMapSurface& map = shell.mapSurface();
+    auto settled = [&map] {
+        return (map.state() == WebMapSurface::State::Ready ||
+                map.state() == WebMapSurface::State::Unavailable) &&
+               !map.Busy();
+    };
+    while (!settled() && t.elapsed() < limitMs) RunEventsFor(50);
+    RunEventsFor(400);
+}
+
+template <class W>
+W* Widget(QWidget* window, const char* name) {
+    return window->findChild<W*>(QString::fromLatin1(name));
+}
+
+// The interactive map as a user leaves it after a run: the trajectory, a geofence placed by
+// a double click on the route between the refills and selected in its list, and the refill
+// markers; once with the "Talvero" sub-tab in front, once with "Geolock".
+bool GrabMap(Shell& shell, QMainWindow* window, const QDir& dir, const QString& prefix) {
+    auto* pages = Widget<QTabWidget>(window, "sPageControl1");
+    auto* mapPages = Widget<QTabWidget>(window, "sPageControl2");
+    if (!pages || !mapPages) return false;
+    pages->setCurrentWidget(Widget<QWidget>(window, "sTabSheet6"));
+    mapPages->setCurrentWidget(Widget<QWidget>(window, "sTabSheet14"));
+    SettleMap(shell);
+    const auto& data = shell.main().data();
+    std::vector<LatLng> route;
+    try {
+        if (data.refills.size() >= 2)
+            AppendRecordPositions(data.list, static_cast<size_t>(data.refills[0].record),
+                                  std::min(static_cast<size_t>(data.refills[1].record),
+                                           data.list.size()),
+                                  route);
+    } catch (const std::exception&) {
+        route.clear();
+    }
+    // Where the vehicle moved within the view the refill markers set: halts and records
+    // without a fix left out.
+    if (!route.empty()) {
+        const LatLng a = PairPosition(data.refills[0].position);
+        const LatLng b = PairPosition(data.refills[1].position);
+        std::erase_if(route, [a, b](LatLng p) {
+            return p.lat < std::min(a.lat, b.lat) || p.lat > std::max(a.lat, b.lat) ||
+                   p.lng < std::min(a.lng, b.lng) || p.lng > std::max(a.lng, b.lng);
+        });
+        route.erase(std::unique(route.begin(), route.end()), route.end());
+    }
+    if (shell.mapSurface().state() == WebMapSurface::State::Ready && !route.empty()) {
+        auto* placing = Widget<QCheckBox>(window, "sCheckBoxM6");
+        if (placing && !placing->isChecked()) placing->click();
+        Widget<QLineEdit>(window, "sEditM2")->setText(QStringLiteral("Planta"));
+        Widget<QLineEdit>(window, "sEditM3")->setText(QStringLiteral("1500"));
+        if (auto* notAuthorised = Widget<QCheckBox>(window, "sCheckBoxM7"))
+            notAuthorised->setChecked(true);
+        const LatLng at = route[route.size() / 2];
+        shell.mapSurface().doubleClick(at.lat, at.lng);
+        shell.mapSurface().mouseMove(at.lat + 0.01, at.lng + 0.02);
+        if (auto* save = Widget<QPushButton>(window, "sButtonM13")) save->click();
+        if (auto* list = Widget<QListWidget>(window, "sListBoxM1"); list && list->count() > 0)
+            list->setCurrentRow(0);
+        if (auto* pumps = Widget<QPushButton>(window, "sButtonM6"); pumps && pumps->isEnabled())
+            pumps->click();
+    }
+    SettleMap(shell);
+    bool ok = true;
+    for (const char* sub : {"sTabSheet13", "sTabSheet14"}) {
+        QWidget* page = Widget<QWidget>(window, sub);
+        if (!page || !mapPages->isTabVisible(mapPages->indexOf(page))) continue;
+        mapPages->setCurrentWidget(page);
+        SettleWindow(window, 200);
+        ok &= Save(window, dir, prefix + QStringLiteral("map_") + QString::fromLatin1(sub));
+    }
     return ok;
 }
 
@@ -125,6 +209,7 @@ int RunScreenshots(const QString& dirPath, const QString& file, const AppEnviron
                 ok &= Save(window, dir, prefix + diagnostics->widget(i)->objectName());
             }
         }
+        ok &= GrabMap(shell, window, dir, prefix);
         pages->setCurrentIndex(0);
 
         QWidget* c5 = window->findChild<QWidget*>(QStringLiteral("sButtonC5"));
@@ -138,7 +223,13 @@ int RunScreenshots(const QString& dirPath, const QString& file, const AppEnviron
         SettleWindow(shell.optionsDialog(), 200);
         ok &= Save(shell.optionsDialog(), dir, prefix + QStringLiteral("FormOp"));
         shell.optionsDialog()->hide();
-        shell.iconWindow()->show();
+        // The icon picker as ImageMar opens it, then with a numbered pin chosen.
+        shell.ShowIconPicker();
+        SettleWindow(shell.iconWindow(), 200);
+        ok &= Save(shell.iconWindow(), dir, prefix + QStringLiteral("FormIco_divers"));
+        if (auto* icons = Widget<QTabWidget>(shell.iconWindow(), "sPageControl1"))
+            icons->setCurrentIndex(0);
+        shell.Run([&shell] { shell.iconPicker().NumberedImageClick(12); });
         SettleWindow(shell.iconWindow(), 200);
         ok &= Save(shell.iconWindow(), dir, prefix + QStringLiteral("FormIco"));
         shell.iconWindow()->hide();

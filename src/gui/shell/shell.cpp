@@ -10,14 +10,17 @@
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QScreen>
+#include <QTimer>
 
 #include <exception>
 
 #include <qcustomplot.h>
 
 #include "lang/language.h"
-#include "pages/secondary_windows.h"
+#include "report/qt_pdf_painter.h"
 #include "shell/handler_table.h"
+#include "update/startup_update_check.h"
+#include "update/version.h"
 #include "ui_drop_window.h"
 #include "ui_icon_window.h"
 #include "ui_main_window.h"
@@ -78,12 +81,31 @@ void DockChartLegends(QWidget* window) {
     }
 }
 
+// The report's painter keeps no state between reports: one serves the whole program.
+ReportPainter& PdfPainter() {
+    static QtPdfPainter painter;
+    return painter;
+}
+
 }  // namespace
 
 Shell::Shell(Desktop& desktop, AppEnvironment env)
-    : desktop_(desktop), main_(std::make_unique<MainWindowModel>(desktop, std::move(env))) {
+    : desktop_(desktop),
+      updateTransport_(std::make_unique<QtUpdateTransport>()),
+      snapshotHost_(std::make_unique<QtSnapshotHost>()),
+      mapSurface_(std::make_unique<WebMapSurface>(QString::fromStdString(env.mapsApiBase))),
+      mapTimer_(std::make_unique<QtMapTimer>()),
+      main_(std::make_unique<MainWindowModel>(
+          desktop, std::move(env), mapSurface_.get(), mapTimer_.get(),
+          ReportServices{.snapshots = snapshotHost_.get(),
+                         .painter = &PdfPainter(),
+                         .transport = updateTransport_.get()})) {
+    // Window creation does not wait for an update server: Show asks it.
+    updateTransport_->DeferNetworkControl(std::string(kProgramVersion));
     options_ = std::make_unique<OptionsModel>(main_->ini(), desktop_);
-    DeclareIconWindowElements(iconBoard_);
+    // The map's events and the animation's ticks are handlers like any other.
+    mapSurface_->SetRunner([this](const std::function<void()>& event) { Run(event); });
+    mapTimer_->SetTick([this] { Run([this] { mapTab().trajectory.Timer1Timer(); }); });
 }
 
 Shell::~Shell() = default;
@@ -98,6 +120,9 @@ void Shell::CreateMainWindow() {
     mainWindow_ = std::make_unique<QMainWindow>();
     mainUi_ = std::make_unique<Ui::TForm1>();
     mainUi_->setupUi(mainWindow_.get());
+    snapshotHost_->Attach(mainWindow_.get());
+    updateTransport_->SetProgressWindow(mainWindow_.get(),
+                                        [this] { return MessageLanguage(main_->ini()); });
     DockChartLegends(mainWindow_.get());
     mainWindow_->resize(kMainClientArea.width(),
                         kMainClientArea.height() + mainWindow_->menuBar()->sizeHint().height());
@@ -115,6 +140,9 @@ void Shell::CreateMainWindow() {
     static const QLocale::Language kLocales[] = {QLocale::Spanish, QLocale::English,
                                                  QLocale::French};
     mainWindow_->setLocale(QLocale(kLocales[static_cast<int>(MessageLanguage(main_->ini()))]));
+    // The interactive map's page goes into WebBrowserM; FormShow builds the map in it.
+    mapSurface_->SetUnavailableText(MapUnavailableText(MessageLanguage(main_->ini())));
+    mapSurface_->Attach(mainUi_->WebBrowserM->EnsureView());
 }
 
 void Shell::CreateSecondaryWindows() {
@@ -142,7 +170,7 @@ void Shell::CreateSecondaryWindows() {
     iconUi_->setupUi(iconWindow_.get());
     iconWindow_->setAttribute(Qt::WA_QuitOnClose, false);
     iconWindow_->setWindowModality(Qt::ApplicationModal);
-    iconBinder_ = std::make_unique<BoardBinder>(iconBoard_, iconWindow_.get());
+    iconBinder_ = std::make_unique<BoardBinder>(iconPicker().board(), iconWindow_.get());
     iconBinder_->ApplyAll();
 }
 
@@ -178,6 +206,11 @@ void Shell::Show() {
     CentreOnScreen(mainWindow_.get());
     mainWindow_->show();
     Run([this] { MainFormShow(*main_); });
+    // The update question window creation did not wait for, once the window has painted.
+    QTimer::singleShot(0, mainWindow_.get(), [this] {
+        AskDeferredUpdateCheck(*updateTransport_, main_->pages().update,
+                               [this] { mainBinder_->ApplyNow("menu_u"); });
+    });
 }
 
 void Shell::Run(const std::function<void()>& handler) {
@@ -212,6 +245,21 @@ void Shell::ShowOptionsDialog() {
     optionsDialog_->show();
     optionsDialog_->raise();
     optionsDialog_->activateWindow();
+}
+
+void Shell::ShowIconPicker() {
+    Run([this] { iconPicker().FormShow(); });
+    CentreOnScreen(iconWindow_.get());
+    // Modal, but without a nested event loop, like the options dialog.
+    iconWindow_->show();
+    iconWindow_->raise();
+    iconWindow_->activateWindow();
+}
+
+void Shell::ConfirmIcon() {
+    bool close = false;
+    Run([this, &close] { close = iconPicker().sButton1Click(); });
+    if (close) iconWindow_->hide();
 }
 
 void Shell::ShowDropWindow() {

@@ -16,7 +16,11 @@
 #include "app/main_window_model.h"
 #include "app/options_model.h"
 #include "binding/board_binder.h"
+#include "map/qt_map_timer.h"
+#include "map/web_map_surface.h"
 #include "pages/board.h"
+#include "shell/snapshot_host.h"
+#include "update/qt_update_transport.h"
 
 class QDialog;
 class QMainWindow;
@@ -47,6 +51,10 @@ class Shell {
     MainWindowModel& main() { return *main_; }
     DropWindowModel& drop() { return main_->dropWindow(); }
     OptionsModel& options() { return *options_; }
+    IconPickerModel& iconPicker() { return main_->pages().iconPicker; }
+    MapTabModel& mapTab() { return main_->pages().map; }
+    WebMapSurface& mapSurface() { return *mapSurface_; }
+    QtMapTimer& mapTimer() { return *mapTimer_; }
 
     QMainWindow* mainWindow() const { return mainWindow_.get(); }
     QWidget* dropWindow() const { return dropWindow_.get(); }
@@ -62,6 +70,8 @@ class Shell {
     void LoadFile(const QString& path);  // sButtonFgrClick without the dialog
     void ShowOptionsDialog();            // FormShow, then modal
     void ShowDropWindow();               // FormShow when it was hidden, then in front
+    void ShowIconPicker();               // the picker's FormShow, then modal
+    void ConfirmIcon();                  // the picker's sButton1Click; closes it when done
 
     // Runs one handler between reading the input of every window and mirroring every Board.
     // An exception that leaves the handler is shown as a message.
@@ -76,9 +86,13 @@ class Shell {
     void ConnectHandlers();
 
     Desktop& desktop_;
+    // Lent to the main window model, so made before it and gone after it.
+    std::unique_ptr<QtUpdateTransport> updateTransport_;
+    std::unique_ptr<QtSnapshotHost> snapshotHost_;
+    std::unique_ptr<WebMapSurface> mapSurface_;
+    std::unique_ptr<QtMapTimer> mapTimer_;
     std::unique_ptr<MainWindowModel> main_;
     std::unique_ptr<OptionsModel> options_;
-    Board iconBoard_;  // the icon picker has no model yet: its Board keeps the form's state
 
     std::unique_ptr<Ui::TForm1> mainUi_;
     std::unique_ptr<Ui::TFormDis> dropUi_;

@@ -1,0 +1,243 @@
+#include "report_command.h"
+
+#include <QApplication>
+#include <QByteArray>
+#include <QTemporaryDir>
+
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <set>
+#include <system_error>
+
+#include "app/main_window_model.h"
+#include "app/report_model.h"
+#include "cli_args.h"
+#include "records/fgr_load.h"
+#include "report/offscreen_charts.h"
+#include "report/qt_pdf_painter.h"
+#include "report/report_files.h"
+#include "report/summary.h"
+#include "settings/data_root.h"
+
+namespace talvero::cli {
+
+namespace {
+
+struct ReportOptions {
+    std::vector<std::string> files;
+    std::filesystem::path outDir = ".";
+    std::optional<Lang> lang;
+    DayChoice choice;
+};
+
+ReportOptions ParseReportArgs(const std::vector<std::string>& args) {
+    ReportOptions o;
+    bool outGiven = false;
+    for (size_t i = 0; i < args.size();) {
+        if (ReadDayChoice(args, i, o.choice)) continue;
+        const std::string& a = args[i];
+        if (a == "--out") {
+            if (i + 1 >= args.size() || args[i + 1].empty())
+                throw UsageError("--out needs a folder");
+            if (outGiven) throw UsageError("only one --out");
+            outGiven = true;
+            o.outDir = args[i + 1];
+            i += 2;
+        } else if (a == "--lang") {
+            const std::string v = i + 1 < args.size() ? args[i + 1] : "";
+            if (o.lang) throw UsageError("only one --lang");
+            if (v == "es")
+                o.lang = Lang::es;
+            else if (v == "en")
+                o.lang = Lang::en;
+            else if (v == "fr")
+                o.lang = Lang::fr;
+            else
+                throw UsageError("--lang needs es, en or fr");
+            i += 2;
+        } else if (!a.empty() && a[0] == '-') {
+            throw UsageError("unknown option " + a);
+        } else {
+            o.files.push_back(args[i++]);
+        }
+    }
+    if (o.files.empty()) throw UsageError("report needs at least one FILE");
+    CheckDayChoice(o.choice);
+    return o;
+}
+
+// The window's desktop without a window: messages are kept for the file's error line, and
+// chart images are drawn by the window's own chart views into the batch's scratch folder
+// (never over the pictures of the desktop program's data folder).
+class BatchDesktop : public Desktop {
+  public:
+    explicit BatchDesktop(std::filesystem::path imageDir) : imageDir_(std::move(imageDir)) {}
+    void Attach(const ChartSet* charts) { charts_ = charts; }
+
+    void ShowMessage(const std::string& text) override { messages.push_back(text); }
+    void SaveChartImage(const std::string& chartName, const std::filesystem::path& file,
+                        bool hideLegend) override {
+        const Chart* chart = charts_ ? charts_->Find(chartName) : nullptr;
+        // A picture not written is found missing when the report is laid out.
+        if (chart) gui::SaveChartImageOffscreen(*chart, imageDir_ / file.filename(), hideLegend);
+    }
+    void OpenDocument(const std::filesystem::path&) override {}
+    void RestartProgram() override {}
+
+    std::vector<std::string> messages;
+
+  private:
+    std::filesystem::path imageDir_;
+    const ChartSet* charts_ = nullptr;
+};
+
+// A file that could not be reported, with every reason found.
+struct Failure {
+    std::vector<std::string> reasons;
+};
+
+void EmptyFolder(const std::filesystem::path& dir) {
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+    std::filesystem::create_directories(dir, ec);
+}
+
+// Writes `text` through a temporary file and a rename: a summary is whole or absent.
+bool WriteWholeFile(const std::filesystem::path& file, const std::string& text) {
+    std::filesystem::path tmp = file;
+    tmp += ".tmp";
+    {
+        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
+        if (!(out << text) || !out.flush()) {
+            std::error_code ec;
+            std::filesystem::remove(tmp, ec);
+            return false;
+        }
+    }
+    std::error_code ec;
+    std::filesystem::rename(tmp, file, ec);
+    if (ec) std::filesystem::remove(tmp, ec);
+    return !ec;
+}
+
+class ReportBatch {
+  public:
+    ReportBatch(const ReportOptions& o, std::filesystem::path scratchRoot)
+        : o_(o), scratchRoot_(std::move(scratchRoot)) {}
+
+    // The PDF of one data file, or why there is none.
+    std::optional<Failure> Run(const std::string& file) {
+        EmptyFolder(PdfDir(scratchRoot_));
+        BatchDesktop desktop(PdfDir(scratchRoot_));
+        MainWindowModel model(desktop, AppEnvironment::FromProcess(DefaultWebBase()));
+        desktop.Attach(&model.charts());
+        auto failed = [&desktop](std::string last = {}) {
+            Failure f{desktop.messages};
+            if (!last.empty()) f.reasons.push_back(std::move(last));
+            if (f.reasons.empty()) f.reasons.push_back("the analysis did not run");
+            return f;
+        };
+
+        model.FormCreate();
+        if (!model.sButtonFgrClick(AbsolutePath(file))) return failed();
+        if (o_.choice.day) {
+            model.cal1Click(*o_.choice.day);
+            if (!model.sButton1Click()) return failed();
+        } else if (o_.choice.from) {
+            model.cal1DblClick(*o_.choice.from);
+            model.cal1DblClick(*o_.choice.to);
+            if (!model.sButton3Click()) return failed();
+        }
+
+        const WindowData& data = model.data();
+        const std::string pdfName = PdfFileName(data.file.fileName);
+        if (!written_.insert(pdfName).second)
+            return failed(pdfName + " was already written for an earlier file of this batch");
+        ReportDocument doc;
+        try {
+            // No browser here: page 3 shows the route drawn from the positions.
+            doc = BuildReport(model.board(), model.ini(), data, {scratchRoot_, false});
+            gui::QtPdfPainter().WritePdf(doc, o_.outDir / pdfName);
+        } catch (const std::exception& e) {
+            written_.erase(pdfName);
+            return failed(e.what());
+        }
+        for (const std::string& m : desktop.messages) std::cerr << file << ": " << m << "\n";
+        std::cout << (o_.outDir / pdfName).string() << "\n";
+        rows_.push_back(BuildSummaryRow(data));
+        return std::nullopt;
+    }
+
+    const std::vector<SummaryRow>& rows() const { return rows_; }
+
+  private:
+    const ReportOptions& o_;
+    std::filesystem::path scratchRoot_;
+    std::set<std::string> written_;
+    std::vector<SummaryRow> rows_;
+};
+
+QtMessageHandler qtHandler = nullptr;
+
+// Without a desktop session Qt notes that it has no runtime folder: no news for a batch.
+void QuietOffscreenMessages(QtMsgType type, const QMessageLogContext& context,
+                            const QString& text) {
+    if (type == QtWarningMsg && text.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR")))
+        return;
+    if (qtHandler) qtHandler(type, context, text);
+}
+
+// Widgets need a platform; a batch on a machine without a screen draws offscreen.
+void ChooseOffscreenWithoutDisplay() {
+    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) return;
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        qtHandler = qInstallMessageHandler(QuietOffscreenMessages);
+    }
+}
+
+}  // namespace
+
+int ReportCommand(const std::vector<std::string>& args) {
+    const ReportOptions options = ParseReportArgs(args);
+    if (options.lang) LanguageOverride::Set({*options.lang});
+
+    ChooseOffscreenWithoutDisplay();
+    static int argc = 1;
+    static char name[] = "talvero-cli";
+    static char* argv[] = {name, nullptr};
+    QApplication app(argc, argv);
+
+    std::error_code ec;
+    std::filesystem::create_directories(options.outDir, ec);
+    if (!IsWritableDirectory(options.outDir)) {
+        std::cerr << "talvero-cli report: the folder " << options.outDir.string()
+                  << " cannot be written\n";
+        return 1;
+    }
+    QTemporaryDir scratch;
+    if (!scratch.isValid()) {
+        std::cerr << "talvero-cli report: no scratch folder for the chart images: "
+                  << scratch.errorString().toStdString() << "\n";
+        return 1;
+    }
+
+    ReportBatch batch(options, std::filesystem::path(scratch.path().toStdString()));
+    int failures = 0;
+    for (const std::string& file : options.files) {
+        if (std::optional<Failure> f = batch.Run(file)) {
+            ++failures;
+            for (const std::string& reason : f->reasons)
+                std::cerr << file << ": " << reason << "\n";
+        }
+    }
+    const std::filesystem::path summary = options.outDir / "summary.csv";
+    if (!WriteWholeFile(summary, SummaryCsv(batch.rows()))) {
+        std::cerr << "talvero-cli report: " << summary.string() << " cannot be written\n";
+        return 1;
+    }
+    return failures == 0 ? 0 : 1;
+}
+
+}  // namespace talvero::cli

@@ -1,0 +1,433 @@
+// The "Mapas" tab in the real main window, its map page running against the stub maps
+// script on 127.0.0.1: a geofence and a marker placed by double clicks on the map and saved,
+// the icon picker from ImageMar to "Validar", the mouse position, the trajectory and refills
+// of a loaded file with its animation, and the message when the maps API is unreachable.
+// geo.ini and mar.ini written on the way are read back by Python's configparser.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProcess>
+#include <QSlider>
+#include <QTabWidget>
+#include <QTcpServer>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWebEnginePage>
+
+#include <algorithm>
+#include <memory>
+
+#include "../web/stub_maps_server.h"
+#include "map/icon_painter.h"
+#include "settings/data_root.h"
+#include "shell/app_setup.h"
+#include "shell_fixture.h"
+
+namespace talvero::gui::test {
+
+namespace {
+
+QVariant Evaluate(QWebEnginePage* page, const QString& script) {
+    QVariant result;
+    bool done = false;
+    page->runJavaScript(script, [&](const QVariant& v) {
+        result = v;
+        done = true;
+    });
+    if (!WaitUntil([&] { return done; }, 10000)) qWarning("no answer from the map page");
+    return result;
+}
+
+QJsonObject Calls(Shell& s) {
+    const QString json =
+        Evaluate(s.mapSurface().page(), QStringLiteral("JSON.stringify(window.__calls)"))
+            .toString();
+    return QJsonDocument::fromJson(json.toUtf8()).object();
+}
+
+// A user's double click on the map at a position.
+void DoubleClickMap(Shell& s, double lat, double lng) {
+    Evaluate(s.mapSurface().page(), QStringLiteral("__stub.mouse('map', 0, 'dblclick', %1, %2)")
+                                        .arg(lat, 0, 'g', 10)
+                                        .arg(lng, 0, 'g', 10));
+}
+
+// A widget of the main window.
+template <class W>
+W* Find(Shell& s, const char* name) {
+    W* w = s.mainBinder().FindAs<W>(name);
+    if (!w) qWarning("no widget %s", name);
+    return w;
+}
+
+void ShowMapPage(Shell& s, const char* subTab) {
+    Find<QTabWidget>(s, "sPageControl1")->setCurrentWidget(Find<QWidget>(s, "sTabSheet6"));
+    Find<QTabWidget>(s, "sPageControl2")->setCurrentWidget(Find<QWidget>(s, subTab));
+    QTest::qWait(50);
+}
+
+void Type(QLineEdit* edit, const QString& text) {
+    edit->selectAll();
+    QTest::keyClicks(edit, text);
+}
+
+void ClickLabel(QLabel* label) {
+    QTest::mouseClick(label, Qt::LeftButton, {}, label->rect().center());
+}
+
+bool SamePicture(const QLabel* label, const QImage& expected) {
+    const QPixmap pixmap = label->pixmap();
+    return !pixmap.isNull() && pixmap.toImage().convertToFormat(QImage::Format_ARGB32) ==
+                                   expected.convertToFormat(QImage::Format_ARGB32);
+}
+
+// The file as configparser reads it, against {"Section": [[key, value], ...]}.
+bool ReadsBackInPython(const std::filesystem::path& file, const QJsonObject& expected,
+                       QString* errors) {
+    QProcess python;
+    python.start(QStringLiteral(TALVERO_PYTHON),
+                 {QStringLiteral(TALVERO_SOURCE_DIR "/tests/tools/check_map_ini.py"),
+                  QString::fromStdString(file.string()),
+                  QString::fromUtf8(QJsonDocument(expected).toJson(QJsonDocument::Compact))});
+    if (!python.waitForFinished(30000)) return false;
+    *errors = QString::fromUtf8(python.readAllStandardError());
+    return python.exitStatus() == QProcess::NormalExit && python.exitCode() == 0;
+}
+
+QJsonArray Item(const char* key, const QString& value) {
+    return QJsonArray{QString::fromLatin1(key), value};
+}
+
+// A shell whose map loads the stub maps script; ready once the map exists in the page.
+class MapShell {
+  public:
+    explicit MapShell(const QString& apiBase) {
+        qputenv("TALVERO_MAPS_API_BASE", apiBase.toUtf8());
+        fixture_ = std::make_unique<ShellFixture>();
+        qunsetenv("TALVERO_MAPS_API_BASE");
+    }
+    Shell& shell() { return fixture_->shell(); }
+    ShellFixture& fixture() { return *fixture_; }
+    bool WaitReady() {
+        return WaitUntil(
+                   [this] { return shell().mapSurface().state() == WebMapSurface::State::Ready; },
+                   30000) &&
+               WaitIdle();
+    }
+    bool WaitIdle(int ms = 30000) {
+        return WaitUntil([this] { return !shell().mapSurface().Busy(); }, ms);
+    }
+
+  private:
+    std::unique_ptr<ShellFixture> fixture_;
+};
+
+}  // namespace
+
+class MapTabTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase() {
+        QFile script(QStringLiteral(TALVERO_SOURCE_DIR "/tests/web/stub/maps/api/js"));
+        QVERIFY(script.open(QIODevice::ReadOnly));
+        server_ = std::make_unique<StubMapsServer>(script.readAll());
+        QVERIFY(server_->Start());
+    }
+
+    // FormShow built the map in WebBrowserM with the settings of a first start.
+    void mapIsBuiltOnShow() {
+        MapShell m(server_->Base());
+        QVERIFY(m.WaitReady());
+        const QJsonObject map = Calls(m.shell())["maps"].toArray()[0].toObject();
+        QCOMPARE(map["element"].toString(), QStringLiteral("div_map"));
+        QCOMPARE(map["center"].toArray(), (QJsonArray{23, -102}));
+        QCOMPARE(map["zoom"].toInt(), 5);
+        QVERIFY(map["disableDoubleClickZoom"].toBool());
+        QVERIFY(server_->Requests().contains(QStringLiteral("/maps/api/js?sensor=false")));
+    }
+
+    // Placing mode, a double click, a name and a radius; saved, it is listed and written.
+    void geofenceSavedAppearsInTheList() {
+        MapShell m(server_->Base());
+        Shell& s = m.shell();
+        QVERIFY(m.WaitReady());
+        ShowMapPage(s, "sTabSheet14");
+        Find<QCheckBox>(s, "sCheckBoxM6")->click();
+        QVERIFY(Find<QWidget>(s, "sGroupBoxM7")->isVisible());
+        QCOMPARE(Find<QLabel>(s, "sLabelM2")->text(),
+                 QStringLiteral("Doble Clic en el mapa para crear una geocerca"));
+        Type(Find<QLineEdit>(s, "sEditM2"), QStringLiteral("Planta"));
+        Type(Find<QLineEdit>(s, "sEditM3"), QStringLiteral("1500"));
+        Find<QCheckBox>(s, "sCheckBoxM7")->setChecked(true);
+
+        DoubleClickMap(s, 19.43262, -99.13318);
+        QVERIFY(WaitUntil([&] { return !Find<QLabel>(s, "sLabelM14")->text().isEmpty(); }));
+        QCOMPARE(Find<QLabel>(s, "sLabelM14")->text(), QStringLiteral("19.4326,-99.1332"));
+        QVERIFY(m.WaitIdle());
+        QJsonObject calls = Calls(s);
+        const QJsonObject circle = calls["circles"].toArray().last().toObject();
+        QCOMPARE(circle["radius"].toDouble(), 1500.0);
+        QCOMPARE(circle["fillColor"].toString(), QStringLiteral("#ff0000"));
+        const QJsonObject placing = calls["markers"].toArray().last().toObject();
+        QCOMPARE(placing["title"].toString(), QStringLiteral("Planta"));
+        QVERIFY(placing["draggable"].toBool());
+
+        Find<QAbstractButton>(s, "sButtonM13")->click();
+        QListWidget* list = Find<QListWidget>(s, "sListBoxM1");
+        QVERIFY(list->isVisible());
+        QCOMPARE(list->count(), 1);
+        QCOMPARE(list->item(0)->text(), QStringLiteral("Planta"));
+
+        // Selected, it is drawn alone; its marker dragged moves the centre text only.
+        list->setCurrentRow(0);
+        QVERIFY(Find<QWidget>(s, "sGroupBoxM9")->isVisible());
+        QCOMPARE(Find<QLabel>(s, "sLabelM20")->text(), QStringLiteral("19.4326,-99.1332"));
+        QVERIFY(m.WaitIdle());
+        const qsizetype marker = Calls(s)["markers"].toArray().size() - 1;
+        Evaluate(s.mapSurface().page(),
+                 QStringLiteral("__stub.drag(%1, 19.5, -99.2, true)").arg(marker));
+        QVERIFY(WaitUntil(
+            [&] { return Find<QLabel>(s, "sLabelM20")->text() == QLatin1String("19.5,-99.2"); }));
+
+        QString errors;
+        QVERIFY2(
+            ReadsBackInPython(
+                GeoPath(m.fixture().home()),
+                QJsonObject{{"Planta", QJsonArray{Item("name", "Planta"), Item("la", "19.4326"),
+                                                  Item("lo", "-99.1332"), Item("rad", "1500"),
+                                                  Item("auth", "1")}}},
+                &errors),
+            qPrintable(errors));
+    }
+
+    // A marker with an icon chosen in the picker: ImageMar, red, pin 12, "Validar".
+    void markerWithAPickedIcon() {
+        MapShell m(server_->Base());
+        Shell& s = m.shell();
+        QVERIFY(m.WaitReady());
+        ShowMapPage(s, "sTabSheet15");
+        QVERIFY(SamePicture(Find<QLabel>(s, "ImageMar"), PaintPictogram(1)));  // "1x" at start
+        Find<QCheckBox>(s, "sCheckBoxM9")->click();
+        Type(Find<QLineEdit>(s, "sEditM5"), QStringLiteral("Pozo 7 \"Sur\""));
+        DoubleClickMap(s, -33.45678, -70.6483);
+        QVERIFY(WaitUntil([&] { return !Find<QLabel>(s, "sLabelM24")->text().isEmpty(); }));
+        QCOMPARE(Find<QLabel>(s, "sLabelM24")->text(), QStringLiteral("-33.4568,-70.6483"));
+
+        ClickLabel(Find<QLabel>(s, "ImageMar"));
+        QDialog* picker = s.iconWindow();
+        QVERIFY(picker->isVisible());
+        QCOMPARE(picker->findChild<QTabWidget*>("sPageControl1")->currentWidget()->objectName(),
+                 QStringLiteral("sTabSheet2"));
+        QVERIFY(!picker->findChild<QAbstractButton*>("sButton1")->isEnabled());
+        QLabel* pin12 = picker->findChild<QLabel*>("Image12");
+        QVERIFY(SamePicture(pin12, PaintPin(12, 'b')));
+        ClickLabel(picker->findChild<QLabel*>("Imager"));
+        QVERIFY(SamePicture(pin12, PaintPin(12, 'r')));
+        ClickLabel(pin12);
+        QVERIFY(SamePicture(picker->findChild<QLabel*>("ImageC"), PaintPin(12, 'r')));
+        QAbstractButton* validate = picker->findChild<QAbstractButton*>("sButton1");
+        QVERIFY(validate->isEnabled());
+        QCOMPARE(validate->text(), QStringLiteral("Validar"));
+        validate->click();
+        QVERIFY(!picker->isVisible());
+        QVERIFY(SamePicture(Find<QLabel>(s, "ImageMar"), PaintPin(12, 'r')));
+        QCOMPARE(s.mapTab().icons().icoMTemp, std::string("12r"));
+
+        Find<QAbstractButton>(s, "sButtonM16")->click();
+        QListWidget* list = Find<QListWidget>(s, "sListBoxM2");
+        QVERIFY(list->isVisible());
+        QCOMPARE(list->count(), 1);
+        QCOMPARE(list->item(0)->text(), QStringLiteral("Pozo 7 \"Sur\""));
+        QVERIFY(m.WaitIdle());
+        // The stored marker is drawn with the red pin of the web folder, which the page shows.
+        QVERIFY(WaitUntil([&] {
+            return Evaluate(
+                       s.mapSurface().page(),
+                       QStringLiteral("__calls.markers[__calls.markers.length - 1].iconLoaded"))
+                .toBool();
+        }));
+        const QJsonObject stored = Calls(s)["markers"].toArray().last().toObject();
+        QCOMPARE(stored["title"].toString(), QStringLiteral("Pozo 7 \"Sur\""));
+        QVERIFY(stored["icon"].toString().startsWith(QLatin1String("data:image/png;base64,")));
+
+        // Selected, the stored marker shows its icon in the details.
+        list->setCurrentRow(0);
+        QVERIFY(SamePicture(Find<QLabel>(s, "ImageMar2"), PaintPin(12, 'r')));
+
+        QString errors;
+        QVERIFY2(ReadsBackInPython(
+                     MarPath(m.fixture().home()),
+                     QJsonObject{{"Pozo 7 \"Sur\"",
+                                  QJsonArray{Item("name", "Pozo 7 \"Sur\""), Item("la", "-33.4568"),
+                                             Item("lo", "-70.6483"), Item("ico", "12r")}}},
+                     &errors),
+                 qPrintable(errors));
+    }
+
+    // Image elements show the picture of an icon code, or a picture file fitted into them
+    // (the map capture in ImageM), and nothing for anything else.
+    void imageElementsShowCodesAndFiles() {
+        MapShell m(server_->Base());
+        Shell& s = m.shell();
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("shot.bmp"));
+        QImage shot(800, 600, QImage::Format_RGB32);
+        shot.fill(Qt::darkCyan);
+        QVERIFY(shot.save(file));
+        Board& b = s.main().board();
+        QLabel* capture = Find<QLabel>(s, "ImageM");
+        b.SetText("ImageM", file.toStdString());
+        s.mainBinder().ApplyNow("ImageM");
+        QVERIFY(!capture->pixmap().isNull());
+        QVERIFY(capture->pixmap().width() <= std::max(capture->width(), capture->minimumWidth()));
+        QCOMPARE(capture->pixmap().toImage().pixelColor(10, 10), QColor(Qt::darkCyan));
+        b.SetText("ImageM", (file + QStringLiteral(".missing")).toStdString());
+        s.mainBinder().ApplyNow("ImageM");
+        QVERIFY(capture->pixmap().isNull());
+
+        QLabel* icon = Find<QLabel>(s, "ImageMar2");
+        b.SetText("ImageMar2", "3x");
+        s.mainBinder().ApplyNow("ImageMar2");
+        QVERIFY(SamePicture(icon, PaintPictogram(3)));
+        b.SetText("ImageMar2", "");
+        s.mainBinder().ApplyNow("ImageMar2");
+        QVERIFY(icon->pixmap().isNull());
+    }
+
+    // The mouse over the map: its position with four decimals below the map.
+    void mousePositionShows() {
+        MapShell m(server_->Base());
+        Shell& s = m.shell();
+        QVERIFY(m.WaitReady());
+        Evaluate(s.mapSurface().page(),
+                 QStringLiteral("__stub.mouse('map', 0, 'mousemove', 20.123456, -100.98767)"));
+        QVERIFY(WaitUntil([&] {
+            return Find<QLabel>(s, "sLabelM3")->text() == QLatin1String("20.1235,-100.9877");
+        }));
+    }
+
+    // A loaded file: the run draws its trajectory; refills and the animation follow.
+    void trajectoryRefillsAndAnimation() {
+        MapShell m(server_->Base());
+        Shell& s = m.shell();
+        QVERIFY(m.WaitReady());
+        s.LoadFile(QString::fromStdString(SamplePath("truck_2days.fgr")));
+        QVERIFY(m.WaitIdle());
+        QJsonObject calls = Calls(s);
+        const QJsonArray lines = calls["polylines"].toArray();
+        QCOMPARE(lines.size(), 1);
+        QVERIFY(lines[0].toObject()["path"].toArray().size() > 1000);
+        QTabWidget* sub = Find<QTabWidget>(s, "sPageControl2");
+        QVERIFY(sub->isTabVisible(sub->indexOf(Find<QWidget>(s, "sTabSheet13"))));
+
+        QAbstractButton* refills = Find<QAbstractButton>(s, "sButtonM6");
+        QVERIFY(refills->isEnabled());
+        const qsizetype before = Calls(s)["markers"].toArray().size();
+        refills->click();
+        QVERIFY(m.WaitIdle());
+        const QJsonArray markers = Calls(s)["markers"].toArray();
+        QVERIFY(markers.size() > before);
+        QCOMPARE(markers.last().toObject()["title"].toString(), QStringLiteral("carga"));
+
+        // "Animar": the clock moves the track bar; "Stop" holds it.
+        QSlider* bar = Find<QSlider>(s, "sTrackBarM1");
+        QVERIFY(!bar->isHidden());
+        Find<QAbstractButton>(s, "sButtonM12")->click();
+        QVERIFY(s.mapTimer().Enabled());
+        QVERIFY(WaitUntil([&] { return bar->value() >= 4; }, 5000));
+        QCOMPARE(s.mapTimer().Interval(), 400);
+        Find<QAbstractButton>(s, "sButtonM11")->click();
+        QVERIFY(!s.mapTimer().Enabled());
+        QVERIFY(Find<QLabel>(s, "sLabelM10")->text().startsWith(QLatin1String("Tiempo: ")));
+        // Moving the bar by hand draws that record's frame.
+        bar->setValue(100);
+        QVERIFY(m.WaitIdle());
+        const QJsonArray changes = Calls(s)["maps"].toArray()[0].toObject()["changes"].toArray();
+        QCOMPARE(changes.last().toObject().keys(), QStringList{"center"});
+    }
+
+    // No maps service: the map area says so; the tab's lists still work.
+    void unreachableMapsShowTheMessage() {
+        QTcpServer closed;
+        QVERIFY(closed.listen(QHostAddress::LocalHost, 0));
+        const QString base = QStringLiteral("http://127.0.0.1:%1").arg(closed.serverPort());
+        closed.close();
+        MapShell m(base);
+        Shell& s = m.shell();
+        QVERIFY(WaitUntil(
+            [&] { return s.mapSurface().state() == WebMapSurface::State::Unavailable; }, 30000));
+        ShowMapPage(s, "sTabSheet12");
+        const QString shown =
+            Evaluate(s.mapSurface().page(),
+                     QStringLiteral("document.getElementById('talvero_unavailable').textContent"))
+                .toString();
+        QCOMPARE(shown, QStringLiteral(
+                            "No se pudo cargar el mapa: sin conexión con el servicio de mapas"));
+        Find<QAbstractButton>(s, "sButtonM1")->click();  // "Monstrar Todo" with no map
+        QVERIFY(m.fixture().desktop().messages.empty());
+        QCOMPARE(Find<QLabel>(s, "sLabelM16")->text(),
+                 QStringLiteral("No se encontro ninguna Geocerca"));
+    }
+
+    // Timings of a long file (TALVERO_YEAR_FGR=FILE, e.g. `fgr-sim --days 365`): the run
+    // step that draws the trajectory, and its one polyline on its way to the page.
+    void yearTrajectoryTimings() {
+        const QByteArray file = qgetenv("TALVERO_YEAR_FGR");
+        if (file.isEmpty()) QSKIP("TALVERO_YEAR_FGR names no file");
+        MapShell m(server_->Base());
+        Shell& s = m.shell();
+        QVERIFY(m.WaitReady());
+        QElapsedTimer t;
+        t.start();
+        s.LoadFile(QString::fromLocal8Bit(file));
+        const qint64 loadMs = t.elapsed();
+        QVERIFY(m.WaitIdle(120000));
+        const qint64 records = static_cast<qint64>(s.main().data().list.size());
+
+        // The run's step 12 again ("Clear", "Trayectoria"), as a handler through the shell.
+        t.restart();
+        s.Run([&s] { s.mapTab().RunStage(); });
+        const qint64 stepMs = t.elapsed();
+        t.restart();
+        s.mapSurface().Flush();
+        const qint64 sendMs = t.elapsed();
+        QVERIFY(m.WaitIdle(120000));
+        const qint64 drawnMs = t.elapsed();
+        const int points =
+            Evaluate(s.mapSurface().page(),
+                     QStringLiteral("__calls.polylines[__calls.polylines.length - 1].path.length"))
+                .toInt();
+        qInfo(
+            "%lld records: load and run %lld ms; trajectory step %lld ms; its polyline of %d "
+            "points sent in %lld ms, in the page after %lld ms (%.0f ms in the page's script)",
+            records, loadMs, stepMs, points, sendMs, drawnMs,
+            s.mapSurface().lastBatchMilliseconds());
+        QVERIFY(points > records / 2);
+    }
+
+  private:
+    std::unique_ptr<StubMapsServer> server_;
+};
+
+}  // namespace talvero::gui::test
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    talvero::gui::PrepareApplication();
+    QApplication app(argc, argv);
+    talvero::gui::ApplyLook(app);
+    talvero::gui::test::MapTabTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "map_tab_test.moc"

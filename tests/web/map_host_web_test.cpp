@@ -1,0 +1,454 @@
+// The interactive map's host page in Qt WebEngine, driven through the WebMapSurface against
+// the stub maps script on 127.0.0.1: the operations arrive with their values and in order
+// (also those made before the page was ready), texts arrive as text, the page's events reach
+// the core's sink, the message shows when the maps API cannot be loaded, and no other page
+// gets the bridge.
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTest>
+#include <QWebEnginePage>
+#include <QWebEngineView>
+
+#include <memory>
+#include <vector>
+
+#include "map/web_map_surface.h"
+#include "stub_maps_server.h"
+
+namespace {
+
+using namespace talvero;
+using talvero::gui::WebMapSurface;
+
+struct RecordingSink : MapEventSink {
+    void MapMouseMove(LatLng p) override { moves.push_back(p); }
+    void MapDoubleClick(LatLng p) override { doubleClicks.push_back(p); }
+    void MarkerDrag(MapHandle marker, LatLng p) override { drags.push_back({marker, p}); }
+    struct Drag {
+        MapHandle marker;
+        LatLng position;
+    };
+    std::vector<LatLng> moves, doubleClicks;
+    std::vector<Drag> drags;
+};
+
+// Runs events until `done` or `ms` elapsed. QTest::qWait lets the engine's messages in as
+// they come (qWaitFor polls every 10 ms, which makes each page load take seconds).
+template <class Done>
+bool WaitUntil(Done done, int ms) {
+    QElapsedTimer t;
+    t.start();
+    while (!done() && t.elapsed() < ms) QTest::qWait(10);
+    return done();
+}
+
+// Runs `script` in the page and returns its value (JSON texts come back parsed).
+QVariant Evaluate(QWebEnginePage* page, const QString& script) {
+    QVariant result;
+    bool done = false;
+    page->runJavaScript(script, [&](const QVariant& v) {
+        result = v;
+        done = true;
+    });
+    if (!WaitUntil([&] { return done; }, 10000)) qWarning("no answer from the page");
+    return result;
+}
+
+QJsonObject Calls(QWebEnginePage* page) {
+    const QString json =
+        Evaluate(page, QStringLiteral("JSON.stringify(window.__calls)")).toString();
+    return QJsonDocument::fromJson(json.toUtf8()).object();
+}
+
+QJsonArray Pair(double a, double b) {
+    return QJsonArray{a, b};
+}
+
+// A map view with its surface: the host page loads once the map is created.
+struct MapView {
+    explicit MapView(const QString& apiBase, int apiTimeoutMs = 20000) : surface(apiBase) {
+        view.resize(640, 480);
+        view.show();
+        surface.SetApiTimeout(apiTimeoutMs);
+        surface.SetUnavailableText(talvero::gui::MapUnavailableText(Lang::es));
+        surface.Attach(&view);
+        surface.Listen(&sink);
+    }
+    bool WaitFor(WebMapSurface::State state, int ms = 30000) {
+        return WaitUntil([&] { return surface.state() == state; }, ms);
+    }
+    bool WaitIdle(int ms = 30000) {
+        return WaitUntil([&] { return !surface.Busy(); }, ms);
+    }
+    QWebEngineView view;
+    WebMapSurface surface;
+    RecordingSink sink;
+};
+
+MapOptions Options() {
+    MapOptions o;
+    o.centre = {23, -102};
+    o.zoom = 5;
+    return o;
+}
+
+}  // namespace
+
+class MapHostWebTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase() {
+        QFile script(QStringLiteral(TALVERO_WEB_STUB_DIR "/maps/api/js"));
+        QVERIFY2(script.open(QIODevice::ReadOnly), qPrintable(script.fileName()));
+        server_ = std::make_unique<StubMapsServer>(script.readAll());
+        QVERIFY(server_->Start());
+    }
+
+    // Everything is asked for at once, before the page exists; it arrives in order.
+    void operationsArriveWithTheirValues() {
+        server_->ClearRequests();
+        MapView m(server_->Base());
+        WebMapSurface& s = m.surface;
+        s.CreateMap(Options());
+        MarkerOptions pin;
+        pin.position = {19.4326, -99.1332};
+        pin.iconUrl = "http://icons.test/icons/ico_number/rouge/12r.png";
+        pin.clickable = false;
+        pin.draggable = true;
+        pin.title = "Planta";
+        const MapHandle marker = s.CreateMarker(pin);
+        CircleOptions zone;
+        zone.centre = {19.4326, -99.1332};
+        zone.radius = 1500;
+        zone.fillColour = 0x0000FF;  // red as 0xBBGGRR
+        zone.fillOpacity = 0.3;
+        zone.zIndex = 0;
+        s.CreateCircle(zone);
+        zone.fillColour = 0x008000;
+        zone.zIndex.reset();
+        zone.onMap = false;
+        s.CreateCircle(zone);
+        const MapHandle line =
+            s.CreatePolyline({{{19.1, -99.1}, {19.2, -99.2}, {19.3, -99.35}}, true});
+        const LatLng more[] = {{19.4, -99.4}, {-0.5, 0.25}};
+        s.ExtendPolyline(line, more);
+        s.SetMarkerVisible(marker, false);
+        s.SetMarkerVisible(marker, true);
+        s.SetZoom(13);
+        s.SetCentre({19.5, -99.25});
+        s.SetMapTypeId(map_type::kSatellite);
+        s.SetControlVisible(MapControl::StreetView, false);
+        s.SetControlVisible(MapControl::Navigation, false);
+        QCOMPARE(s.state(), WebMapSurface::State::Loading);
+
+        QVERIFY(m.WaitFor(WebMapSurface::State::Ready));
+        QVERIFY(m.WaitIdle());
+        QCOMPARE(server_->Requests(), QStringList{"/maps/api/js?sensor=false"});
+        const QJsonObject calls = Calls(s.page());
+
+        const QJsonArray maps = calls["maps"].toArray();
+        QCOMPARE(maps.size(), 1);
+        const QJsonObject map = maps[0].toObject();
+        QCOMPARE(map["element"].toString(), QStringLiteral("div_map"));
+        QCOMPARE(map["center"].toArray(), Pair(23, -102));
+        QCOMPARE(map["zoom"].toInt(), 5);
+        QCOMPARE(map["mapTypeId"].toString(), QStringLiteral("roadmap"));
+        QVERIFY(map["disableDoubleClickZoom"].toBool());
+        QVERIFY(map["mapTypeControl"].toBool() && map["navigationControl"].toBool() &&
+                map["scaleControl"].toBool() && map["streetViewControl"].toBool());
+        const QJsonArray changes = map["changes"].toArray();
+        QCOMPARE(changes.size(), 6);
+        QCOMPARE(changes[0].toObject()["zoom"].toInt(), 13);
+        QCOMPARE(changes[1].toObject()["center"].toArray(), Pair(19.5, -99.25));
+        QCOMPARE(changes[2].toObject()["mapTypeId"].toString(), QStringLiteral("satellite"));
+        QCOMPARE(changes[3].toObject()["streetViewControl"], QJsonValue(false));
+        QCOMPARE(changes[4].toObject()["navigationControl"], QJsonValue(false));
+        QCOMPARE(changes[5].toObject()["zoomControl"], QJsonValue(false));
+
+        const QJsonArray markers = calls["markers"].toArray();
+        QCOMPARE(markers.size(), 1);
+        const QJsonObject m0 = markers[0].toObject();
+        QCOMPARE(m0["position"].toArray(), Pair(19.4326, -99.1332));
+        QCOMPARE(m0["icon"].toString(), QString::fromStdString(pin.iconUrl));
+        QCOMPARE(m0["title"].toString(), QStringLiteral("Planta"));
+        QCOMPARE(m0["clickable"], QJsonValue(false));
+        QCOMPARE(m0["draggable"], QJsonValue(true));
+        QCOMPARE(m0["visibleChanges"].toArray(), (QJsonArray{false, true}));
+        QCOMPARE(m0["shownOn"].toArray(), QJsonArray{0});
+
+        const QJsonArray circles = calls["circles"].toArray();
+        QCOMPARE(circles.size(), 2);
+        const QJsonObject red = circles[0].toObject(), green = circles[1].toObject();
+        QCOMPARE(red["center"].toArray(), Pair(19.4326, -99.1332));
+        QCOMPARE(red["radius"].toDouble(), 1500.0);
+        QCOMPARE(red["fillColor"].toString(), QStringLiteral("#ff0000"));
+        QCOMPARE(red["fillOpacity"].toDouble(), 0.3);
+        QCOMPARE(red["strokeOpacity"].toDouble(), 0.0);
+        QCOMPARE(red["strokeWeight"].toInt(), 0);
+        QCOMPARE(red["clickable"], QJsonValue(false));
+        QVERIFY(red["hasZIndex"].toBool());
+        QCOMPARE(red["zIndex"].toInt(), 0);
+        QCOMPARE(red["shownOn"].toArray(), QJsonArray{0});
+        QCOMPARE(green["fillColor"].toString(), QStringLiteral("#008000"));
+        QVERIFY(!green["hasZIndex"].toBool());
+        QCOMPARE(green["shownOn"].toArray(), QJsonArray{QJsonValue::Null});
+
+        const QJsonArray lines = calls["polylines"].toArray();
+        QCOMPARE(lines.size(), 1);
+        QCOMPARE(lines[0].toObject()["path"].toArray(),
+                 (QJsonArray{Pair(19.1, -99.1), Pair(19.2, -99.2), Pair(19.3, -99.35),
+                             Pair(19.4, -99.4), Pair(-0.5, 0.25)}));
+        QCOMPARE(lines[0].toObject()["shownOn"].toArray(), QJsonArray{0});
+    }
+
+    // Taken off and put back, hidden and shown; released objects are no longer driven.
+    void objectsComeAndGo() {
+        MapView m(server_->Base());
+        WebMapSurface& s = m.surface;
+        s.CreateMap(Options());
+        QVERIFY(m.WaitFor(WebMapSurface::State::Ready));
+        const MapHandle line = s.CreatePolyline({{{1, 2}, {3, 4}}, true});
+        CircleOptions zone;
+        zone.radius = 10;
+        const MapHandle circle = s.CreateCircle(zone);
+        MarkerOptions pin;
+        const MapHandle marker = s.CreateMarker(pin);
+        s.SetPolylineOnMap(line, false);
+        s.SetCircleOnMap(circle, false);
+        s.SetMarkerVisible(marker, false);
+        s.SetPolylineOnMap(line, true);
+        const MapHandle released[] = {marker, circle};
+        s.Release(released);
+        s.SetMarkerVisible(marker, true);  // forgotten: nothing happens
+        s.SetCircleOnMap(circle, true);
+        QVERIFY(m.WaitIdle());
+        const QJsonObject calls = Calls(s.page());
+        QCOMPARE(calls["polylines"].toArray()[0].toObject()["shownOn"].toArray(),
+                 (QJsonArray{0, QJsonValue::Null, 0}));
+        QCOMPARE(calls["circles"].toArray()[0].toObject()["shownOn"].toArray(),
+                 (QJsonArray{0, QJsonValue::Null}));
+        const QJsonObject m0 = calls["markers"].toArray()[0].toObject();
+        QCOMPARE(m0["visibleChanges"].toArray(), QJsonArray{false});
+        QVERIFY(!m0.contains("icon"));  // no icon: the map's default marker
+    }
+
+    // The host page may not read local files: icons of the web folder go inline and show;
+    // other addresses go as they are.
+    void localIconsGoInline() {
+        MapView m(server_->Base());
+        WebMapSurface& s = m.surface;
+        s.CreateMap(Options());
+        const QString file = QStringLiteral(TALVERO_WEB_DIR "/icons/ico_number/rouge/12r.png");
+        QFile icon(file);
+        QVERIFY2(icon.open(QIODevice::ReadOnly), qPrintable(file));
+        MarkerOptions pin;
+        pin.iconUrl = QUrl::fromLocalFile(file).toString().toStdString();
+        s.CreateMarker(pin);
+        s.CreateMarker(pin);  // the second one from the cache
+        pin.iconUrl = "file:///no/such/icon.png";
+        s.CreateMarker(pin);
+        QVERIFY(m.WaitFor(WebMapSurface::State::Ready));
+        QVERIFY(m.WaitIdle());
+        QVERIFY(WaitUntil(
+            [&] {
+                return Evaluate(s.page(), QStringLiteral("__calls.markers[1].iconLoaded")).toBool();
+            },
+            5000));
+        const QJsonArray markers = Calls(s.page())["markers"].toArray();
+        const QString inlined =
+            QStringLiteral("data:image/png;base64,") + icon.readAll().toBase64();
+        QCOMPARE(markers[0].toObject()["icon"].toString(), inlined);
+        QCOMPARE(markers[1].toObject()["icon"].toString(), inlined);
+        QVERIFY(markers[0].toObject()["iconLoaded"].toBool());
+        QCOMPARE(markers[2].toObject()["icon"].toString(),
+                 QStringLiteral("file:///no/such/icon.png"));
+    }
+
+    // Texts are data: quotes, a closing script tag, markup and line separators arrive as
+    // they were.
+    void textsArriveIntact() {
+        MapView m(server_->Base());
+        WebMapSurface& s = m.surface;
+        s.CreateMap(Options());
+        const QString title = QStringLiteral(
+            "Dépôt \"Norte\" 'B' </script><script>window.__pwned=1</script> <b>x</b> \\ \u2028 "
+            "línea");
+        MarkerOptions pin;
+        pin.title = title.toStdString();
+        pin.iconUrl = "http://icons.test/a\"b'c</script>.png";
+        s.CreateMarker(pin);
+        s.SetMapTypeId("hybrid\"); window.__pwned = 2; (\"");
+        QVERIFY(m.WaitFor(WebMapSurface::State::Ready));
+        QVERIFY(m.WaitIdle());
+        const QJsonObject calls = Calls(s.page());
+        const QJsonObject marker = calls["markers"].toArray()[0].toObject();
+        QCOMPARE(marker["title"].toString(), title);
+        QCOMPARE(marker["icon"].toString(), QString::fromStdString(pin.iconUrl));
+        QCOMPARE(Evaluate(s.page(), QStringLiteral("String(window.__pwned)")).toString(),
+                 QStringLiteral("undefined"));
+        // The unknown map type reached the map as a value, which refused it.
+        QCOMPARE(calls["maps"].toArray()[0].toObject()["changes"].toArray().size(), 0);
+    }
+
+    // What the user does on the map comes back to the sink: moves, double clicks, drags.
+    void eventsReachTheSink() {
+        MapView m(server_->Base());
+        WebMapSurface& s = m.surface;
+        s.CreateMap(Options());
+        MarkerOptions pin;
+        pin.draggable = true;
+        const MapHandle fixed = s.CreateMarker(MarkerOptions{});
+        const MapHandle dragged = s.CreateMarker(pin);
+        QVERIFY(m.WaitFor(WebMapSurface::State::Ready));
+        QVERIFY(m.WaitIdle());
+        QWebEnginePage* page = s.page();
+
+        Evaluate(page, QStringLiteral("__stub.mouse('map', 0, 'dblclick', 19.43261, -99.13321)"));
+        QVERIFY(WaitUntil([&] { return m.sink.doubleClicks.size() == 1; }, 5000));
+        QCOMPARE(m.sink.doubleClicks[0], (LatLng{19.43261, -99.13321}));
+
+        // A burst of moves: the latest arrives, the stream is thinned.
+        Evaluate(page, QStringLiteral("for (var i = 0; i < 50; ++i) "
+                                      "__stub.mouse('map', 0, 'mousemove', 20 + i / 100, -100)"));
+        QVERIFY(WaitUntil([&] { return !m.sink.moves.empty() && m.sink.moves.back().lat == 20.49; },
+                          5000));
+        QVERIFY(m.sink.moves.size() < 10);
+
+        Evaluate(page, QStringLiteral("__stub.drag(1, 19.5, -99.5, false);"
+                                      "__stub.drag(1, 19.6, -99.6, false);"
+                                      "__stub.drag(1, 19.7, -99.7, true);"));
+        QVERIFY(WaitUntil(
+            [&] {
+                return !m.sink.drags.empty() && m.sink.drags.back().position == LatLng{19.7, -99.7};
+            },
+            5000));
+        for (const auto& d : m.sink.drags) QCOMPARE(d.marker, dragged);
+        QVERIFY(fixed != dragged);
+
+        // Events stop once nobody listens.
+        s.Listen(nullptr);
+        Evaluate(page, QStringLiteral("__stub.mouse('map', 0, 'dblclick', 1, 2)"));
+        QTest::qWait(200);
+        QCOMPARE(m.sink.doubleClicks.size(), size_t{1});
+    }
+
+    // Nothing answers at the maps address: the map area says so, in the user's language.
+    void unreachableApiShowsTheMessage() {
+        QTcpServer closed;
+        QVERIFY(closed.listen(QHostAddress::LocalHost, 0));
+        const quint16 port = closed.serverPort();
+        closed.close();
+        MapView m(QStringLiteral("http://127.0.0.1:%1").arg(port));
+        m.surface.SetUnavailableText(talvero::gui::MapUnavailableText(Lang::en));
+        m.surface.CreateMap(Options());
+        m.surface.CreateMarker(MarkerOptions{});
+        QVERIFY(m.WaitFor(WebMapSurface::State::Unavailable));
+        QVERIFY(m.WaitIdle());
+        QCOMPARE(ShownMessage(m.surface.page()),
+                 QStringLiteral("The map could not be loaded: no connection to the map service"));
+    }
+
+    // A maps address that takes the connection and never answers: the page gives up in time.
+    void silentApiTimesOut() {
+        QTcpServer silent;
+        QVERIFY(silent.listen(QHostAddress::LocalHost, 0));
+        MapView m(QStringLiteral("http://127.0.0.1:%1").arg(silent.serverPort()), 1500);
+        QElapsedTimer t;
+        t.start();
+        m.surface.CreateMap(Options());
+        QVERIFY(m.WaitFor(WebMapSurface::State::Unavailable, 15000));
+        QVERIFY(t.elapsed() < 12000);
+        QVERIFY(WaitUntil([&] { return !ShownMessage(m.surface.page()).isEmpty(); }, 5000));
+        QCOMPARE(
+            ShownMessage(m.surface.page()),
+            QStringLiteral("No se pudo cargar el mapa: sin conexión con el servicio de mapas"));
+    }
+
+    // Only the host page gets the channel: another page in another view has no transport,
+    // and the map's view refuses to leave its host page.
+    void otherPagesGetNoBridge() {
+        QWebEngineView other;
+        other.resize(200, 200);
+        other.show();
+        QSignalSpy loaded(other.page(), &QWebEnginePage::loadFinished);
+        other.setHtml(QStringLiteral("<html><body>remote</body></html>"),
+                      QUrl(server_->Base() + QStringLiteral("/page.html")));
+        QVERIFY(loaded.wait(30000));
+        QCOMPARE(Evaluate(other.page(), QStringLiteral("typeof qt")).toString(),
+                 QStringLiteral("undefined"));
+
+        MapView m(server_->Base());
+        m.surface.CreateMap(Options());
+        QVERIFY(m.WaitFor(WebMapSurface::State::Ready));
+        QWebEnginePage* page = m.surface.page();
+        QCOMPARE(Evaluate(page, QStringLiteral("typeof qt.webChannelTransport")).toString(),
+                 QStringLiteral("object"));
+        Evaluate(page,
+                 QStringLiteral("window.location.href = '%1/elsewhere.html'").arg(server_->Base()));
+        QTest::qWait(500);
+        QCOMPARE(page->url().adjusted(QUrl::RemoveQuery), WebMapSurface::HostPageUrl());
+        // The page cannot end the bridge either.
+        Evaluate(page, QStringLiteral(
+                           "talveroHost.bridge.deleteLater && talveroHost.bridge.deleteLater()"));
+        QTest::qWait(200);
+        QCOMPARE(m.surface.state(), WebMapSurface::State::Ready);
+    }
+
+    // A year of records as one polyline: one operation, timed on both sides.
+    void longTrajectoryInOneCall() {
+        MapView m(server_->Base());
+        WebMapSurface& s = m.surface;
+        s.CreateMap(Options());
+        QVERIFY(m.WaitFor(WebMapSurface::State::Ready));
+        QVERIFY(m.WaitIdle());
+        PolylineOptions line;
+        constexpr int kPoints = 350'400;  // 365 days of 90-second records
+        line.path.reserve(kPoints);
+        for (int i = 0; i < kPoints; ++i)
+            line.path.push_back({19 + i * 1e-6, -99 - (i % 1000) * 1e-5});
+        QElapsedTimer t;
+        t.start();
+        s.CreatePolyline(line);
+        s.Flush();
+        const qint64 sendMs = t.elapsed();
+        QVERIFY(m.WaitIdle(60000));
+        const qint64 totalMs = t.elapsed();
+        qInfo(
+            "polyline of %d points: %lld ms to send, %lld ms until the page had drawn it "
+            "(%.0f ms in the page's script)",
+            kPoints, sendMs, totalMs, s.lastBatchMilliseconds());
+        QCOMPARE(Evaluate(s.page(), QStringLiteral("__calls.polylines[0].path.length")).toInt(),
+                 kPoints);
+        QCOMPARE(
+            Evaluate(s.page(), QStringLiteral("__calls.polylines[0].path[%1][0]").arg(kPoints - 1))
+                .toDouble(),
+            line.path.back().lat);
+    }
+
+  private:
+    static QString ShownMessage(QWebEnginePage* page) {
+        return Evaluate(page,
+                        QStringLiteral(
+                            "(function(){var b=document.getElementById('talvero_unavailable');"
+                            "return b && !b.hidden && b.offsetWidth > 0 ? b.textContent : ''})()"))
+            .toString();
+    }
+
+    std::unique_ptr<StubMapsServer> server_;
+};
+
+int main(int argc, char** argv) {
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QApplication app(argc, argv);
+    MapHostWebTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "map_host_web_test.moc"
