@@ -30,16 +30,16 @@ std::span<const FrameText> MenuTexts();
 std::span<const FrameText> PageCaptionTexts();
 // ApplyGraphTexts: the graph page in three languages.
 std::span<const FrameText> GraphTexts();
-// ApplyGraphTexts, Spanish only: the map page and its sub-pages.
+// ApplyGraphTexts: the map page and its sub-pages in three languages.
 std::span<const FrameText> MapPageTexts();
-// ApplyOptionsTexts: the captions of TFormOp; the map group is Spanish only.
+// ApplyOptionsTexts: the captions of TFormOp.
 std::span<const FrameText> OptionsTexts();
 // ApplyDropWindowTexts: the captions of TFormDis and the titles of `ChartD`.
 std::span<const FrameText> DropWindowTexts();
 
 // List entries replaced whole by a step: entry i of the list is item i.
 std::span<const Tri> VehicleTypeItems();  // sComboBox1 of TFormOp: 0 truck, 1 machinery
-std::span<const Tri> MapTypeItems();      // sComboBoxM1, Spanish only, read by position
+std::span<const Tri> MapTypeItems();      // sComboBoxM1, read by position
 
 namespace frame {
 inline constexpr const char* kVersionLabel = "sLabelType";

@@ -26,7 +26,7 @@ void ApplyMenuTexts(Board& board, Lang lang);  // menus, language check marks, s
 // Pages, sub-pages, `sButtonCZ` (Spanish) and `sLabelType` for the vehicle type of
 // section "vehi" (0 truck, anything else machinery).
 void ApplyPageCaptions(Board& board, Lang lang, int vehicleType);
-void ApplyGraphTexts(Board& board, Lang lang);  // graph page; the map page in Spanish
+void ApplyGraphTexts(Board& board, Lang lang);  // graph page and map page
 void ShowUpdateAvailable(Board& board, Lang lang);
 void ShowUpToDate(Board& board, Lang lang);
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "../app/window_fixture.h"
 #include "../settings/ini_test_folder.h"
 #include "lang/language.h"
 #include "pages/chart_model.h"
@@ -52,23 +53,23 @@ struct RuleCase {
     bool es, en, fr;
     const char* menuT;       // three-language text: the last active variant wins
     const char* buttonCZ;    // Spanish only
-    const char* geofences;   // sTabSheet14, Spanish only (design "Geolock")
+    const char* geofences;   // sTabSheet14 (design "Geolock")
     const char* version;     // sLabelType for a truck
     const char* checkedMenu;  // nullptr: no check mark written
-    size_t mapTypes;         // sComboBoxM1 entries, Spanish only
+    size_t mapTypes;         // sComboBoxM1 entries
 };
 
 const RuleCase kRuleCases[] = {
     {"es", true, false, false, "Herramientas", "Detalles", "GeoCerca", "Version para tractos",
      "menu_es", 4},
-    {"en", false, true, false, "Tools", "sButtonCZ", "Geolock", "Truck Version", "menu_en", 0},
-    {"fr", false, false, true, "Outils", "sButtonCZ", "Geolock", "Version pour les Camions",
-     "menu_fr", 0},
-    {"es_en", true, true, false, "Tools", "Detalles", "GeoCerca", "Truck Version", "menu_en", 4},
-    {"es_fr", true, false, true, "Outils", "Detalles", "GeoCerca", "Version pour les Camions",
-     "menu_fr", 4},
-    {"all", true, true, true, "Outils", "Detalles", "GeoCerca", "Version pour les Camions",
-     "menu_fr", 4},
+    {"en", false, true, false, "Tools", "sButtonCZ", "Geofences", "Truck Version", "menu_en", 4},
+    {"fr", false, false, true, "Outils", "sButtonCZ", "G\xC3\xA9ozones",
+     "Version pour les Camions", "menu_fr", 4},
+    {"es_en", true, true, false, "Tools", "Detalles", "Geofences", "Truck Version", "menu_en", 4},
+    {"es_fr", true, false, true, "Outils", "Detalles", "G\xC3\xA9ozones",
+     "Version pour les Camions", "menu_fr", 4},
+    {"all", true, true, true, "Outils", "Detalles", "G\xC3\xA9ozones",
+     "Version pour les Camions", "menu_fr", 4},
     {"none", false, false, false, "Tool", "sButtonCZ", "Geolock", "sLabelType", nullptr, 0},
 };
 
@@ -106,14 +107,72 @@ TEST_F(FrameTextsTest, SpanishOnlyElementsKeepSpanishUnderEnglish) {
     SetLanguages(true, true, false);
     Board board = CreatedMainWindow();
     EXPECT_EQ(board.Text("sTabSheet4"), "Refills");
-    EXPECT_EQ(board.Text("sButtonM9"), "Monstrar");  // design "Mostrar"
-    EXPECT_EQ(board.Text("sGroupBoxM11"), " Administracion de Marcadores");
-    EXPECT_EQ(board.Text("GaugeM"), "Velocidad\r\n   km/h");
+    EXPECT_EQ(board.Text("sButtonCZ"), "Detalles");
     EXPECT_EQ(board.Text("Series4"), "Total Tank");
     EXPECT_EQ(board.Text("Chart1.LeftAxis"), "liters");
+    // The map page has English words of its own, written over the Spanish ones.
+    EXPECT_EQ(board.Text("sButtonM9"), "Show");
+    EXPECT_EQ(board.Text("sGroupBoxM11"), " Marker Management ");
+    EXPECT_EQ(board.Text("GaugeM"), "Speed\r\n   km/h");
+    EXPECT_EQ(board.Get("sComboBoxM1").items,
+              (std::vector<std::string>{"Normal", "Satellite", "Hybrid", "Terrain"}));
+    EXPECT_EQ(board.Text("sComboBoxM1"), "type...");
+
+    SetLanguages(true, false, false);
+    board = CreatedMainWindow();
+    EXPECT_EQ(board.Text("sButtonM9"), "Monstrar");  // design "Mostrar"
+    EXPECT_EQ(board.Text("sGroupBoxM11"), " Administracion de Marcadores");
     EXPECT_EQ(board.Get("sComboBoxM1").items,
               (std::vector<std::string>{"Normal", "Satelite", "Hybrido", "Terreno"}));
     EXPECT_EQ(board.Text("sComboBoxM1"), "tipo...");
+}
+
+// The map tab, as the window shows it after FormCreate in a single language: no control may
+// show its component name, the captions the original program left untranslated included.
+class MapTabCaptionsTest : public test::WindowTest {};
+
+TEST_F(MapTabCaptionsTest, NoElementShowsItsOwnName) {
+    // The map tab's elements run in the inventory from its browser to the speed page.
+    std::vector<std::string> mapTab;
+    bool inside = false;
+    for (const ElementDecl& e : MainWindowElements()) {
+        if (std::string(e.name) == "WebBrowserM") inside = true;
+        if (std::string(e.name) == "sLabelS3") break;
+        if (inside) mapTab.push_back(e.name);
+    }
+    ASSERT_GT(mapTab.size(), 90u);
+    ASSERT_EQ(mapTab.back(), "sLabelME5");
+    // Written by a selection in the event list, and hidden with its group until then.
+    const std::set<std::string> writtenWhenShown = {"sLabelME5"};
+
+    struct Case {
+        const char* config;
+        const char* geofenceBox;  // sGroupBoxM7
+        const char* coordinates;  // sGroupBoxM2, no step wrote it in any language
+        const char* lastMapType;  // sComboBoxM1 item 3
+    };
+    const Case cases[] = {
+        {"[lang]\nes=1\nen=0\nfr=0\n", " Doble Clic en el Mapa ", " Posicion del Raton ",
+         "Terreno"},
+        {"[lang]\nes=0\nen=1\nfr=0\n", " Double Click on the Map ", " Mouse Position ",
+         "Terrain"},
+        {"[lang]\nes=0\nen=0\nfr=1\n", " Double clic sur la carte ",
+         " Position de la souris ", "Relief"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.config);
+        const Board& board = Window(c.config).board();
+        for (const std::string& name : mapTab) {
+            if (!writtenWhenShown.count(name)) {
+                EXPECT_NE(board.Text(name), name);
+            }
+        }
+        EXPECT_EQ(board.Text("sGroupBoxM7"), c.geofenceBox);
+        EXPECT_EQ(board.Text("sGroupBoxM2"), c.coordinates);
+        const Element& types = board.Get("sComboBoxM1");
+        ASSERT_EQ(types.items.size(), 4u);
+        EXPECT_EQ(types.items[3], c.lastMapType);
+    }
 }
 
 TEST_F(FrameTextsTest, VersionLabelFollowsTheVehicleType) {
@@ -256,11 +315,13 @@ TEST(FrameTextCatalogue, CoverageOfTheVariants) {
             if (!row.text.en) spanishOnly.insert(row.name);
         }
     }
-    std::set<std::string> expected = {"sButtonCZ"};
-    for (const FrameText& row : MapPageTexts()) expected.insert(row.name);
-    EXPECT_EQ(spanishOnly, expected);
+    EXPECT_EQ(spanishOnly, std::set<std::string>{"sButtonCZ"});
     for (const auto& items : {VehicleTypeItems(), MapTypeItems()})
-        for (const Tri& item : items) EXPECT_NE(item.es, nullptr);
+        for (const Tri& item : items) {
+            EXPECT_NE(item.es, nullptr);
+            EXPECT_NE(item.en, nullptr);
+            EXPECT_NE(item.fr, nullptr);
+        }
     EXPECT_EQ(VehicleTypeItems().size(), 2u);
     EXPECT_STREQ(VehicleTypeItems()[0].es, "Tractos");
     EXPECT_STREQ(VehicleTypeItems()[1].es, "Maquinaria");
