@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QImage>
 #include <QPixmap>
 #include <QProgressBar>
 #include <QSignalBlocker>
@@ -92,8 +93,10 @@ void MirrorImage(QLabel* label, const std::string& text) {
     }
     label->setFrameShape(formFrame);
     const QString path = QString::fromStdString(text);
+    // Read through QImage: QPixmap::load caches by path and second, and the map capture
+    // rewrites the same file.
     QPixmap picture;
-    if (!text.empty() && QFileInfo(path).isFile()) picture.load(path);
+    if (!text.empty() && QFileInfo(path).isFile()) picture = QPixmap::fromImage(QImage(path));
     if (picture.isNull()) {
         label->clear();
         return;
