@@ -209,6 +209,38 @@ class MapTabTest : public QObject {
             qPrintable(errors));
     }
 
+    // A geofence name is data: markup in it reaches the map, the list and the labels as text
+    // and runs nowhere.
+    void hostileGeofenceNameIsShownAsText() {
+        const QString name = QStringLiteral("</script><script>alert(1)</script>");
+        MapShell m(server_->Base());
+        Shell& s = m.shell();
+        QVERIFY(m.WaitReady());
+        Evaluate(s.mapSurface().page(),
+                 QStringLiteral("window.alert = function () { window.__alerted = true; }"));
+        ShowMapPage(s, "sTabSheet14");
+        Find<QCheckBox>(s, "sCheckBoxM6")->click();
+        Type(Find<QLineEdit>(s, "sEditM2"), name);
+        Type(Find<QLineEdit>(s, "sEditM3"), QStringLiteral("800"));
+        DoubleClickMap(s, 19.4, -99.1);
+        QVERIFY(WaitUntil([&] { return !Find<QLabel>(s, "sLabelM14")->text().isEmpty(); }));
+        QVERIFY(m.WaitIdle());
+        QCOMPARE(Calls(s)["markers"].toArray().last().toObject()["title"].toString(), name);
+
+        Find<QAbstractButton>(s, "sButtonM13")->click();
+        QListWidget* list = Find<QListWidget>(s, "sListBoxM1");
+        QCOMPARE(list->item(0)->text(), name);
+        list->setCurrentRow(0);
+        QLabel* shown = Find<QLabel>(s, "sLabelM18");
+        QCOMPARE(shown->text(), name);
+        QCOMPARE(shown->textFormat(), Qt::PlainText);
+        QVERIFY(m.WaitIdle());
+        QCOMPARE(Evaluate(s.mapSurface().page(), QStringLiteral("String(window.__alerted)"))
+                     .toString(),
+                 QStringLiteral("undefined"));
+        QCOMPARE(s.mapSurface().state(), WebMapSurface::State::Ready);
+    }
+
     // A marker with an icon chosen in the picker: ImageMar, red, pin 12, "Validar".
     void markerWithAPickedIcon() {
         MapShell m(server_->Base());

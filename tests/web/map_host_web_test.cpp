@@ -11,6 +11,7 @@
 #include <QJsonObject>
 #include <QSignalSpy>
 #include <QTcpServer>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QWebEnginePage>
 #include <QWebEngineView>
@@ -18,6 +19,7 @@
 #include <memory>
 #include <vector>
 
+#include "browser/browser_host.h"
 #include "map/web_map_surface.h"
 #include "stub_maps_server.h"
 
@@ -399,6 +401,42 @@ class MapHostWebTest : public QObject {
                            "talveroHost.bridge.deleteLater && talveroHost.bridge.deleteLater()"));
         QTest::qWait(200);
         QCOMPARE(m.surface.state(), WebMapSurface::State::Ready);
+    }
+
+    // A remote page in one of the program's browsers (the welcome page when the web folder is
+    // remote) reaches neither the map bridge nor the local files the map pages may read.
+    void remotePageReachesNoBridgeNorLocalFiles() {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString secret = dir.filePath(QStringLiteral("config.ini"));
+        {
+            QFile f(secret);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("[lang]\nes=1\n");
+        }
+        talvero::gui::BrowserHost host;
+        host.resize(300, 200);
+        host.show();
+        QSignalSpy loaded(&host, &talvero::gui::BrowserHost::loadFinished);
+        host.ShowPage(server_->Base() + QStringLiteral("/talv_bienvenido.html"));
+        QVERIFY(loaded.wait(30000));
+        QWebEnginePage* page = host.view()->page();
+        QCOMPARE(Evaluate(page, QStringLiteral("typeof qt")).toString(), QStringLiteral("undefined"));
+        const QString read =
+            QStringLiteral("window.__read = 'pending';"
+                           "fetch(%1).then(function (r) { return r.text(); })"
+                           ".then(function (t) { window.__read = 'read:' + t; },"
+                           "      function () { window.__read = 'refused'; });")
+                .arg(QString::fromUtf8(
+                    QJsonDocument(QJsonArray{QUrl::fromLocalFile(secret).toString()})
+                        .toJson(QJsonDocument::Compact)).mid(1).chopped(1));
+        Evaluate(page, read);
+        QString outcome;
+        QVERIFY(WaitUntil([&] {
+            outcome = Evaluate(page, QStringLiteral("window.__read")).toString();
+            return outcome != QLatin1String("pending");
+        }, 10000));
+        QCOMPARE(outcome, QStringLiteral("refused"));
     }
 
     // A year of records as one polyline: one operation, timed on both sides.
