@@ -3,12 +3,10 @@
 
 #include "gui_tests.h"
 #include "shell/app_setup.h"
+#include "test_application.h"
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    // WebEngine's sandbox refuses to run as root, as in the containers the tests run in.
-    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    talvero::gui::PrepareApplication();
+    talvero::gui::test::PrepareTestApplication();
     QApplication app(argc, argv);
     talvero::gui::ApplyLook(app);
 

@@ -25,25 +25,19 @@
 #include <algorithm>
 #include <memory>
 
+#include "../web/page_script.h"
 #include "../web/stub_maps_server.h"
 #include "map/icon_painter.h"
 #include "settings/data_root.h"
-#include "shell/app_setup.h"
 #include "shell_fixture.h"
+#include "test_application.h"
 
 namespace talvero::gui::test {
 
 namespace {
 
 QVariant Evaluate(QWebEnginePage* page, const QString& script) {
-    QVariant result;
-    bool done = false;
-    page->runJavaScript(script, [&](const QVariant& v) {
-        result = v;
-        done = true;
-    });
-    if (!WaitUntil([&] { return done; }, 10000)) qWarning("no answer from the map page");
-    return result;
+    return talvero::test::EvaluateInPage(page, script);
 }
 
 QJsonObject Calls(Shell& s) {
@@ -453,13 +447,7 @@ class MapTabTest : public QObject {
 }  // namespace talvero::gui::test
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    talvero::gui::PrepareApplication();
-    QApplication app(argc, argv);
-    talvero::gui::ApplyLook(app);
-    talvero::gui::test::MapTabTest test;
-    return QTest::qExec(&test, argc, argv);
+    return talvero::gui::test::RunSuiteInItsOwnApplication<talvero::gui::test::MapTabTest>(argc, argv);
 }
 
 #include "map_tab_test.moc"

@@ -21,9 +21,9 @@
 #include <filesystem>
 
 #include "browser/browser_host.h"
-#include "shell/app_setup.h"
 #include "shell/snapshot_host.h"
 #include "shell_fixture.h"
+#include "test_application.h"
 
 namespace talvero::gui::test {
 
@@ -302,13 +302,7 @@ class SnapshotTest : public QObject {
 }  // namespace talvero::gui::test
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    talvero::gui::PrepareApplication();
-    QApplication app(argc, argv);
-    talvero::gui::ApplyLook(app);
-    talvero::gui::test::SnapshotTest tests;
-    return QTest::qExec(&tests, argc, argv);
+    return talvero::gui::test::RunSuiteInItsOwnApplication<talvero::gui::test::SnapshotTest>(argc, argv);
 }
 
 #include "snapshot_test.moc"

@@ -25,8 +25,8 @@
 #include <sstream>
 
 #include "app/main_window_model.h"
-#include "shell/app_setup.h"
 #include "shell_fixture.h"
+#include "test_application.h"
 #include "update/qt_update_transport.h"
 #include "update/sha256.h"
 #include "update/version.h"
@@ -417,13 +417,7 @@ class UpdateTransportTest : public QObject {
 }  // namespace talvero::gui::test
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    talvero::gui::PrepareApplication();
-    QApplication app(argc, argv);
-    talvero::gui::ApplyLook(app);
-    talvero::gui::test::UpdateTransportTest tests;
-    return QTest::qExec(&tests, argc, argv);
+    return talvero::gui::test::RunSuiteInItsOwnApplication<talvero::gui::test::UpdateTransportTest>(argc, argv);
 }
 
 #include "update_transport_test.moc"

@@ -21,6 +21,7 @@
 
 #include "browser/browser_host.h"
 #include "map/web_map_surface.h"
+#include "page_script.h"
 #include "stub_maps_server.h"
 
 namespace {
@@ -50,16 +51,8 @@ bool WaitUntil(Done done, int ms) {
     return done();
 }
 
-// Runs `script` in the page and returns its value (JSON texts come back parsed).
 QVariant Evaluate(QWebEnginePage* page, const QString& script) {
-    QVariant result;
-    bool done = false;
-    page->runJavaScript(script, [&](const QVariant& v) {
-        result = v;
-        done = true;
-    });
-    if (!WaitUntil([&] { return done; }, 10000)) qWarning("no answer from the page");
-    return result;
+    return talvero::test::EvaluateInPage(page, script);
 }
 
 QJsonObject Calls(QWebEnginePage* page) {
