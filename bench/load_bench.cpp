@@ -1,4 +1,5 @@
-// Load and day/period rebuild against the baseline that only reads the file and splits it.
+// Load and day/period rebuild against the baseline that only reads the file and splits it
+// into lines: every ratio compare.py prints is taken against BM_Baseline_ReadSplit.
 #include <benchmark/benchmark.h>
 
 #include <fstream>
@@ -58,10 +59,10 @@ void BM_RebuildDay(benchmark::State& state) {
     }
 }
 
-BENCHMARK(BM_Baseline_ReadSplit)->Arg(30)->Arg(365)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Load)->Arg(30)->Arg(365)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LoadAndRebuild)->Arg(30)->Arg(365)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RebuildDay)->Arg(30)->Arg(365)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Baseline_ReadSplit)->Arg(1)->Arg(30)->Arg(365)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Load)->Arg(1)->Arg(30)->Arg(365)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadAndRebuild)->Arg(1)->Arg(30)->Arg(365)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RebuildDay)->Arg(1)->Arg(30)->Arg(365)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace talvero::bench

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
@@ -35,6 +36,20 @@ struct DiagnosticCounts {
 // A field that does not convert throws ConversionError at "record N".
 DiagnosticCounts CountDiagnostics(const RecordList& list);
 
+// CountDiagnostics with the flags that the later passes read again kept per record: once the
+// lines have been read without error, the switch events, the charts and the records without
+// fix take their values from here instead of converting every line once more.
+struct RecordDiagnostics {
+    DiagnosticCounts counts;
+    std::vector<uint8_t> powerCut;                 // RecordPowerCut of record i
+    std::array<std::vector<uint8_t>, 3> tankCut;  // RecordTank1Cut .. RecordTank3Cut
+    std::vector<uint8_t> gpsFix;                   // RecordHasGpsFix, 0 or 1
+};
+// Throws as CountDiagnostics.
+RecordDiagnostics ScanDiagnostics(const RecordList& list);
+// The same with the fixes of the records already known (GpsFixes(list), one per record).
+RecordDiagnostics ScanDiagnostics(const RecordList& list, std::span<const uint8_t> gpsFix);
+
 int SumPowerCutFlag(const RecordList& list);
 int SumIgnitionFlag(const RecordList& list);
 int SumEngineFlag(const RecordList& list);
@@ -61,6 +76,8 @@ struct FlagSwitches {
 };
 
 FlagSwitches FindFlagSwitches(const RecordList& list, FlagReader flag);
+// The same from the flag values of the records of `list` (one per record).
+FlagSwitches FindFlagSwitches(const RecordList& list, std::span<const uint8_t> flags);
 inline FlagSwitches FindPowerCuts(const RecordList& list) {
     return FindFlagSwitches(list, RecordPowerCut);
 }
@@ -93,8 +110,13 @@ struct TankCutDiagnosis {
 // `counts` the sums of `list`.
 TankCutDiagnosis DiagnoseTankCuts(const RecordList& list, std::span<const std::string> listall,
                                   const DiagnosticCounts& counts);
+// The same with the cut flags of a scan of `list`.
+TankCutDiagnosis DiagnoseTankCuts(const RecordList& list, std::span<const std::string> listall,
+                                  const RecordDiagnostics& scan);
 
 // Own times (RecordDateTime) of the records without a GPS fix, in order.
 std::vector<DateTime> NoFixTimes(const RecordList& list);
+// The same with the fixes of a scan of `list`.
+std::vector<DateTime> NoFixTimes(const RecordList& list, const RecordDiagnostics& scan);
 
 }  // namespace talvero

@@ -44,6 +44,14 @@ long long HourConsumption(const RecordList& list, size_t a) {
     return DivideHalfEven(diff, 5);
 }
 
+long long HourConsumption(std::span<const int> levels, size_t a) {
+    auto level = [&](size_t k) { return levels[a + k < levels.size() ? a + k : levels.size() - 1]; };
+    long long diff = 0;
+    for (size_t k = 0; k < 5; ++k) diff += level(k);
+    for (size_t k = kRecordsPerHour - 5; k < kRecordsPerHour; ++k) diff -= level(k);
+    return DivideHalfEven(diff, 5);
+}
+
 RecordList HourRecords(const RecordList& list, size_t a) {
     RecordList hour;
     if (list.empty()) return hour;
@@ -52,27 +60,41 @@ RecordList HourRecords(const RecordList& list, size_t a) {
     return hour;
 }
 
-long long HourDistance(const RecordList& list, size_t a) {
-    // The figures of AverageSpeedText and CountMoving in one pass: speeds are whole tenths,
-    // so their mean is exact before its rounding to one decimal.
+namespace {
+// The figures of AverageSpeedText and CountMoving in one pass: speeds are whole tenths, so
+// their mean is exact before its rounding to one decimal. `speedAt(k)` is the speed of
+// position k of the hour.
+template <class SpeedAt>
+long long DistanceOfHour(SpeedAt speedAt) {
     long long moving = 0, sumTenths = 0, counted = 0;
     for (size_t k = 0; k < kRecordsPerHour; ++k) {
-        const size_t i = At(list, a, k);
-        double v = 0;
-        try {
-            v = RecordSpeed(list[i]);
-        } catch (const ConversionError& e) {
-            ThrowAtRecord(e, i);
-        }
+        const double v = speedAt(k);
         if (v > 3) ++moving;
         if (v > 0.2) {
-            sumTenths += std::llround(v * 10);
+            sumTenths += LRound(v * 10);
             ++counted;
         }
     }
     const double average =
         counted == 0 ? 0.0 : static_cast<double>(DivideHalfEven(sumTenths, counted)) / 10.0;
     return RoundToInt(static_cast<double>(moving) * (average * 0.025));
+}
+}  // namespace
+
+long long HourDistance(const RecordList& list, size_t a) {
+    return DistanceOfHour([&](size_t k) {
+        const size_t i = At(list, a, k);
+        try {
+            return RecordSpeed(list[i]);
+        } catch (const ConversionError& e) {
+            ThrowAtRecord(e, i);
+        }
+    });
+}
+
+long long HourDistance(std::span<const double> speeds, size_t a) {
+    return DistanceOfHour(
+        [&](size_t k) { return speeds[a + k < speeds.size() ? a + k : speeds.size() - 1]; });
 }
 
 std::vector<HourEntry> HourSections(const RecordList& list) {
@@ -101,8 +123,18 @@ void FillHourConsumption(const RecordList& list, std::vector<HourEntry>& hours) 
         h.litres = std::to_string(HourConsumption(list, static_cast<size_t>(h.first)));
 }
 
+void FillHourConsumption(std::span<const int> levels, std::vector<HourEntry>& hours) {
+    for (HourEntry& h : hours)
+        h.litres = std::to_string(HourConsumption(levels, static_cast<size_t>(h.first)));
+}
+
 void FillHourDistance(const RecordList& list, std::vector<HourEntry>& hours) {
     for (HourEntry& h : hours) h.km = std::to_string(HourDistance(list, static_cast<size_t>(h.first)));
+}
+
+void FillHourDistance(std::span<const double> speeds, std::vector<HourEntry>& hours) {
+    for (HourEntry& h : hours)
+        h.km = std::to_string(HourDistance(speeds, static_cast<size_t>(h.first)));
 }
 
 std::vector<HourEntry> BuildHours(const RecordList& list) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -36,19 +37,26 @@ inline size_t HourRecordIndex(const RecordList& list, size_t a, size_t k) {
 // (L(a) + ... + L(a + 4)) / 5 - (L(a + 35) + ... + L(a + 39)) / 5 rounded to whole litres.
 // Throws ConversionError located at "record N". `list` must not be empty.
 long long HourConsumption(const RecordList& list, size_t a);
+// The same from the levels of the list (TotalLevels(list), which has read every tank
+// field without error), without converting the lines again. `levels` must not be empty.
+long long HourConsumption(std::span<const int> levels, size_t a);
 
 // The 40 lines of the hour starting at index a (empty for an empty list).
 RecordList HourRecords(const RecordList& list, size_t a);
 
 // CountMoving x AverageSpeedText x 0.025 over the hour's records, rounded to whole km.
 long long HourDistance(const RecordList& list, size_t a);
+// The same from the speeds of the list's records (RecordSpeed of each, all read without error).
+long long HourDistance(std::span<const double> speeds, size_t a);
 
 // Hours l = 0 .. whole part of N / 40 with ordinal, first index and start text; litres and
 // km still empty. None for an empty list.
 std::vector<HourEntry> HourSections(const RecordList& list);
 // Fill secc and secd of the hours of HourSections(list).
 void FillHourConsumption(const RecordList& list, std::vector<HourEntry>& hours);
+void FillHourConsumption(std::span<const int> levels, std::vector<HourEntry>& hours);
 void FillHourDistance(const RecordList& list, std::vector<HourEntry>& hours);
+void FillHourDistance(std::span<const double> speeds, std::vector<HourEntry>& hours);
 // The three in a row.
 std::vector<HourEntry> BuildHours(const RecordList& list);
 

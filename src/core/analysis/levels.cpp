@@ -21,16 +21,22 @@ RecordList UnpadRecordList(const RecordList& padded, int n) {
                       padded.end() - static_cast<long>(copies));
 }
 
-std::vector<int> TotalLevels(const RecordList& list) {
+std::vector<int> TotalLevels(const RecordList& list, std::vector<TankReadings>* tanks) {
     std::vector<int> levels;
+    std::vector<TankReadings> read;
     levels.reserve(list.size());
+    if (tanks) read.reserve(list.size());
     for (size_t i = 0; i < list.size(); ++i) {
         try {
-            levels.push_back(RecordTankTotal(list[i]));
+            // RecordTankTotal, keeping the three readings.
+            TankReadings t = RecordTanks(list[i]);
+            levels.push_back(t.Total());
+            if (tanks) read.push_back(t);
         } catch (const ConversionError& e) {
             ThrowAtRecord(e, i);
         }
     }
+    if (tanks) *tanks = std::move(read);
     return levels;
 }
 

@@ -36,8 +36,9 @@ RecordList PadRecordList(const RecordList& list, int n);
 RecordList UnpadRecordList(const RecordList& padded, int n);
 
 // L(i) = RecordTankTotal of every record. A field that does not convert throws
-// ConversionError located at "record N".
-std::vector<int> TotalLevels(const RecordList& list);
+// ConversionError located at "record N". `tanks`, if given, receives RecordTanks of every
+// record once all have been read, for later passes of the same run.
+std::vector<int> TotalLevels(const RecordList& list, std::vector<TankReadings>* tanks = nullptr);
 
 // Rethrows a conversion error of record index i with its record number.
 [[noreturn]] void ThrowAtRecord(const ConversionError& e, size_t index);

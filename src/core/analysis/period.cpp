@@ -12,7 +12,7 @@ namespace talvero {
 namespace {
 
 long long MillisecondKey(DateTime t) {
-    return std::llround(t * 86'400'000.0);
+    return LRound(t * 86'400'000.0);
 }
 
 // q / d rounded to a whole number, exact halves to the even neighbour (d > 0, q >= 0).

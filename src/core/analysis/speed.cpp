@@ -10,7 +10,7 @@ namespace talvero {
 namespace {
 
 // RecordSpeed gives whole tenths of km/h; comparing tenths keeps the band edges exact.
-long long Tenths(double kmh) { return std::llround(kmh * 10); }
+long long Tenths(double kmh) { return LRound(kmh * 10); }
 
 // Whole km/h of a speed in tenths, exact halves to the even neighbour.
 long long WholeKmh(long long tenths) {
@@ -53,6 +53,13 @@ SpeedBands CountSpeedBands(const RecordList& list) {
     return bands;
 }
 
+SpeedBands CountSpeedBands(std::span<const double> speeds) {
+    SpeedBands bands;
+    for (double v : speeds)
+        if (auto b = SpeedBand(v)) ++bands.counts[static_cast<size_t>(*b)];
+    return bands;
+}
+
 int CountAboveSpeed(const RecordList& list, int limit) {
     int n = 0;
     for (size_t i = 0; i < list.size(); ++i)
@@ -68,7 +75,7 @@ std::vector<SpeedHit> FilterAboveSpeed(const RecordList& list, double threshold)
             const double v = RecordSpeed(line);
             if (!(threshold < v)) continue;
             // FormatNumber(v) is RecordSpeedText without reading the field again.
-            hits.push_back({FormatDateTime("dd/mm/yyyy hh:nn", RecordDateTime(line)),
+            hits.push_back({RecordMinuteText(line),
                             FormatNumber(v), RecordLatLng(line)});
         } catch (const ConversionError& e) {
             ThrowAtRecord(e, i);

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,6 +27,8 @@ struct SpeedBands {
 // One pass over the speeds. A field that does not convert throws ConversionError located at
 // "record N".
 SpeedBands CountSpeedBands(const RecordList& list);
+// The same from the speeds of the records, already read.
+SpeedBands CountSpeedBands(std::span<const double> speeds);
 
 // Records whose speed, rounded to whole km/h (halves to the even neighbour), is greater than
 // `limit`: 100.5 rounds to 100, 100.6 to 101.

@@ -24,7 +24,7 @@ long long DivideHalfEven(long long q, long long d) {
 // Speeds are whole tenths of km/h (RecordSpeed rounds to one decimal): summing tenths keeps
 // the mean exact however many records there are.
 long long Tenths(double kmh) {
-    return std::llround(kmh * 10);
+    return LRound(kmh * 10);
 }
 
 struct SpeedTally {
@@ -96,7 +96,12 @@ double UsageCounts::Distance() const {
     return moving * (AverageSpeedValue() * 0.025);
 }
 
-UsageCounts CountUsage(const RecordList& list) {
+UsageCounts CountUsage(const RecordList& list, UsageReadings* read) {
+    UsageReadings readings;
+    if (read) {
+        readings.speeds.reserve(list.size());
+        readings.engine.reserve(list.size());
+    }
     UsageCounts c;
     c.records = static_cast<int>(list.size());
     SpeedTally speeds;
@@ -110,11 +115,17 @@ UsageCounts CountUsage(const RecordList& list) {
         int engine = 0, ignition = 0;
         double speed = 0;
         try {
-            engine = RecordEngine(line);
-            ignition = RecordIgnition(line);
+            // RecordEngine and RecordIgnition over one window.
+            std::string_view flags = RecordStatusWindow(line);
+            engine = RecordStatusAt(flags, 4);
+            ignition = RecordStatusAt(flags, 2);
             speed = RecordSpeed(line);
         } catch (const ConversionError& e) {
             ThrowAtRecord(e, i);
+        }
+        if (read) {
+            readings.speeds.push_back(speed);
+            readings.engine.push_back(static_cast<uint8_t>(engine));
         }
         const bool still = speed <= 0.2;
         if (engine == 0) ++c.engineOff;
@@ -156,6 +167,7 @@ UsageCounts CountUsage(const RecordList& list) {
     c.stoppedToMoving = 1 + stoppedToMoving;
     c.averageSpeed = speeds.Average();
     c.maxSpeed = speeds.Max();
+    if (read) *read = std::move(readings);
     return c;
 }
 

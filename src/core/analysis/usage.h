@@ -3,7 +3,9 @@
 // consumption, machinery and period pages and the report.
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "lang/language.h"
 #include "records/record_fields.h"
@@ -26,9 +28,18 @@ struct UsageCounts {
     double Distance() const;
 };
 
+// The fields CountUsage reads of every record, for later passes of the same run that would
+// otherwise convert them again.
+struct UsageReadings {
+    std::vector<double> speeds;   // RecordSpeed
+    std::vector<uint8_t> engine;  // RecordEngine (one digit)
+};
+
 // All counters in one pass over the list, each field of a record read once. A field that
-// does not convert throws ConversionError at "record N".
-UsageCounts CountUsage(const RecordList& list);
+// does not convert throws ConversionError at "record N". `read`, if given, receives the
+// readings of every record once the whole list has been read (and is left as it was on an
+// error).
+UsageCounts CountUsage(const RecordList& list, UsageReadings* read = nullptr);
 
 // The speed figures alone (one pass reading only the speed), for callers without a
 // UsageCounts: mean of the speeds above 0.2 km/h, one decimal, "0" without such a record;

@@ -1,5 +1,7 @@
 #include "app/analysis_run.h"
 
+#include <algorithm>
+
 #include "analysis/levels.h"
 #include "app/window_steps.h"
 #include "pages/consumption_page.h"
@@ -13,6 +15,7 @@ namespace talvero {
 
 void AnalysisRun::Run() {
     WindowData& d = ctx_.data;
+    d.columns = {};
     ctx_.Progress(5);
     ShowAllResultTabs();
     d.dateli = RecordDateTime(d.list.front());
@@ -36,16 +39,20 @@ void AnalysisRun::Run() {
     MapTabStage();
     ctx_.Progress(90);
     FillGraphChart();
+    // Their last reader: the memory goes back before the diagnostics charts take theirs.
+    d.columns.usage = {};
+    d.columns.tanks = {};
     ctx_.Progress(95);
     ApplyVehicleLayout();
     ctx_.Progress(97);
     pages_.diagnostics.RunStage();
+    d.columns = {};
     FinishAnalysis();
 }
 
 void AnalysisRun::UsageStage() {
     WindowData& d = ctx_.data;
-    d.usage = CountUsage(d.list);
+    d.usage = CountUsage(d.list, &d.columns.usage);
     for (Lang l : ctx_.Languages()) ShowUsage(ctx_.board, ctx_.charts, l, {d.dateli, d.datelf, d.usage});
     ctx_.charts.Edit("Chart2").legendVisible = true;
     ctx_.desktop.SaveChartImage("Chart2", PdfDir(ctx_.env.dataRoot) / "use_pie.bmp", false);
@@ -53,7 +60,7 @@ void AnalysisRun::UsageStage() {
 
 void AnalysisRun::ConsumptionStage() {
     WindowData& d = ctx_.data;
-    d.levels = TotalLevels(d.list);
+    d.levels = TotalLevels(d.list, &d.columns.tanks);
     // Detection reads nothing on screen, so the figures can be complete from the start;
     // the texts still appear stage by stage.
     // A key missing from an existing section falls back to the window's own field: 0.
@@ -124,18 +131,43 @@ void AnalysisRun::FillGraphChart() {
     for (Series* s : {&t1, &t2, &t3, &speed}) s->active = false;
     total.active = true;
     for (Series* s : {&t1, &t2, &t3, &total, &speed, &aux}) s->points.reserve(list.size());
+    // The usage and consumption stages have read the speeds, the engine and the tanks of
+    // every record: only the times are left to convert.
+    const WindowData::RunColumns& known = ctx_.data.columns;
+    const bool read = known.usage.speeds.size() == list.size() &&
+                      known.usage.engine.size() == list.size() && known.tanks.size() == list.size();
 
     for (size_t i = 0; i < list.size(); ++i) {
         const std::string& line = list[i];
         try {
             DateTime x = RecordDateTime(line);
-            t1.Add(x, RecordTank1(line));
-            t2.Add(x, RecordTank2(line));
-            t3.Add(x, RecordTank3(line));
+            if (read) {
+                const TankReadings& tanks = known.tanks[i];
+                t1.Add(x, tanks.tank1);
+                t2.Add(x, tanks.tank2);
+                t3.Add(x, tanks.tank3);
+                speed.Add(x, known.usage.speeds[i]);
+                aux.Add(static_cast<double>(DateTimeToUnixValue(x)), 0);
+                total.Add(x, tanks.Total(), known.usage.engine[i] == 1 ? kRed : kBlack);
+                continue;
+            }
+            TankReadings tanks;
+            try {
+                tanks = RecordTanks(line);
+            } catch (const ConversionError&) {
+                // Tank by tank, so that the tanks before the bad reading keep their point.
+                t1.Add(x, RecordTank1(line));
+                t2.Add(x, RecordTank2(line));
+                t3.Add(x, RecordTank3(line));
+                throw;
+            }
+            t1.Add(x, tanks.tank1);
+            t2.Add(x, tanks.tank2);
+            t3.Add(x, tanks.tank3);
             speed.Add(x, RecordSpeed(line));
             aux.Add(static_cast<double>(DateTimeToUnixValue(x)), 0);
             // The line is red where the engine ran: the legend labels explain it.
-            total.Add(x, RecordTankTotal(line), RecordEngine(line) == 1 ? kRed : kBlack);
+            total.Add(x, tanks.Total(), RecordEngine(line) == 1 ? kRed : kBlack);
         } catch (const ConversionError& e) {
             throw e.WithLine("record", static_cast<long>(i) + 1);
         }
@@ -168,7 +200,11 @@ void AnalysisRun::PrepareTrackBars() {
 }
 
 void AnalysisRun::MapTabStage() {
-    if (CountGpsFix(ctx_.data.list) < 88) {
+    // CountGpsFix, with the fixes kept for the diagnostics stage.
+    std::vector<uint8_t> fixes = GpsFixes(ctx_.data.list);
+    const auto count = std::count(fixes.begin(), fixes.end(), uint8_t{1});
+    ctx_.data.columns.gpsFix = std::move(fixes);
+    if (count < 88) {
         ctx_.board.SetVisible("sTabSheet13", false);
         return;
     }

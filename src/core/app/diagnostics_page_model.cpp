@@ -24,16 +24,19 @@ void ShowChart(WindowContext& ctx, const char* chart, bool visible) {
 }  // namespace
 
 void DiagnosticsPage::RunStage() {
-    counts_ = CountDiagnostics(ctx_.data.list);
+    // One conversion of the flags for all the steps below.
+    // The map tab stage of the same run has found the fixes.
+    const RecordDiagnostics scan = ScanDiagnostics(ctx_.data.list, ctx_.data.columns.gpsFix);
+    counts_ = scan.counts;
     for (Lang l : ctx_.Languages()) ShowDiagnosticSummary(ctx_.board, l, counts_);
     tanks_.listcoor.clear();
-    DiagnosePowerSource();
+    DiagnosePowerSource(scan);
     DiagnoseSensors();
-    DiagnoseTankSensors();
-    DiagnoseGps();
+    DiagnoseTankSensors(scan);
+    DiagnoseGps(scan);
 }
 
-void DiagnosticsPage::DiagnosePowerSource() {
+void DiagnosticsPage::DiagnosePowerSource(const RecordDiagnostics& scan) {
     Board& b = ctx_.board;
     b.SetText("sLabelDP2", "");
     const int cut = counts_.powerCut;
@@ -53,7 +56,7 @@ void DiagnosticsPage::DiagnosePowerSource() {
     ShowChart(ctx_, "ChartDP1", true);
     b.SetVisible("sListBoxDP1", true);
     b.SetVisible("WebBrowserDP1", true);
-    power_ = FindPowerCuts(ctx_.data.list);
+    power_ = FindFlagSwitches(ctx_.data.list, std::span<const uint8_t>(scan.powerCut));
     b.SetItems("sListBoxDP1", {});
     for (Lang l : ctx_.Languages()) {
         ShowPowerSourceCut(b, ctx_.charts, l, cut);
@@ -62,7 +65,7 @@ void DiagnosticsPage::DiagnosePowerSource() {
     }
     if (power_.CutWholeList())
         for (Lang l : ctx_.Languages()) ShowPowerOffWholeTrip(b, l);
-    FillPowerChart();
+    FillPowerChart(scan);
 
     const MapPageSite site = ctx_.MapSite();
     std::filesystem::path page = site.mapsDir / "fp.html";
@@ -70,21 +73,14 @@ void DiagnosticsPage::DiagnosePowerSource() {
     ShowPage(b, "WebBrowserDP1", page);
 }
 
-void DiagnosticsPage::FillPowerChart() {
+void DiagnosticsPage::FillPowerChart(const RecordDiagnostics& scan) {
     const RecordList& list = ctx_.data.list;
     Series& s = ctx_.charts.Edit("ChartDP1").Get("SeriesDP1");
     s.Clear();
     s.points.reserve(list.size());
-    for (size_t i = 0; i < list.size(); ++i) {
-        int flag = 0;
-        try {
-            flag = RecordPowerCut(list[i]);
-        } catch (const ConversionError& e) {
-            ThrowAtRecord(e, i);
-        }
+    for (size_t i = 0; i < list.size(); ++i)
         s.Add(AddSeconds(ctx_.data.dateli, 90LL * static_cast<long long>(i)), 1,
-              flag == 0 ? kGreen : kRed);
-    }
+              scan.powerCut[i] == 0 ? kGreen : kRed);
 }
 
 void DiagnosticsPage::DiagnoseSensors() {
@@ -105,7 +101,7 @@ void DiagnosticsPage::DiagnoseSensors() {
     }
 }
 
-void DiagnosticsPage::DiagnoseTankSensors() {
+void DiagnosticsPage::DiagnoseTankSensors(const RecordDiagnostics& scan) {
     Board& b = ctx_.board;
     if (counts_.TanksWithoutCuts()) {
         b.SetVisible("sTabSheet21", false);
@@ -113,7 +109,7 @@ void DiagnosticsPage::DiagnoseTankSensors() {
     }
     b.SetVisible("sTabSheet21", true);
     b.SetItems("sListBoxDT1", {});
-    tanks_ = DiagnoseTankCuts(ctx_.data.list, ctx_.data.file.listall, counts_);
+    tanks_ = DiagnoseTankCuts(ctx_.data.list, ctx_.data.file.listall, scan);
 
     // The tank texts are Spanish whatever the language.
     std::vector<std::string> items;
@@ -144,7 +140,7 @@ void DiagnosticsPage::DiagnoseTankSensors() {
     b.SetItems("sListBoxDT1", std::move(items));
     // The first event is the one the map shows.
     if (anyItem) b.SetItemIndex("sListBoxDT1", 0);
-    FillTankChart();
+    FillTankChart(scan);
 
     if (HasPosition(tanks_.listcoor))
         ShowPage(b, "WebBrowserDT1", WriteTankCutPage(ctx_.MapSite(), tanks_.listcoor.front()));
@@ -152,7 +148,7 @@ void DiagnosticsPage::DiagnoseTankSensors() {
     b.SetVisible("sLabelDT5", tanks_.AnyEvent());
 }
 
-void DiagnosticsPage::FillTankChart() {
+void DiagnosticsPage::FillTankChart(const RecordDiagnostics& scan) {
     const RecordList& list = ctx_.data.list;
     Chart& chart = ctx_.charts.Edit("ChartDT1");
     for (int k = 0; k < 3; ++k) {
@@ -163,23 +159,16 @@ void DiagnosticsPage::FillTankChart() {
         // switched off in the design.
         s.active = installed;
         if (!installed) continue;
-        FlagReader cutFlag = TankCutReader(k + 1);
+        const std::vector<uint8_t>& cut = scan.tankCut[static_cast<size_t>(k)];
         s.points.reserve(list.size());
-        for (size_t i = 0; i < list.size(); ++i) {
-            int flag = 0;
-            try {
-                flag = cutFlag(list[i]);
-            } catch (const ConversionError& e) {
-                ThrowAtRecord(e, i);
-            }
+        for (size_t i = 0; i < list.size(); ++i)
             s.Add(AddSeconds(ctx_.data.dateli, 90LL * static_cast<long long>(i)), k + 1,
-                  flag == 0 ? kGreen : kRed);
-        }
+                  cut[i] == 0 ? kGreen : kRed);
     }
     chart.legendVisible = tanks_.InstalledCount() >= 2;
 }
 
-void DiagnosticsPage::DiagnoseGps() {
+void DiagnosticsPage::DiagnoseGps(const RecordDiagnostics& scan) {
     Board& b = ctx_.board;
     if (counts_.gpsFix == counts_.records) {
         b.SetVisible("sTabSheet22", false);
@@ -189,7 +178,7 @@ void DiagnosticsPage::DiagnoseGps() {
     b.SetItems("sListBoxDGps1", {});
     for (Lang l : ctx_.Languages()) ShowGpsDiagnosis(b, l, counts_.GpsPercent());
     std::vector<std::string> items;
-    for (DateTime t : NoFixTimes(ctx_.data.list)) items.push_back(DateTimeToText(t));
+    for (DateTime t : NoFixTimes(ctx_.data.list, scan)) items.push_back(DateTimeToText(t));
     b.SetItems("sListBoxDGps1", std::move(items));
 }
 

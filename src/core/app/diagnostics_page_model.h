@@ -38,12 +38,12 @@ class DiagnosticsPage {
     const std::vector<std::string>& ListCoor() const { return tanks_.listcoor; }
 
   private:
-    void DiagnosePowerSource();
+    void DiagnosePowerSource(const RecordDiagnostics& scan);
     void DiagnoseSensors();
-    void DiagnoseTankSensors();
-    void DiagnoseGps();
-    void FillPowerChart();
-    void FillTankChart();
+    void DiagnoseTankSensors(const RecordDiagnostics& scan);
+    void DiagnoseGps(const RecordDiagnostics& scan);
+    void FillPowerChart(const RecordDiagnostics& scan);
+    void FillTankChart(const RecordDiagnostics& scan);
     // Selects `index` of the list box; false when the box has no such line.
     bool Select(const char* listBox, int index);
 

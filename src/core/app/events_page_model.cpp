@@ -27,9 +27,18 @@ void EventsPage::RunStage() {
     ClearEventDetails();
 
     std::vector<HourEntry> hours = HourSections(list);
-    FillHourConsumption(list, hours);
+    // The consumption stage of the same run has read the levels of every record.
+    if (ctx_.data.levels.size() == list.size() && !list.empty())
+        FillHourConsumption(ctx_.data.levels, hours);
+    else
+        FillHourConsumption(list, hours);
     ctx_.Progress(58);
-    FillHourDistance(list, hours);
+    // So has the usage stage the speeds.
+    const std::vector<double>& speeds = ctx_.data.columns.usage.speeds;
+    if (speeds.size() == list.size() && !list.empty())
+        FillHourDistance(speeds, hours);
+    else
+        FillHourDistance(list, hours);
     hours_ = std::move(hours);
 
     const std::vector<size_t> listed = ExcessHours(hours_);

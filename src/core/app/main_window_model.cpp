@@ -191,13 +191,16 @@ bool MainWindowModel::sButtonFgrClick(const std::string& path) {
     data_.selectedDay = previous.selectedDay;
     data_.datepi = previous.datepi;
     data_.datepf = previous.datepf;
+    // The Board is small; the charts (some 80 MB for a year) are not copied: a failed run
+    // draws them anew from the previous file below.
     Board boardBefore = board_;
-    ChartSet chartsBefore = charts_;
     bool runStarted = false;
 
     data_.file = std::move(std::get<LoadedFile>(result));
     data_.loaded = true;
-    data_.list = data_.file.list;
+    // The whole file is under analysis: its records move over rather than being copied
+    // (a year's file holds some 50 MB of them); the day and period lists come from listall.
+    data_.list = std::move(data_.file.list);
     try {
         board_.SetText("sLabelDP0", data_.file.resetLabel);
         board_.SetText("Form1", "Antalv     " + data_.file.fileName);
@@ -224,9 +227,14 @@ bool MainWindowModel::sButtonFgrClick(const std::string& path) {
             } catch (const std::exception&) {
             }
             pageDesktop_.muted = false;
+        } else if (runStarted) {
+            // No file was in force: the charts go back to their design.
+            Board designBoard;
+            ChartSet design;
+            DeclareWindow(designBoard, design);
+            charts_.Restore(std::move(design));
         }
         board_.Restore(std::move(boardBefore));
-        charts_.Restore(std::move(chartsBefore));
         desktop_.ShowMessage(message);
         return false;
     }

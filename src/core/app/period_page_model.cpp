@@ -158,9 +158,19 @@ void PeriodPage::FillChart() {
         const std::string& line = stretch_.listtl[k];
         try {
             DateTime x = RecordDateTime(line);
-            t1.Add(x, RecordTank1(line));
-            t2.Add(x, RecordTank2(line));
-            t3.Add(x, RecordTank3(line));
+            TankReadings tanks;
+            try {
+                tanks = RecordTanks(line);
+            } catch (const ConversionError&) {
+                // Tank by tank, so that the tanks before the bad reading keep their point.
+                t1.Add(x, RecordTank1(line));
+                t2.Add(x, RecordTank2(line));
+                t3.Add(x, RecordTank3(line));
+                throw;
+            }
+            t1.Add(x, tanks.tank1);
+            t2.Add(x, tanks.tank2);
+            t3.Add(x, tanks.tank3);
             speed.Add(x, RecordSpeed(line));
             total.Add(x, stretch_.levels[k], RecordEngine(line) == 1 ? kRed : kBlack);
         } catch (const ConversionError& e) {

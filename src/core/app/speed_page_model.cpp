@@ -45,7 +45,10 @@ void SpeedPage::SpeedBandChart() {
     // Emptied first: with no language active the pie stays empty.
     ctx_.charts.Edit("Chart3").Clear("Series6");
     bands_ = SpeedBands{};
-    bands_ = CountSpeedBands(ctx_.data.list);
+    // The usage stage of the same run has read every speed.
+    const WindowData& d = ctx_.data;
+    const std::vector<double>& speeds = d.columns.usage.speeds;
+    bands_ = speeds.size() == d.list.size() ? CountSpeedBands(speeds) : CountSpeedBands(d.list);
     for (Lang l : ctx_.Languages()) ShowSpeedBandPie(ctx_.charts, l, bands_);
     ctx_.desktop.SaveChartImage("Chart3", PdfDir(ctx_.env.dataRoot) / "s_pie.bmp", false);
 }

@@ -27,6 +27,15 @@ struct WindowData {
 
     // Results of the last run.
     std::vector<int> levels;           // L(i) of list
+    // Fields of every record of list that a stage of the current run has read without error,
+    // for its later stages, which then need not convert every line again. The run empties
+    // them first and drops them after their last reader; each is complete (one entry per
+    // record of list) or empty.
+    struct RunColumns {
+        UsageReadings usage;              // speeds and engine, from the usage stage
+        std::vector<TankReadings> tanks;  // from the consumption stage
+        std::vector<uint8_t> gpsFix;      // RecordHasGpsFix, from the map tab stage
+    } columns;
     UsageCounts usage;
     ConsumptionFigures consumption;
     std::vector<FuelEvent> refills;    // listchar, listchat, listcha, listchav, listchagps

@@ -18,7 +18,8 @@ struct LoadedFile {
     std::string path;      // as given by the caller
     std::string fileName;  // FileNameOnly(path)
     RecordList listall;    // the repaired file, header included
-    RecordList list;       // one record line per data line
+    RecordList list;       // one record line per data line (the main window moves it
+                           // into the records under analysis, WindowData::list)
     DateTime datei = 0;    // time of record 1
     DateTime datef = 0;    // time of the last record
     bool pdate = false;    // a clock reset was found after the first data line

@@ -1,7 +1,9 @@
 #include "records/record_fields.h"
 
+#include <charconv>
 #include <climits>
 #include <cmath>
+#include <optional>
 
 #include "records/time_base.h"
 #include "text/number_text.h"
@@ -10,13 +12,23 @@ namespace talvero {
 
 namespace {
 
+// s.find(c) for the short fields of a record, where a plain loop beats a library call:
+// the first comma stands after the counter, the others a few characters apart.
+size_t Find(std::string_view s, char c) {
+    for (size_t i = 0; i < s.size(); ++i)
+        if (s[i] == c) return i;
+    return std::string_view::npos;
+}
+
+size_t FirstComma(std::string_view line) { return Find(line, ','); }
+
 std::string_view BeforeChar(std::string_view s, char c) {
-    size_t p = s.find(c);
+    size_t p = Find(s, c);
     return p == std::string_view::npos ? std::string_view{} : s.substr(0, p);
 }
 
 std::string_view AfterChar(std::string_view s, char c) {
-    size_t p = s.find(c);
+    size_t p = Find(s, c);
     return p == std::string_view::npos ? std::string_view{} : s.substr(p + 1);
 }
 
@@ -38,19 +50,58 @@ std::string_view FromEnd(std::string_view s, long first, long last) {
 
 // Field 4 onward: the 30 characters that start 21 after the first comma.
 std::string_view TankWindow(std::string_view line) {
-    size_t p = line.find(',');
+    size_t p = FirstComma(line);
     if (p == std::string_view::npos) return {};
     return Sub(line, static_cast<long>(p) + 21, 30);
 }
 
-int ToInt(std::string_view text, const char* field) { return ParseInt32(text, field); }
+// Plain digits, as every record writes its counters, tanks and flags, read without the
+// general parser; anything else (blanks, signs, junk, long numbers) takes it, errors included.
+int ToInt(std::string_view text, const char* field) {
+    if (!text.empty() && text.size() <= 9) {
+        int v = 0;
+        for (char c : text) {
+            auto d = static_cast<unsigned>(c - '0');
+            if (d > 9) return ParseInt32(text, field);
+            v = v * 10 + static_cast<int>(d);
+        }
+        return v;
+    }
+    return ParseInt32(text, field);
+}
 
-double ToReal(std::string_view text, const char* field) { return ParseReal(text, field); }
+// Up to 15 digits with at most one point inside ("25.1"): the digits as a whole number are
+// exact in a double, and so is the power of ten that scales them, so one division rounds
+// the same way as the general parser's correctly rounded result.
+double ToReal(std::string_view text, const char* field) {
+    static constexpr double kPow10[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                        1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    if (!text.empty() && text.size() <= 16) {
+        long long m = 0;
+        int digits = 0, decimals = -1;
+        bool plain = true;
+        for (size_t i = 0; i < text.size() && plain; ++i) {
+            char c = text[i];
+            if (c >= '0' && c <= '9') {
+                m = m * 10 + (c - '0');
+                ++digits;
+                if (decimals >= 0) ++decimals;
+            } else if (c == '.' && decimals < 0 && i > 0 && i + 1 < text.size()) {
+                decimals = 0;
+            } else {
+                plain = false;
+            }
+        }
+        if (plain && digits <= 15)
+            return static_cast<double>(m) / kPow10[decimals < 0 ? 0 : decimals];
+    }
+    return ParseReal(text, field);
+}
 
 }  // namespace
 
 int RecordSeq(std::string_view line) {
-    size_t p = line.find(',');
+    size_t p = FirstComma(line);
     return ToInt(p == std::string_view::npos ? std::string_view{} : line.substr(0, p), "record");
 }
 
@@ -77,7 +128,7 @@ bool FastDateTime(std::string_view r, DateTime& out) {
 }  // namespace
 
 DateTime RecordDateTime(std::string_view line) {
-    size_t p = line.find(',');
+    size_t p = FirstComma(line);
     std::string_view raw = p == std::string_view::npos ? std::string_view{} : Sub(line, static_cast<long>(p) + 1, 19);
     DateTime fast;
     if (FastDateTime(raw, fast)) return fast;
@@ -88,14 +139,28 @@ DateTime RecordDateTime(std::string_view line) {
     throw ConversionError("date and time", std::string(raw), "date and time");
 }
 
+std::string RecordMinuteText(std::string_view line) {
+    size_t p = FirstComma(line);
+    std::string_view raw = p == std::string_view::npos ? std::string_view{} : Sub(line, static_cast<long>(p) + 1, 19);
+    // A time of the unit's own shape from 1900 on reads back to the same fields (the day count
+    // holds the milliseconds exactly there): the text is the line's own, seconds left out.
+    DateTime t;
+    if (FastDateTime(raw, t) && raw[6] >= '1' && !(raw[6] == '1' && raw[7] < '9')) {
+        std::string out(raw.substr(0, 16));
+        out[10] = ' ';
+        return out;
+    }
+    return FormatDateTime("dd/mm/yyyy hh:nn", RecordDateTime(line));
+}
+
 std::string_view RecordYear(std::string_view line) {
-    size_t p = line.find(',');
+    size_t p = FirstComma(line);
     if (p == std::string_view::npos) return {};
     return Sub(line, static_cast<long>(p) + 7, 4);
 }
 
 std::string_view RecordPayload(std::string_view line) {
-    size_t a = line.find(',');
+    size_t a = FirstComma(line);
     if (a == std::string_view::npos) return {};
     size_t b = line.find(',', a + 1);
     if (b == std::string_view::npos) return {};
@@ -116,17 +181,48 @@ int RecordTank3(std::string_view line) {
     return ToInt(BeforeChar(AfterChar(AfterChar(TankWindow(line), ','), ','), '.'), "tank 3");
 }
 
-int RecordTankTotal(std::string_view line) {
+TankReadings RecordTanks(std::string_view line) {
+    // RecordTank1, RecordTank2, RecordTank3 over one window.
+    std::string_view w = TankWindow(line);
+    std::string_view after1 = AfterChar(w, ',');
+    TankReadings t;
+    t.tank1 = ToInt(BeforeChar(BeforeChar(w, ','), '.'), "tank 1");
+    t.tank2 = ToInt(BeforeChar(after1, '.'), "tank 2");
+    t.tank3 = ToInt(BeforeChar(AfterChar(after1, ','), '.'), "tank 3");
+    return t;
+}
+
+int TankReadings::Total() const {
     // Three readings near the int limit would overflow the sum: no level, like a bad reading.
-    long long total =
-        static_cast<long long>(RecordTank1(line)) + RecordTank2(line) + RecordTank3(line);
+    long long total = static_cast<long long>(tank1) + tank2 + tank3;
     if (total < INT_MIN || total > INT_MAX)
         throw ConversionError("tank total", std::to_string(total), "integer");
     return static_cast<int>(total);
 }
 
-int RecordStatus(std::string_view line, int k) {
-    std::string_view rest = AfterChar(AfterChar(AfterChar(TankWindow(line), ','), ','), ',');
+int RecordTankTotal(std::string_view line) { return RecordTanks(line).Total(); }
+
+namespace {
+// The window after its third comma (empty with fewer): AfterChar three times in one scan.
+std::string_view AfterThirdComma(std::string_view window) {
+    int commas = 0;
+    for (size_t i = 0; i < window.size(); ++i)
+        if (window[i] == ',' && ++commas == 3) return window.substr(i + 1);
+    return {};
+}
+}  // namespace
+
+std::string_view RecordStatusWindow(std::string_view line) {
+    return AfterThirdComma(TankWindow(line));
+}
+
+int RecordStatus(std::string_view line, int k) { return RecordStatusAt(RecordStatusWindow(line), k); }
+
+int RecordStatusAt(std::string_view rest, int k) {
+    if (k >= 1 && static_cast<size_t>(k) <= rest.size()) {
+        auto d = static_cast<unsigned>(rest[static_cast<size_t>(k) - 1] - '0');
+        if (d <= 9) return static_cast<int>(d);
+    }
     static const char* const kNames[] = {"status",         "power cut",   "ignition",
                                          "status 3",       "engine",      "voltage sensor",
                                          "status 6",       "status 7",    "status 8",
@@ -164,53 +260,106 @@ bool FixedDigits(std::string_view s, long long& v) {
     return !s.empty();
 }
 
-double Coordinate(std::string_view line, long degFirst, long degLast, long minFirst,
-                  long minLast, long hemi, char negative, char positive, const char* field) {
-    std::string_view deg = FromEnd(line, degFirst, degLast);
-    std::string_view min = FromEnd(line, minFirst, minLast);
-    std::string_view h = FromEnd(line, hemi, hemi);
-    char hc = h.empty() ? '\0' : h[0];
-    // A stray letter in front of the number makes it unreadable; a blank does not.
-    bool sign = hc == negative;
-    bool readable = hc == negative || hc == positive || hc == ' ' || hc == '\t';
+// Where a coordinate stands, counted from the end of the line.
+struct CoordinateField {
+    long degFirst, degLast, minFirst, minLast, hemi;
+    char negative, positive;
+    const char* name;
+};
+constexpr CoordinateField kLatitudeField{22, 21, 20, 15, 13, 'S', 'N', "latitude"};
+constexpr CoordinateField kLongitudeField{11, 9, 8, 3, 1, 'W', 'E', "longitude"};
 
+// A field of the usual shape in hundred-thousandths of a degree, with its sign.
+struct ExactCoordinate {
+    long long n = 0;
+    bool negative = false;
+};
+
+// A stray letter in front of the number makes it unreadable; a blank does not.
+char Hemisphere(std::string_view line, const CoordinateField& f) {
+    std::string_view h = FromEnd(line, f.hemi, f.hemi);
+    return h.empty() ? '\0' : h[0];
+}
+
+std::optional<ExactCoordinate> ReadExact(std::string_view line, const CoordinateField& f) {
+    char hc = Hemisphere(line, f);
+    bool readable = hc == f.negative || hc == f.positive || hc == ' ' || hc == '\t';
+    std::string_view deg = FromEnd(line, f.degFirst, f.degLast);
+    std::string_view min = FromEnd(line, f.minFirst, f.minLast);
     long long d, mm, fff;
     if (readable && min.size() == 6 && min[2] == '.' && FixedDigits(deg, d) &&
         FixedDigits(min.substr(0, 2), mm) && FixedDigits(min.substr(3), fff)) {
         long long k = mm * 1000 + fff;
-        double v = static_cast<double>(d * 100000 + (5 * k + 1) / 3) / 100000.0;
-        return sign && v != 0 ? -v : v;
+        return ExactCoordinate{d * 100000 + (5 * k + 1) / 3, hc == f.negative};
     }
-    double value = ToReal(deg, field) + ToReal(min, field) / 60.0;
+    return std::nullopt;
+}
+
+double Coordinate(std::string_view line, const CoordinateField& f) {
+    if (auto e = ReadExact(line, f)) {
+        double v = static_cast<double>(e->n) / 100000.0;
+        return e->negative && v != 0 ? -v : v;
+    }
+    char hc = Hemisphere(line, f);
+    double value = ToReal(FromEnd(line, f.degFirst, f.degLast), f.name) +
+                   ToReal(FromEnd(line, f.minFirst, f.minLast), f.name) / 60.0;
     std::string text;
-    if (sign) text = "-";
-    else if (hc != positive) text = std::string(h);
+    if (hc == f.negative) text = "-";
+    else if (hc != f.positive) text = std::string(FromEnd(line, f.hemi, f.hemi));
     text += FormatNumber(value);
-    return RoundHalfEven(ToReal(text, field), 5);
+    return RoundHalfEven(ToReal(text, f.name), 5);
+}
+
+// FormatNumber(Coordinate(line, f)). A value of the usual shape is the double nearest to a
+// decimal of at most 5 places, whose shortest text is that decimal itself: written from the
+// whole number without the round trip through the double.
+std::string CoordinateText(std::string_view line, const CoordinateField& f) {
+    auto e = ReadExact(line, f);
+    if (!e) return FormatNumber(Coordinate(line, f));
+    if (e->n == 0) return "0";
+    char buf[32];
+    char* end = buf;
+    if (e->negative) *end++ = '-';
+    end = std::to_chars(end, buf + sizeof buf, e->n / 100000).ptr;
+    long long frac = e->n % 100000;
+    if (frac != 0) {
+        *end++ = '.';
+        char* digits = end;
+        for (int i = 4; i >= 0; --i, frac /= 10) digits[i] = static_cast<char>('0' + frac % 10);
+        end = digits + 5;
+        while (end[-1] == '0') --end;
+    }
+    return std::string(buf, end);
 }
 }  // namespace
 
-double RecordLatitudeValue(std::string_view line) {
-    return Coordinate(line, 22, 21, 20, 15, 13, 'S', 'N', "latitude");
-}
+double RecordLatitudeValue(std::string_view line) { return Coordinate(line, kLatitudeField); }
 
-double RecordLongitudeValue(std::string_view line) {
-    return Coordinate(line, 11, 9, 8, 3, 1, 'W', 'E', "longitude");
-}
+double RecordLongitudeValue(std::string_view line) { return Coordinate(line, kLongitudeField); }
 
-std::string RecordLatitude(std::string_view line) {
-    return FormatNumber(RecordLatitudeValue(line));
-}
+std::string RecordLatitude(std::string_view line) { return CoordinateText(line, kLatitudeField); }
 
-std::string RecordLongitude(std::string_view line) {
-    return FormatNumber(RecordLongitudeValue(line));
-}
+std::string RecordLongitude(std::string_view line) { return CoordinateText(line, kLongitudeField); }
 
 std::string RecordLatLng(std::string_view line) {
-    return RecordLatitude(line) + "," + RecordLongitude(line);
+    // The longitude is read first, as the concatenation this replaced did: a line with both
+    // fields damaged keeps naming the same one.
+    std::string lon = RecordLongitude(line);
+    std::string out = RecordLatitude(line);
+    out += ',';
+    out += lon;
+    return out;
 }
 
 bool RecordHasGpsFix(std::string_view line) {
+    // Two values of the usual shape add up to 0 exactly when both are 0 or they are the
+    // same number of hundred-thousandths with opposite signs: decided without the doubles.
+    auto lat = ReadExact(line, kLatitudeField);
+    auto lon = ReadExact(line, kLongitudeField);
+    if (lat && lon) {
+        if (lat->n == 0 && lon->n == 0) return false;
+        return !(lat->n == lon->n && lat->negative != lon->negative);
+    }
     return RecordLatitudeValue(line) + RecordLongitudeValue(line) != 0;
 }
 
@@ -247,6 +396,13 @@ int CountGpsFix(std::span<const std::string> lines) {
     for (const std::string& l : lines)
         if (RecordHasGpsFix(l)) ++n;
     return n;
+}
+
+std::vector<uint8_t> GpsFixes(std::span<const std::string> lines) {
+    std::vector<uint8_t> fixes;
+    fixes.reserve(lines.size());
+    for (const std::string& l : lines) fixes.push_back(RecordHasGpsFix(l) ? 1 : 0);
+    return fixes;
 }
 
 int GpsCoveragePercent(std::span<const std::string> lines) {

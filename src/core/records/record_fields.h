@@ -3,6 +3,7 @@
 // A field that does not convert throws ConversionError naming the field and its text.
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
@@ -20,6 +21,8 @@ inline constexpr size_t kFirstDataLine = 27;
 
 int RecordSeq(std::string_view line);
 DateTime RecordDateTime(std::string_view line);
+// FormatDateTime("dd/mm/yyyy hh:nn", RecordDateTime(line)), for lists of many records.
+std::string RecordMinuteText(std::string_view line);
 // Characters 7 to 10 after the first comma: the year of the date field, as written.
 std::string_view RecordYear(std::string_view line);
 // The line from its third comma on, that comma included.
@@ -29,9 +32,20 @@ int RecordTank1(std::string_view line);
 int RecordTank2(std::string_view line);
 int RecordTank3(std::string_view line);
 int RecordTankTotal(std::string_view line);
+// The three readings of one line at once, read (and failing) in the order of the accessors.
+struct TankReadings {
+    int tank1 = 0, tank2 = 0, tank3 = 0;
+    // RecordTankTotal: the sum, or ConversionError when it leaves the int range.
+    int Total() const;
+};
+TankReadings RecordTanks(std::string_view line);
 
 // Status character k (1-based) of the 30-character window after the time.
 int RecordStatus(std::string_view line, int k);
+// The characters RecordStatus reads, found once for a pass that reads several flags:
+// RecordStatus(line, k) == RecordStatusAt(RecordStatusWindow(line), k).
+std::string_view RecordStatusWindow(std::string_view line);
+int RecordStatusAt(std::string_view window, int k);
 inline int RecordPowerCut(std::string_view line) { return RecordStatus(line, 1); }
 inline int RecordIgnition(std::string_view line) { return RecordStatus(line, 2); }
 inline int RecordEngine(std::string_view line) { return RecordStatus(line, 4); }
@@ -62,6 +76,8 @@ int HeaderValueInt(std::string_view line);
 std::string ActiveTankCount(std::span<const std::string> listall);
 
 int CountGpsFix(std::span<const std::string> lines);
+// RecordHasGpsFix of each line, 1 or 0; a line that does not convert throws as in CountGpsFix.
+std::vector<uint8_t> GpsFixes(std::span<const std::string> lines);
 // Lines with a fix x 100 / lines looked at, rounded half-even; 0 for no line. Pass `list`
 // for every record, or the data lines of `listall` (DataLines) for the file.
 int GpsCoveragePercent(std::span<const std::string> lines);

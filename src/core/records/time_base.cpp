@@ -8,7 +8,8 @@ namespace talvero {
 
 bool IsResetDate(DateTime t) {
     static const double kResetDay = EncodeDate(2000, 1, 1);
-    return std::floor(t) == kResetDay;
+    // floor(t) == kResetDay without the library call: the load asks this of every line.
+    return t >= kResetDay && t < kResetDay + 1;
 }
 
 RecordClock::RecordClock(DateTime start) : p_(DecodeDateTime(start)) { p_.msec = 0; }

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "text/number_text.h"
+
 namespace talvero {
 
 namespace {
@@ -35,10 +37,18 @@ void CivilFromDays(long long z, int& y, int& m, int& d) {
 constexpr long long kUnixEpochDay = 25569;  // 01/01/1970 as a day count
 
 void Pad(std::string& out, long long v, int width) {
-    std::string s = std::to_string(v < 0 ? -v : v);
+    // std::to_string of |v| written in place: lists of many thousand times format here.
+    unsigned long long u = v < 0 ? 0ULL - static_cast<unsigned long long>(v)
+                                 : static_cast<unsigned long long>(v);
+    char digits[20];
+    int n = 0;
+    do {
+        digits[n++] = static_cast<char>('0' + u % 10);
+        u /= 10;
+    } while (u != 0);
     if (v < 0) out += '-';
-    for (int i = static_cast<int>(s.size()); i < width; ++i) out += '0';
-    out += s;
+    for (int i = n; i < width; ++i) out += '0';
+    while (n > 0) out += digits[--n];
 }
 
 size_t CountRun(std::string_view p, size_t i, char c) {
@@ -70,7 +80,7 @@ DateTime EncodeDateTime(int year, int month, int day, int hour, int minute, int 
 }
 
 DateTimeParts DecodeDateTime(DateTime t) {
-    long long total = std::llround(t * static_cast<double>(kMsPerDay));
+    long long total = LRound(t * static_cast<double>(kMsPerDay));
     long long days = total / kMsPerDay;
     long long ms = total % kMsPerDay;
     if (ms < 0) {
@@ -207,7 +217,7 @@ DateTime UnixToDateTimeValue(double seconds) {
 }
 
 long long DateTimeToUnixValue(DateTime t) {
-    return std::llround((t - static_cast<double>(kUnixEpochDay)) * 86400.0);
+    return LRound((t - static_cast<double>(kUnixEpochDay)) * 86400.0);
 }
 
 }  // namespace talvero

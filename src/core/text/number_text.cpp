@@ -10,7 +10,32 @@ namespace talvero {
 std::string FormatNumber(double x) {
     if (!std::isfinite(x)) return std::isnan(x) ? "NAN" : (x > 0 ? "INF" : "-INF");
     if (x == 0) return "0";
-    std::array<char, 400> buf{};
+    // Most values the program writes are decimals of at most 5 places well below 1e9
+    // (positions, speeds, litres, counts). When x is the double nearest to k / 100000, the
+    // shortest text that reads back as x is that decimal: any other text of as few places
+    // lies at least 1e-5 away, far beyond the double's spacing here. Written from k directly.
+    if (std::fabs(x) < 1e9) {
+        double scaled = x * 100000.0;
+        auto k = static_cast<long long>(scaled < 0 ? scaled - 0.5 : scaled + 0.5);
+        if (static_cast<double>(k) / 100000.0 == x) {
+            char out[32];
+            char* end = out;
+            unsigned long long u = k < 0 ? 0ULL - static_cast<unsigned long long>(k)
+                                         : static_cast<unsigned long long>(k);
+            if (k < 0) *end++ = '-';
+            end = std::to_chars(end, out + sizeof out, u / 100000).ptr;
+            unsigned long long frac = u % 100000;
+            if (frac != 0) {
+                *end++ = '.';
+                for (int i = 4; i >= 0; --i, frac /= 10) end[i] = static_cast<char>('0' + frac % 10);
+                end += 5;
+                while (end[-1] == '0') --end;
+            }
+            return std::string(out, end);
+        }
+    }
+    // Only the characters to_chars writes are read: no need to clear the buffer first.
+    std::array<char, 400> buf;
     // The shortest text that reads back as x is the answer whenever it needs at most 15
     // significant digits (any value that came from such a decimal text does).
     {
@@ -65,13 +90,27 @@ std::string FormatNumber(double x) {
 
 namespace {
 double Pow10(int d) {
+    // Powers up to 1e22 are exact doubles: the table holds what the loop below computes.
+    static constexpr double kExact[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                        1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                        1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    int a = d < 0 ? -d : d;
+    if (a <= 22) return kExact[a];
     double p = 1;
     for (int i = 0; i < (d < 0 ? -d : d); ++i) p *= 10;
     return p;
 }
 
+// std::floor without the library call for the values met in practice: below 2^52 the
+// conversion to a whole number is exact. Zeros, larger values and NaN go to std::floor.
+double Floor(double x) {
+    if (x == 0 || !(std::fabs(x) < 4503599627370496.0)) return std::floor(x);
+    double t = static_cast<double>(static_cast<long long>(x));
+    return t > x ? t - 1 : t;
+}
+
 double RoundScaledHalfEven(double scaled) {
-    double f = std::floor(scaled);
+    double f = Floor(scaled);
     double diff = scaled - f;
     if (std::fabs(diff - 0.5) < 1e-9) return std::fmod(f, 2.0) == 0 ? f : f + 1;
     return diff < 0.5 ? f : f + 1;

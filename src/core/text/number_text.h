@@ -2,6 +2,7 @@
 // Used by the accessors, the page texts, the map pages and the settings file.
 #pragma once
 
+#include <cmath>
 #include <string>
 
 namespace talvero {
@@ -20,5 +21,17 @@ long long RoundToInt(double x);
 
 // Fixed number of decimals ("%.Nf" without locale), used where a format asks for it.
 std::string FormatFixed(double x, int decimals);
+
+// std::llround (halves away from zero) without the library call for the values of the
+// record loops: below 2^52 the whole part and the fraction are exact. Others, NaN included,
+// go to std::llround.
+inline long long LRound(double x) {
+    if (!(std::fabs(x) < 4503599627370496.0)) return std::llround(x);
+    auto whole = static_cast<long long>(x);
+    double fraction = x - static_cast<double>(whole);
+    if (fraction >= 0.5) return whole + 1;
+    if (fraction <= -0.5) return whole - 1;
+    return whole;
+}
 
 }  // namespace talvero

@@ -62,7 +62,8 @@ TEST_F(MainWindow, StartsWithOnlyTheStartAndMapPages) {
 
 TEST_F(MainWindow, LoadRunsTheAnalysisInItsOrder) {
     auto& w = Window();
-    ASSERT_TRUE(w.sButtonFgrClick(WriteFile("camion.fgr", SimFile())));
+    const std::string path = WriteFile("camion.fgr", SimFile());
+    ASSERT_TRUE(w.sButtonFgrClick(path));
     const Board& b = w.board();
     EXPECT_EQ(desktop_.progress,
               (std::vector<int>{1, 5, 25, 45, 50, 52, 55, 58, 65, 70, 85, 90, 95, 97, 100}));
@@ -79,7 +80,7 @@ TEST_F(MainWindow, LoadRunsTheAnalysisInItsOrder) {
     EXPECT_FALSE(b.Visible("sTabSheet11"));
     EXPECT_FALSE(b.Enabled("sButtonCZ"));
     // The run reads list and leaves it as the load built it.
-    EXPECT_EQ(w.data().list, w.data().file.list);
+    EXPECT_EQ(w.data().list, std::get<LoadedFile>(LoadFgrFile(path)).list);
     // Only the total line is switched on, red where the engine ran.
     const Chart& g = w.charts().Get("Chart1");
     EXPECT_TRUE(g.Find("Series4")->active);

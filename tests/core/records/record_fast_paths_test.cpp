@@ -1,0 +1,285 @@
+// The fast paths of the record accessors against the general definitions they stand for:
+// the same value or the same error on good lines and on lines damaged at random.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <climits>
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "analysis/diagnostics.h"
+#include "records/record_fields.h"
+#include "../test_support.h"
+#include "text/number_text.h"
+
+namespace talvero {
+namespace {
+
+// "value" or "error: message", so that a result and a failure compare alike.
+template <class F>
+std::string Outcome(F&& f) {
+    try {
+        return "value: " + f();
+    } catch (const ConversionError& e) {
+        return std::string("error: ") + e.what();
+    }
+}
+
+std::string Num(double v) {
+    char buf[40];
+    std::snprintf(buf, sizeof buf, "%.17g", v);
+    return buf;
+}
+
+// Good lines of several shapes, and copies with one or two characters changed, dropped or
+// added anywhere.
+std::vector<std::string> Lines() {
+    std::vector<std::string> good = {
+        test::Raw(17148, "04/03/2013", "00:00:00"),
+        test::Raw(1, "29/02/2016", "23:59:30", "242.9,243.0,0.0", "1000000000010000", "0.0",
+                  "2153.524,N,10216.632,W"),
+        test::Raw(2, "01/01/2000", "12:00:00", "0.0,0.0,0.0", "0000000000000000", "60.5",
+                  "0000.000,S,00000.000,E"),
+        test::Raw(3, "31/12/1899", "06:00:00", "5,6,7", "0101010101010101", "9999",
+                  "0130.000,S,00130.000,E"),
+        test::Raw(4, "15/06/1850", "18:45:10", "2147483647,1,1", "0", "12",
+                  "1000.000,N,01000.000,W"),
+        test::Raw(5, "01/02/0003", "01:02:03", "-5.0,+6.0, 7.0", "1234567890123", "1.5e1",
+                  "45.5,N,100.25,W"),
+        "17148,04/03/2013,00:00:00,242.9,243.0,0.0,0000000000000000,25.1,11,253003,0.0,"
+        "2153.524,N,10216.632,W",
+    };
+    std::vector<std::string> lines = good;
+    const std::string alphabet = "0123456789.,-+ :/NSEWxe";
+    std::mt19937 rng(2026);
+    for (int n = 0; n < 6000; ++n) {
+        std::string l = good[rng() % good.size()];
+        for (int edits = 1 + static_cast<int>(rng() % 2); edits > 0 && !l.empty(); --edits) {
+            size_t at = rng() % l.size();
+            char c = alphabet[rng() % alphabet.size()];
+            switch (rng() % 3) {
+                case 0: l[at] = c; break;
+                case 1: l.erase(at, 1); break;
+                default: l.insert(at, 1, c); break;
+            }
+        }
+        lines.push_back(l);
+    }
+    return lines;
+}
+
+TEST(RecordFastPaths, AgreeWithTheGeneralDefinitions) {
+    for (const std::string& line : Lines()) {
+        SCOPED_TRACE(line);
+        // Whole-number fields: the counter is read by the integer parser itself.
+        std::string counter = line.substr(0, line.find(','));
+        EXPECT_EQ(Outcome([&] { return std::to_string(RecordSeq(line)); }),
+                  Outcome([&] { return std::to_string(ParseInt32(line.find(',') == std::string::npos ? "" : counter, "record")); }));
+        // Speed: the real parser, then the rule of the accessor.
+        EXPECT_EQ(Outcome([&] { return Num(RecordSpeed(line)); }), Outcome([&] {
+                      std::string five = line.size() >= 28 ? line.substr(line.size() - 28, 5)
+                                                            : line.size() > 23 ? line.substr(0, line.size() - 23)
+                                                                               : "";
+                      size_t p = five.rfind(',');
+                      std::string text = p == std::string::npos ? "" : five.substr(p + 1);
+                      double knots = ParseReal(text, "speed");
+                      if (std::fabs(knots) > 9999)
+                          throw ConversionError("speed", text, "floating point");
+                      return Num(RoundHalfEven(knots * 1.852, 1));
+                  }));
+        // The tanks at once and one by one.
+        EXPECT_EQ(Outcome([&] {
+                      TankReadings t = RecordTanks(line);
+                      return std::to_string(t.tank1) + " " + std::to_string(t.tank2) + " " +
+                             std::to_string(t.tank3);
+                  }),
+                  Outcome([&] {
+                      int a = RecordTank1(line), b = RecordTank2(line), c = RecordTank3(line);
+                      return std::to_string(a) + " " + std::to_string(b) + " " + std::to_string(c);
+                  }));
+        EXPECT_EQ(Outcome([&] { return std::to_string(RecordTankTotal(line)); }), Outcome([&] {
+                      long long total = static_cast<long long>(RecordTank1(line)) + RecordTank2(line) +
+                                        RecordTank3(line);
+                      if (total < INT_MIN || total > INT_MAX)
+                          throw ConversionError("tank total", std::to_string(total), "integer");
+                      return std::to_string(total);
+                  }));
+        // Flags read from one window.
+        for (int k = 0; k <= 13; ++k)
+            EXPECT_EQ(Outcome([&] { return std::to_string(RecordStatusAt(RecordStatusWindow(line), k)); }),
+                      Outcome([&] { return std::to_string(RecordStatus(line, k)); }));
+        // Positions as text are the shortest text of their value.
+        EXPECT_EQ(Outcome([&] { return RecordLatitude(line); }),
+                  Outcome([&] { return FormatNumber(RecordLatitudeValue(line)); }));
+        EXPECT_EQ(Outcome([&] { return RecordLongitude(line); }),
+                  Outcome([&] { return FormatNumber(RecordLongitudeValue(line)); }));
+        EXPECT_EQ(Outcome([&] { return std::string(RecordHasGpsFix(line) ? "fix" : "none"); }),
+                  Outcome([&] {
+                      double sum = RecordLatitudeValue(line) + RecordLongitudeValue(line);
+                      return std::string(sum != 0 ? "fix" : "none");
+                  }));
+        // Minutes of the record time, from the line or through the day count.
+        EXPECT_EQ(Outcome([&] { return RecordMinuteText(line); }),
+                  Outcome([&] { return FormatDateTime("dd/mm/yyyy hh:nn", RecordDateTime(line)); }));
+    }
+}
+
+// Half-even rounding as the rules define it, with the library's floor.
+double ReferenceRound(double x, int decimals) {
+    if (!std::isfinite(x)) return x;
+    if (decimals >= 0 && std::fabs(x) >= 4503599627370496.0) return x;
+    double p = 1;
+    for (int i = 0; i < std::abs(decimals); ++i) p *= 10;
+    auto scaled = [](double s) {
+        double f = std::floor(s);
+        double diff = s - f;
+        if (std::fabs(diff - 0.5) < 1e-9) return std::fmod(f, 2.0) == 0 ? f : f + 1;
+        return diff < 0.5 ? f : f + 1;
+    };
+    double r = decimals >= 0 ? scaled(x * p) / p : scaled(x / p) * p;
+    return r == 0 ? 0.0 : r;
+}
+
+TEST(RoundHalfEvenFastFloor, AgreesWithTheLibraryFloor) {
+    std::vector<double> values = {0.0,     -0.0,   0.125,  -0.125, 2.5,     -2.5,   0.05,
+                                  -0.05,   1e-300, -1e-300, 4503599627370495.5, -4503599627370495.5,
+                                  1e300,   -1e300, 123.456, -123.456, 9999 * 1.852, 0.49999999999999994};
+    std::mt19937_64 rng(7);
+    std::uniform_real_distribution<double> wide(-1e7, 1e7);
+    for (int i = 0; i < 20000; ++i) values.push_back(wide(rng));
+    for (double v : values)
+        for (int d : {-2, 0, 1, 2, 5, 12})
+            EXPECT_EQ(Num(RoundHalfEven(v, d)), Num(ReferenceRound(v, d))) << v << " " << d;
+}
+
+TEST(ScanDiagnostics, GivesWhatTheSeparatePassesGive) {
+    std::vector<std::string> listall = test::Header("400", "300", "200");
+    RecordList list;
+    const char* status[] = {"0000000000000", "1000000000100", "1000000000110", "0000000000010",
+                            "2000000000001", "0000000000000", "1100000000000", "0000000000000"};
+    const char* pos[] = {"1925.956,N,09907.500,W", "0000.000,N,00000.000,E",
+                         "0010.000,N,00010.000,W", "1925.956,S,09907.500,E"};
+    for (int i = 0; i < 40; ++i)
+        list.push_back(test::Raw(i + 1, "04/03/2013", "00:0" + std::to_string(i % 10) + ":00",
+                                 "123.4,0.0,56.7", status[i % 8], "10.5", pos[i % 4]));
+    RecordDiagnostics scan = ScanDiagnostics(list);
+    DiagnosticCounts c = CountDiagnostics(list);
+    EXPECT_EQ(scan.counts.powerCut, c.powerCut);
+    EXPECT_EQ(scan.counts.ignition, c.ignition);
+    EXPECT_EQ(scan.counts.engine, c.engine);
+    EXPECT_EQ(scan.counts.tankCut, c.tankCut);
+    EXPECT_EQ(scan.counts.gpsFix, c.gpsFix);
+    auto same = [](const FlagSwitches& a, const FlagSwitches& b) {
+        EXPECT_EQ(a.cuts, b.cuts);
+        EXPECT_EQ(a.reconnections, b.reconnections);
+        EXPECT_EQ(a.positions, b.positions);
+        EXPECT_EQ(a.onAtFirst, b.onAtFirst);
+    };
+    same(FindFlagSwitches(list, std::span<const uint8_t>(scan.powerCut)), FindPowerCuts(list));
+    TankCutDiagnosis fromScan = DiagnoseTankCuts(list, listall, scan);
+    TankCutDiagnosis fromLines = DiagnoseTankCuts(list, listall, c);
+    for (size_t k = 0; k < 3; ++k) same(fromScan.tanks[k].switches, fromLines.tanks[k].switches);
+    EXPECT_EQ(fromScan.listcoor, fromLines.listcoor);
+    EXPECT_EQ(NoFixTimes(list, scan), NoFixTimes(list));
+
+    // A damaged flag stops the scan where the count stops.
+    list[17] = test::Raw(18, "04/03/2013", "00:07:00", "123.4,0.0,56.7", "0000000000x00");
+    EXPECT_EQ(Outcome([&] { ScanDiagnostics(list); return std::string(); }),
+              Outcome([&] { CountDiagnostics(list); return std::string(); }));
+}
+
+// FormatNumber as it was before its fast path for short decimals: the general conversion.
+std::string ReferenceFormatNumber(double x) {
+    if (!std::isfinite(x)) return std::isnan(x) ? "NAN" : (x > 0 ? "INF" : "-INF");
+    if (x == 0) return "0";
+    std::array<char, 400> buf{};
+    // The shortest text that reads back as x is the answer whenever it needs at most 15
+    // significant digits (any value that came from such a decimal text does).
+    {
+        auto res = std::to_chars(buf.data(), buf.data() + buf.size(), x, std::chars_format::fixed);
+        if (res.ec == std::errc()) {
+            int significant = 0;
+            bool leading = true;
+            for (const char* p = buf.data(); p < res.ptr; ++p) {
+                if (*p < '0' || *p > '9') continue;
+                if (leading && *p == '0') continue;
+                leading = false;
+                ++significant;
+            }
+            // Trailing zeros of a whole number are not significant for the 15-digit rule.
+            const char* dot = std::find(buf.data(), res.ptr, '.');
+            if (dot == res.ptr)
+                for (const char* p = res.ptr - 1; p > buf.data() && *p == '0'; --p) --significant;
+            if (significant <= 15) return std::string(buf.data(), res.ptr);
+        }
+    }
+    auto res = std::to_chars(buf.data(), buf.data() + buf.size(), x,
+                             std::chars_format::scientific, 14);
+    std::string_view s(buf.data(), static_cast<size_t>(res.ptr - buf.data()));
+    bool neg = s.front() == '-';
+    if (neg) s.remove_prefix(1);
+    size_t epos = s.find('e');
+    std::string digits;
+    digits.reserve(16);
+    for (char c : s.substr(0, epos))
+        if (c != '.') digits += c;
+    int exp = 0;
+    std::from_chars(s.data() + epos + (s[epos + 1] == '+' ? 2 : 1), s.data() + s.size(), exp);
+    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+
+    std::string out;
+    if (neg) out += '-';
+    int n = static_cast<int>(digits.size());
+    if (exp < 0) {
+        out += "0.";
+        out.append(static_cast<size_t>(-exp - 1), '0');
+        out += digits;
+    } else if (exp + 1 >= n) {
+        out += digits;
+        out.append(static_cast<size_t>(exp + 1 - n), '0');
+    } else {
+        out.append(digits, 0, static_cast<size_t>(exp + 1));
+        out += '.';
+        out.append(digits, static_cast<size_t>(exp + 1));
+    }
+    return out;
+}
+
+TEST(FormatNumberFastPath, AgreesWithTheGeneralConversion) {
+    std::vector<double> values = {1,       -1,       0.5,     -0.5,    19.68007, -102.27773,
+                                  93.5,    1200,     0.00001, -0.00001, 0.000005, 999999999.99999,
+                                  1e9,     -1e9,     1e15,    0.1 + 0.2, 1.0 / 3, 123456.7,
+                                  4.94e-324, 2.5e-6, 100000.00001};
+    std::mt19937_64 rng(11);
+    std::uniform_int_distribution<long long> whole(-99999999999999LL, 99999999999999LL);
+    std::uniform_real_distribution<double> any(-2e9, 2e9);
+    for (int i = 0; i < 20000; ++i) {
+        for (double scale : {1.0, 10.0, 100.0, 1000.0, 100000.0, 1000000.0})
+            values.push_back(static_cast<double>(whole(rng) % 100000000000LL) / scale);
+        values.push_back(any(rng));
+    }
+    for (double v : values) EXPECT_EQ(FormatNumber(v), ReferenceFormatNumber(v)) << Num(v);
+}
+
+TEST(LRound, AgreesWithTheLibrary) {
+    std::vector<double> values = {0.0, -0.0, 0.5, -0.5, 1.5, -1.5, 2.5, 0.49999999999999994,
+                                  -0.49999999999999994, 4503599627370495.5, -4503599627370495.5,
+                                  4503599627370496.0, 1e18, -1e18, 123.4999999, 86400.0 * 41000.25};
+    std::mt19937_64 rng(3);
+    std::uniform_real_distribution<double> wide(-1e12, 1e12), narrow(-3, 3);
+    for (int i = 0; i < 20000; ++i) {
+        values.push_back(wide(rng));
+        values.push_back(narrow(rng));
+        values.push_back(std::round(narrow(rng) * 8) / 2);  // halves
+    }
+    for (double v : values) EXPECT_EQ(LRound(v), std::llround(v)) << Num(v);
+}
+
+}  // namespace
+}  // namespace talvero
