@@ -10,4 +10,4 @@ root=$(cd "$(dirname "$0")" && pwd)
   cd "$root/build"
   ctest --output-on-failure -j"$(nproc)"
 )
-"$root/scripts/test-sanitizers.sh" -DTALVERO_WERROR=ON
+"$root/scripts/test-sanitizers.sh"

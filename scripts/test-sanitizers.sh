@@ -2,14 +2,16 @@
 # Builds the normal suite (core, CLI, simulator, their tests; no GUI, no benchmarks) with
 # AddressSanitizer and UndefinedBehaviorSanitizer into build-asan/ (or $TALVERO_ASAN_BUILD_DIR)
 # and runs every test there. Any sanitizer report fails the test that caused it. Extra
-# arguments go to cmake. Called by ./test.sh.
+# arguments go to cmake. Called by ./test.sh. Warnings are not errors here: the normal build
+# holds them, and GCC warns falsely (-Wrestrict) on code the sanitizers instrument.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${TALVERO_ASAN_BUILD_DIR:-$root/build-asan}
 generator=()
 command -v ninja >/dev/null && [ ! -f "$build/CMakeCache.txt" ] && generator=(-G Ninja)
 cmake -S "$root" -B "$build" "${generator[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DTALVERO_SANITIZE=ON -DTALVERO_BUILD_GUI=OFF -DTALVERO_BUILD_BENCH=OFF "$@" >/dev/null
+  -DTALVERO_SANITIZE=ON -DTALVERO_BUILD_GUI=OFF -DTALVERO_BUILD_BENCH=OFF \
+  -DTALVERO_WERROR=OFF "$@" >/dev/null
 cmake --build "$build" -j"$(nproc)"
 
 # Leaks count as failures; a UBSan finding stops the program (the build also sets
