@@ -37,6 +37,10 @@ constexpr FrameText kPageCaptionTexts[] = {
     {"sTabSheet21", "sTabSheet21", {"Tanque", "Tank", "Réservoirs"}},
     {"sTabSheet22", "sTabSheet22", {"GPS", "GPS", "GPS"}},
     {"sButtonCZ", "sButtonCZ", {"Detalles", nullptr, nullptr}},
+    // Ours: the original gives the tank events' label no caption, so it showed its name.
+    {"sLabelDT5", "sLabelDT5",
+     {"Cortes y reconexiones de los sensores:", "Sensor cuts and reconnections:",
+      "Coupures et reconnexions des capteurs :"}},
 };
 
 constexpr FrameText kGraphTexts[] = {

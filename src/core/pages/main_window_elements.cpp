@@ -175,7 +175,10 @@ constexpr ElementDecl kMainWindow[] = {
     {"ChartDP1.BottomAxis", K::Other}, {"SeriesDP1", K::Other}, {"WebBrowserDP1", K::Browser},
     {"WebBrowserDI1", K::Browser}, {"WebBrowserDM1", K::Browser},
     {"sLabelDT1", K::Label}, {"sLabelDT2", K::Label}, {"sLabelDT3", K::Label},
-    {"sLabelDT4", K::Label}, {"sLabelDT5", K::Label}, {"sComboBoxDT1", K::ComboBox},
+    // The tank selector and its label have no behaviour: they stay hidden rather than show
+    // their component names.
+    {"sLabelDT4", K::Label, nullptr, kHidden}, {"sLabelDT5", K::Label},
+    {"sComboBoxDT1", K::ComboBox, nullptr, kHidden},
     {"sListBoxDT1", K::ListBox}, {"ChartDT1", K::Chart}, {"SeriesDT1", K::Other},
     {"SeriesDT2", K::Other}, {"SeriesDT3", K::Other}, {"WebBrowserDT1", K::Browser},
     {"sLabelDGps1", K::Label}, {"sListBoxDGps1", K::ListBox},

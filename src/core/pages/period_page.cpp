@@ -25,10 +25,11 @@ constexpr Caption kPageCaptions[] = {
     {"sLabelL2", {"Y acaba el:", "Period ends on the:", "Et termine le:"}},
     {"sLabelL3", {"Duracion del periodo:", "Period duration:", "Durée de la période:"}},
     {"sButtonL1", {"Analizar el periodo", "Analyze the period", "Analyser la période"}},
-    // No English or French words exist for these: those variants leave them as they are.
-    {"sButtonL2", {"Crear una Geocerca", nullptr, nullptr}},
-    {"sButtonL3", {"Crear un Marcador", nullptr, nullptr}},
-    {"sButtonL4", {"Capturar Pantalla", nullptr, nullptr}},
+    // The original has Spanish words only for these; the English and French ones are ours, so
+    // that no button shows its component name.
+    {"sButtonL2", {"Crear una Geocerca", "Create a Geofence", "Créer une Géozone"}},
+    {"sButtonL3", {"Crear un Marcador", "Create a Marker", "Créer un Marqueur"}},
+    {"sButtonL4", {"Capturar Pantalla", "Screen Capture", "Capture d'écran"}},
 };
 
 constexpr Caption kChartCaptions[] = {

@@ -114,10 +114,9 @@ TEST_F(PeriodPageTest, PageAndTimeLineTextsInEachLanguage) {
           {"sLabelL2", "Period ends on the:"},
           {"sLabelL3", "Period duration:"},
           {"sButtonL1", "Analyze the period"},
-          // No English words: the design captions stay.
-          {"sButtonL2", "sButtonL2"},
-          {"sButtonL3", "sButtonL3"},
-          {"sButtonL4", "sButtonL4"},
+          {"sButtonL2", "Create a Geofence"},
+          {"sButtonL3", "Create a Marker"},
+          {"sButtonL4", "Screen Capture"},
           {kTimeLineIndicatorStart, "Starts at: 15/03/2012 08:00"},
           {kTimeLineIndicatorEnd, "Ends at: 15/03/2012 10:28"}}},
         {"es=0\nen=0\nfr=1\n",
@@ -127,13 +126,13 @@ TEST_F(PeriodPageTest, PageAndTimeLineTextsInEachLanguage) {
           {"sLabelL2", "Et termine le:"},
           {"sLabelL3", "Durée de la période:"},
           {"sButtonL1", "Analyser la période"},
-          {"sButtonL2", "sButtonL2"},
+          {"sButtonL2", "Créer une Géozone"},
           {kTimeLineIndicatorStart, "Débute le: 15/03/2012 08:00"},
           {kTimeLineIndicatorEnd, "Termine le: 15/03/2012 10:28"}}},
-        // Both: English over Spanish; what only Spanish writes keeps the Spanish word.
+        // Both: English over Spanish.
         {"es=1\nen=1\nfr=0\n",
          Lang::en,
-         {{"sLabelL1", "Period start on the:"}, {"sButtonL2", "Crear una Geocerca"}}},
+         {{"sLabelL1", "Period start on the:"}, {"sButtonL2", "Create a Geofence"}}},
     };
     for (const Case& c : cases) {
         Ready(c.langs);
