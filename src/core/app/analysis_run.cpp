@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "analysis/levels.h"
+#include "app/tank_points.h"
 #include "app/window_steps.h"
 #include "pages/consumption_page.h"
 #include "pages/refill_page.h"
@@ -151,19 +152,7 @@ void AnalysisRun::FillGraphChart() {
                 total.Add(x, tanks.Total(), known.usage.engine[i] == 1 ? kRed : kBlack);
                 continue;
             }
-            TankReadings tanks;
-            try {
-                tanks = RecordTanks(line);
-            } catch (const ConversionError&) {
-                // Tank by tank, so that the tanks before the bad reading keep their point.
-                t1.Add(x, RecordTank1(line));
-                t2.Add(x, RecordTank2(line));
-                t3.Add(x, RecordTank3(line));
-                throw;
-            }
-            t1.Add(x, tanks.tank1);
-            t2.Add(x, tanks.tank2);
-            t3.Add(x, tanks.tank3);
+            TankReadings tanks = AddTankPoints(t1, t2, t3, x, line);
             speed.Add(x, RecordSpeed(line));
             aux.Add(static_cast<double>(DateTimeToUnixValue(x)), 0);
             // The line is red where the engine ran: the legend labels explain it.

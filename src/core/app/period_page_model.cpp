@@ -1,6 +1,7 @@
 #include "app/period_page_model.h"
 
 #include "analysis/levels.h"
+#include "app/tank_points.h"
 #include "maps/map_pages.h"
 #include "pages/period_page.h"
 
@@ -158,19 +159,7 @@ void PeriodPage::FillChart() {
         const std::string& line = stretch_.listtl[k];
         try {
             DateTime x = RecordDateTime(line);
-            TankReadings tanks;
-            try {
-                tanks = RecordTanks(line);
-            } catch (const ConversionError&) {
-                // Tank by tank, so that the tanks before the bad reading keep their point.
-                t1.Add(x, RecordTank1(line));
-                t2.Add(x, RecordTank2(line));
-                t3.Add(x, RecordTank3(line));
-                throw;
-            }
-            t1.Add(x, tanks.tank1);
-            t2.Add(x, tanks.tank2);
-            t3.Add(x, tanks.tank3);
+            AddTankPoints(t1, t2, t3, x, line);
             speed.Add(x, RecordSpeed(line));
             total.Add(x, stretch_.levels[k], RecordEngine(line) == 1 ? kRed : kBlack);
         } catch (const ConversionError& e) {
