@@ -367,8 +367,8 @@ class UpdateTransportTest : public QObject {
         }
     }
 
-    // Window creation takes the running version as the answer, the server is asked once the
-    // window shows and a newer version then shows the entry.
+    // Window creation does not ask; the server is asked once the window shows and a newer
+    // version then shows the entry.
     void theShellAsksTheServerOnceTheWindowShows() {
         LocalWebServer web;
         QVERIFY(web.Start());
@@ -380,8 +380,8 @@ class UpdateTransportTest : public QObject {
         Shell& s = f.shell();
         auto* entry = s.mainBinder().FindAs<QAction>("menu_u");
         QVERIFY(entry);
-        // Window creation's answer: nothing newer known yet.
-        QCOMPARE(s.main().pages().update.state(), UpdateState::UpToDate);
+        // Until the answer: not checked, nothing newer known.
+        QCOMPARE(s.main().pages().update.state(), UpdateState::NotChecked);
         QVERIFY(!entry->isVisible());
         QVERIFY(WaitUntil([&] { return entry->isVisible(); }, 6000));
         QCOMPARE(s.main().pages().update.state(), UpdateState::Available);

@@ -32,6 +32,7 @@ MainWindowModel::MainWindowModel(Desktop& desktop, AppEnvironment env, MapSurfac
       env_(std::move(env)),
       ini_(ConfigPath(env_.dataRoot)),
       ctx_{board_, charts_, data_, ini_, pageDesktop_, env_} {
+    updateCheckAfterShow_ = services.updateCheckAfterShow;
     DeclareWindow(board_, charts_);
     pages_ = std::make_unique<PageModels>(
         ctx_, surface ? *surface : nullSurface_, timer ? *timer : idleTimer_,
@@ -77,7 +78,7 @@ void MainWindowModel::FormCreate() {
     }
     ApplyFrameTexts(ctx_);
     pages_->map.FormCreateLists();
-    pages_->update.CheckAtStart();
+    if (!updateCheckAfterShow_) pages_->update.CheckAtStart();
     pages_->map.FormCreateMarkerDefaults();
     pages_->iconPicker.FormCreate();
     ShowPage("sTabSheet1");

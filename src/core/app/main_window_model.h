@@ -136,6 +136,7 @@ private:
     AppEnvironment env_;
     NullMapSurface nullSurface_;
     IdleMapTimer idleTimer_;
+    bool updateCheckAfterShow_ = false;
     NullSnapshotHost nullHost_;
     NoPdfPainter noPainter_;
     LocalFileTransport localTransport_;

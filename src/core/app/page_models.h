@@ -25,6 +25,9 @@ struct ReportServices {
     SnapshotHost* snapshots = nullptr;
     ReportPainter* painter = nullptr;
     UpdateTransport* transport = nullptr;
+    // The shell asks for the update control file itself once the window shows (without
+    // blocking); FormCreate then does not wait for it.
+    bool updateCheckAfterShow = false;
 };
 
 class NoPdfPainter : public ReportPainter {

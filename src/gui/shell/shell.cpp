@@ -20,7 +20,6 @@
 #include "report/qt_pdf_painter.h"
 #include "shell/handler_table.h"
 #include "update/startup_update_check.h"
-#include "update/version.h"
 #include "ui_drop_window.h"
 #include "ui_icon_window.h"
 #include "ui_main_window.h"
@@ -99,9 +98,9 @@ Shell::Shell(Desktop& desktop, AppEnvironment env)
           desktop, std::move(env), mapSurface_.get(), mapTimer_.get(),
           ReportServices{.snapshots = snapshotHost_.get(),
                          .painter = &PdfPainter(),
-                         .transport = updateTransport_.get()})) {
-    // Window creation does not wait for an update server: Show asks it.
-    updateTransport_->DeferNetworkControl(std::string(kProgramVersion));
+                         .transport = updateTransport_.get(),
+                         // Window creation does not wait for an update server: Show asks it.
+                         .updateCheckAfterShow = true})) {
     options_ = std::make_unique<OptionsModel>(main_->ini(), desktop_);
     // The map's events and the animation's ticks are handlers like any other.
     mapSurface_->SetRunner([this](const std::function<void()>& event) { Run(event); });
@@ -208,8 +207,8 @@ void Shell::Show() {
     Run([this] { MainFormShow(*main_); });
     // The update question window creation did not wait for, once the window has painted.
     QTimer::singleShot(0, mainWindow_.get(), [this] {
-        AskDeferredUpdateCheck(*updateTransport_, main_->pages().update,
-                               [this] { mainBinder_->ApplyNow("menu_u"); });
+        AskUpdateAfterShow(*updateTransport_, main_->pages().update,
+                           [this] { mainBinder_->ApplyNow("menu_u"); });
     });
 }
 

@@ -222,10 +222,6 @@ Reply QtUpdateTransport::ReadControlFile(const std::string& url) const {
 Reply QtUpdateTransport::FetchControl(const std::string& url) {
     const std::string scheme = UrlScheme(url);
     if (scheme == "file") return ReadControlFile(url);
-    if (deferring_ && (scheme == "http" || scheme == "https")) {
-        deferredUrl_ = url;
-        return {true, "[update]\nversion=" + runningVersion_ + "\n", ""};
-    }
     std::optional<QUrl> address = NetworkUrl(url);
     if (!address)
         return Failed(QStringLiteral("not an http, https or file address: ") +
@@ -260,19 +256,6 @@ void QtUpdateTransport::FetchControlAsync(const std::string& url,
     }
     new Exchange(Network().get(Request(*address, 0)), limits_.controlMaxBytes,
                  limits_.controlTimeoutMs, std::move(answered), exchanges_.get());
-}
-
-void QtUpdateTransport::DeferNetworkControl(std::string runningVersion) {
-    deferring_ = true;
-    runningVersion_ = std::move(runningVersion);
-    deferredUrl_.clear();
-}
-
-bool QtUpdateTransport::AskDeferredControl(std::function<void(const Reply&)> answered) {
-    deferring_ = false;
-    if (deferredUrl_.empty()) return false;
-    FetchControlAsync(std::exchange(deferredUrl_, std::string()), std::move(answered));
-    return true;
 }
 
 Reply QtUpdateTransport::DownloadPackage(const std::string& url) {

@@ -48,15 +48,6 @@ class QtUpdateTransport : public UpdateTransport {
     // the reply, at the latest when the time-out ends. Not after this object is gone.
     void FetchControlAsync(const std::string& url, std::function<void(const Reply&)> answered);
 
-    // Window creation asks for the control file before anything shows. From this call on, a
-    // network address is not asked there and then: it is kept, and the answer is the running
-    // version (nothing newer is known yet, so the update entry stays hidden). A file address
-    // is read at once as before.
-    void DeferNetworkControl(std::string runningVersion);
-    // Ends the deferral and asks the kept address now (FetchControlAsync). False when nothing
-    // was kept.
-    bool AskDeferredControl(std::function<void(const Reply&)> answered);
-
     // The window the download dialog belongs to, and the language of its texts.
     void SetProgressWindow(QWidget* window, std::function<Lang()> language);
 
@@ -72,9 +63,6 @@ class QtUpdateTransport : public UpdateTransport {
     std::unique_ptr<QObject> exchanges_;
     QPointer<QWidget> progressWindow_;
     std::function<Lang()> language_;
-    bool deferring_ = false;
-    std::string runningVersion_;
-    std::string deferredUrl_;
 };
 
 // The scheme of an address in lower case ("" when it has none).

@@ -7,9 +7,10 @@
 
 namespace talvero::gui {
 
-bool AskDeferredUpdateCheck(QtUpdateTransport& transport, UpdateModel& model,
-                            std::function<void()> mirror) {
-    return transport.AskDeferredControl(
+void AskUpdateAfterShow(QtUpdateTransport& transport, UpdateModel& model,
+                        std::function<void()> mirror) {
+    transport.FetchControlAsync(
+        model.ControlUrl(),
         [&model, mirror = std::move(mirror)](const UpdateTransport::Reply& reply) {
             // Called from the event loop: nothing may leave it.
             try {
