@@ -47,7 +47,7 @@ std::string ChartText(const Chart& c) {
     for (const Series& s : c.series) {
         Hash h;
         for (size_t i = 0; i < s.points.size(); ++i) {
-            const ChartPoint& p = s.points[i];
+            const ChartPoint p = s.points[i];
             h.Add(Num(p.x) + " " + Num(p.y) + " " +
                   (p.colour ? std::to_string(*p.colour) : std::string("-")));
         }

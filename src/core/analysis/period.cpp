@@ -28,8 +28,8 @@ auto AtListRecord(const PeriodRecords& stretch, F&& f) {
     try {
         return f();
     } catch (const ConversionError& e) {
-        if (e.line() && *e.line() >= 1 && static_cast<size_t>(*e.line()) <= stretch.indices.size())
-            ThrowAtRecord(e, stretch.indices[static_cast<size_t>(*e.line()) - 1]);
+        if (e.line() && *e.line() >= 1 && static_cast<size_t>(*e.line()) <= stretch.size())
+            ThrowAtRecord(e, stretch.IndexOf(static_cast<size_t>(*e.line()) - 1));
         throw;
     }
 }
@@ -45,18 +45,34 @@ PeriodRecords SelectPeriodRecords(const RecordList& list, DateTime start, DateTi
     PeriodRecords out;
     const long long first = MillisecondKey(start), last = MillisecondKey(end);
     if (first >= last) return out;  // no instant lies strictly between
+    std::vector<size_t> chosen;
+    bool consecutive = true;
     for (size_t i = 0; i < list.size(); ++i) {
         const std::string& line = list[i];
         try {
-            long long k = MillisecondKey(RecordDateTime(line));
+            const DateTime t = RecordDateTime(line);
+            long long k = MillisecondKey(t);
             if (k <= first || k >= last) continue;
-            out.levels.push_back(RecordTankTotal(line));
+            const TankReadings tanks = RecordTanks(line);
+            out.levels_.push_back(tanks.Total());
+            out.times_.push_back(t);
+            out.tanks_.push_back(tanks);
         } catch (const ConversionError& e) {
             ThrowAtRecord(e, i);
         }
-        out.listtl.push_back(line);
-        out.indices.push_back(i);
+        if (!chosen.empty() && i != chosen.back() + 1) consecutive = false;
+        chosen.push_back(i);
     }
+    if (chosen.empty()) return out;
+    if (consecutive) {
+        out.first_ = chosen.front();
+        out.listtl_ = RecordSpan(list).subspan(out.first_, chosen.size());
+        return out;
+    }
+    out.copied_.reserve(chosen.size());
+    for (size_t i : chosen) out.copied_.push_back(list[i]);
+    out.indices_ = std::move(chosen);
+    out.listtl_ = out.copied_;  // a moved vector keeps its buffer, so the view survives moves
     return out;
 }
 
@@ -79,23 +95,24 @@ PeriodRefills RefillsInPeriod(const std::vector<FuelEvent>& refills, DateTime st
 }
 
 PeriodFigures AnalysePeriod(const PeriodRecords& stretch, const std::vector<FuelEvent>& refills,
-                            DateTime start, DateTime end) {
+                            DateTime start, DateTime end, UsageReadings* read) {
     PeriodFigures f;
-    f.records = stretch.listtl.size();
+    f.records = stretch.size();
     f.refills = RefillsInPeriod(refills, start, end);
-    UsageCounts usage = AtListRecord(stretch, [&] { return CountUsage(stretch.listtl); });
+    UsageCounts usage = AtListRecord(stretch, [&] { return CountUsage(stretch.listtl(), read); });
     f.averageSpeed = usage.averageSpeed;
     f.maxSpeed = usage.maxSpeed;
     f.distance = RoundToInt(usage.Distance());
-    if (stretch.levels.empty()) return f;
+    const std::vector<int>& levels = stretch.levels();
+    if (levels.empty()) return f;
 
-    f.firstLevel = stretch.levels.front();
-    f.lastLevel = stretch.levels.back();
-    f.consumed = NetLevelDecrease(stretch.levels) + f.refills.litres;
+    f.firstLevel = levels.front();
+    f.lastLevel = levels.back();
+    f.consumed = NetLevelDecrease(levels) + f.refills.litres;
     const double distance = static_cast<double>(f.distance);
     if (*f.consumed != 0) f.yield = RoundHalfEven(distance / *f.consumed, 2);
-    if (stretch.levels.size() >= kLevelMeanRecords) {
-        f.levelConsumption = StartLevel(stretch.levels) - EndLevel(stretch.levels);
+    if (levels.size() >= kLevelMeanRecords) {
+        f.levelConsumption = StartLevel(levels) - EndLevel(levels);
         if (*f.levelConsumption >= 1)
             f.levelYield = RoundHalfEven(distance / *f.levelConsumption, 2);
     }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "analysis/fuel_events.h"
+#include "analysis/usage.h"
 #include "records/record_fields.h"
 
 namespace talvero {
@@ -21,10 +22,42 @@ bool StrictlyBetween(DateTime start, DateTime t, DateTime end);
 
 // The stretch: every record of `list` whose time lies strictly between start and end, in
 // order (listtl), with its total level (listtltt) and its index in `list`.
-struct PeriodRecords {
-    RecordList listtl;
-    std::vector<int> levels;
-    std::vector<size_t> indices;
+// A list in time order (every list but a day of a file whose clock went back) gives
+// consecutive records: listtl is then a view into `list`, valid while `list` is unchanged,
+// and nothing is copied (a whole year is 350 000 lines). Otherwise the records are copied.
+class PeriodRecords {
+public:
+    PeriodRecords() = default;
+    PeriodRecords(PeriodRecords&&) noexcept = default;
+    PeriodRecords& operator=(PeriodRecords&&) noexcept = default;
+    PeriodRecords(const PeriodRecords&) = delete;  // the view would point into the original
+    PeriodRecords& operator=(const PeriodRecords&) = delete;
+
+    RecordSpan listtl() const { return listtl_; }
+    const std::vector<int>& levels() const { return levels_; }
+    size_t size() const { return listtl_.size(); }
+    bool empty() const { return listtl_.empty(); }
+    // The index in `list` of record k of the stretch.
+    size_t IndexOf(size_t k) const { return copied_.empty() ? first_ + k : indices_[k]; }
+
+    // The time and tanks of every record of the stretch as the selection read them, for the
+    // chart drawn right after; dropped with DropReadings once drawn.
+    const std::vector<DateTime>& times() const { return times_; }
+    const std::vector<TankReadings>& tanks() const { return tanks_; }
+    void DropReadings() {
+        times_ = {};
+        tanks_ = {};
+    }
+
+private:
+    friend PeriodRecords SelectPeriodRecords(const RecordList& list, DateTime start, DateTime end);
+    RecordSpan listtl_;
+    std::vector<int> levels_;
+    std::vector<DateTime> times_;
+    std::vector<TankReadings> tanks_;
+    size_t first_ = 0;             // consecutive records: the index of the first
+    RecordList copied_;            // records that are not consecutive, with their indices
+    std::vector<size_t> indices_;
 };
 
 // One pass over `list`; a time or tank field that does not convert throws ConversionError
@@ -66,9 +99,10 @@ struct PeriodFigures {
 };
 
 // Figures of a stretch chosen between start and end. Errors of the records are located at
-// their record number in the analysed list (stretch.indices).
+// their record number in the analysed list. `read`, if given, receives the speed and engine
+// of every record of the stretch.
 PeriodFigures AnalysePeriod(const PeriodRecords& stretch, const std::vector<FuelEvent>& refills,
-                            DateTime start, DateTime end);
+                            DateTime start, DateTime end, UsageReadings* read = nullptr);
 
 // The span between two date-times: hours rounded to 2 decimals, then whole + " h " +
 // minutes + " min" (1.5 h gives "1 h 30 min"; 2 h 59 min 50 s gives "3 h 0 min").

@@ -61,7 +61,7 @@ struct Position {
 };
 
 // Position of record i, converted on first use.
-const Position& Known(Position& p, const RecordList& list, size_t i) {
+const Position& Known(Position& p, RecordSpan list, size_t i) {
     if (!p.known) {
         try {
             p.lat = RecordLatitudeValue(list[i]);
@@ -74,7 +74,7 @@ const Position& Known(Position& p, const RecordList& list, size_t i) {
     return p;
 }
 
-SpeedTally TallySpeeds(const RecordList& list) {
+SpeedTally TallySpeeds(RecordSpan list) {
     SpeedTally tally;
     for (size_t i = 0; i < list.size(); ++i) {
         try {
@@ -96,7 +96,7 @@ double UsageCounts::Distance() const {
     return moving * (AverageSpeedValue() * 0.025);
 }
 
-UsageCounts CountUsage(const RecordList& list, UsageReadings* read) {
+UsageCounts CountUsage(RecordSpan list, UsageReadings* read) {
     UsageReadings readings;
     if (read) {
         readings.speeds.reserve(list.size());
@@ -171,11 +171,11 @@ UsageCounts CountUsage(const RecordList& list, UsageReadings* read) {
     return c;
 }
 
-std::string AverageSpeedText(const RecordList& list) {
+std::string AverageSpeedText(RecordSpan list) {
     return TallySpeeds(list).Average();
 }
 
-std::string MaxSpeedText(const RecordList& list) {
+std::string MaxSpeedText(RecordSpan list) {
     return TallySpeeds(list).Max();
 }
 
@@ -227,7 +227,7 @@ std::string FormatDaysHours(double hours, Lang lang) {
     return {};
 }
 
-std::string TrackLengthText(const RecordList& list) {
+std::string TrackLengthText(RecordSpan list) {
     double sum = 0;
     Position prev;
     std::string_view prevTail;

@@ -39,13 +39,13 @@ struct UsageReadings {
 // does not convert throws ConversionError at "record N". `read`, if given, receives the
 // readings of every record once the whole list has been read (and is left as it was on an
 // error).
-UsageCounts CountUsage(const RecordList& list, UsageReadings* read = nullptr);
+UsageCounts CountUsage(RecordSpan list, UsageReadings* read = nullptr);
 
 // The speed figures alone (one pass reading only the speed), for callers without a
 // UsageCounts: mean of the speeds above 0.2 km/h, one decimal, "0" without such a record;
 // the highest speed, at least 0, one decimal, followed by " km/h".
-std::string AverageSpeedText(const RecordList& list);
-std::string MaxSpeedText(const RecordList& list);
+std::string AverageSpeedText(RecordSpan list);
+std::string MaxSpeedText(RecordSpan list);
 
 // n records as hours: n x 0.025 rounded to 2 decimals, shortest text. Also right for a
 // difference of counts (engine on minus moving), which may be negative.
@@ -56,6 +56,6 @@ std::string UsageHours(long long n);
 std::string FormatDaysHours(double hours, Lang lang);
 
 // Sum of the great-circle legs between consecutive records, 2 decimals, " km".
-std::string TrackLengthText(const RecordList& list);
+std::string TrackLengthText(RecordSpan list);
 
 }  // namespace talvero

@@ -188,6 +188,7 @@ bool MainWindowModel::sButtonFgrClick(const std::string& path) {
     }
     // The new file takes over only once its header and its run went through. Until then the
     // file in force, its results and what the window shows of them are kept aside.
+    pages_->period.ForgetStretch();
     WindowData previous = std::exchange(data_, WindowData{});
     data_.selectedDay = previous.selectedDay;
     data_.datepi = previous.datepi;
@@ -283,6 +284,7 @@ std::optional<CalendarDayHint> MainWindowModel::cal1DateStatus(DateTime day) con
 }
 
 bool MainWindowModel::RunOnChoice(RecordList list) {
+    pages_->period.ForgetStretch();
     data_.list = std::move(list);
     board_.SetVisible("sGauge1", true);
     return ButtonAnaClick();

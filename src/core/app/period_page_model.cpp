@@ -1,7 +1,6 @@
 #include "app/period_page_model.h"
 
 #include "analysis/levels.h"
-#include "app/tank_points.h"
 #include "maps/map_pages.h"
 #include "pages/period_page.h"
 
@@ -107,14 +106,15 @@ void PeriodPage::sButtonL1Click() {
     Board& b = ctx_.board;
     // Everything that can fail on a record is read before anything is shown.
     PeriodRecords stretch = SelectPeriodRecords(ctx_.data.list, datetli_, datetlf_);
-    PeriodFigures figures = AnalysePeriod(stretch, ctx_.data.refills, datetli_, datetlf_);
+    UsageReadings usage;
+    PeriodFigures figures = AnalysePeriod(stretch, ctx_.data.refills, datetli_, datetlf_, &usage);
     std::optional<AnaPosition> position;
-    if (!stretch.listtl.empty()) {
+    if (!stretch.empty()) {
         try {
-            position = AnaPosition{RecordLatitudeValue(stretch.listtl.front()),
-                                   RecordLongitudeValue(stretch.listtl.front())};
+            position = AnaPosition{RecordLatitudeValue(stretch.listtl().front()),
+                                   RecordLongitudeValue(stretch.listtl().front())};
         } catch (const ConversionError& e) {
-            ThrowAtRecord(e, stretch.indices.front());
+            ThrowAtRecord(e, stretch.IndexOf(0));
         }
     }
     stretch_ = std::move(stretch);
@@ -126,10 +126,11 @@ void PeriodPage::sButtonL1Click() {
         ShowPeriodFigures(b, l, *figures_);
         ApplyPeriodChartTexts(b, chart, l);
     }
-    FillChart();
+    FillChart(usage);
+    stretch_.DropReadings();
 
     // A stretch without records has no route: no page, and the browser is hidden.
-    if (auto page = WritePeriodTrackPage(ctx_.MapSite(), stretch_.listtl))
+    if (auto page = WritePeriodTrackPage(ctx_.MapSite(), stretch_.listtl()))
         ShowPage(b, kBrowser, *page);
     else
         HideBrowser(b, kBrowser);
@@ -141,7 +142,7 @@ void PeriodPage::sButtonL1Click() {
     b.SetEnabled("sButtonL4", true);
 }
 
-void PeriodPage::FillChart() {
+void PeriodPage::FillChart(const UsageReadings& usage) {
     ctx_.board.SetVisible("Chart6", true);
     Chart& chart = ctx_.charts.Edit("Chart6");
     chart.visible = true;
@@ -152,19 +153,20 @@ void PeriodPage::FillChart() {
     Series& total = chart.Get("LineSeries4");
     Series& speed = chart.Get("AreaSeries1");
     for (Series* s : {&t1, &t2, &t3, &total, &speed}) {
-        s->points.reserve(stretch_.listtl.size());
+        s->points.reserve(stretch_.size());
         s->active = s == &total;
     }
-    for (size_t k = 0; k < stretch_.listtl.size(); ++k) {
-        const std::string& line = stretch_.listtl[k];
-        try {
-            DateTime x = RecordDateTime(line);
-            AddTankPoints(t1, t2, t3, x, line);
-            speed.Add(x, RecordSpeed(line));
-            total.Add(x, stretch_.levels[k], RecordEngine(line) == 1 ? kRed : kBlack);
-        } catch (const ConversionError& e) {
-            ThrowAtRecord(e, stretch_.indices[k]);
-        }
+    // Every field drawn was read without error by the selection and the analysis before.
+    const std::vector<DateTime>& times = stretch_.times();
+    const std::vector<TankReadings>& tanks = stretch_.tanks();
+    const std::vector<int>& levels = stretch_.levels();
+    for (size_t k = 0; k < stretch_.size(); ++k) {
+        const DateTime x = times[k];
+        t1.Add(x, tanks[k].tank1);
+        t2.Add(x, tanks[k].tank2);
+        t3.Add(x, tanks[k].tank3);
+        speed.Add(x, usage.speeds[k]);
+        total.Add(x, levels[k], usage.engine[k] == 1 ? kRed : kBlack);
     }
 }
 

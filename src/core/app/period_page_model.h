@@ -39,6 +39,9 @@ class PeriodPage {
     // Run step 10: the page's texts, the time line over dateli..datelf, ClearPeriodDetails.
     // Forgets the stretch of the previous run.
     void RunStage();
+    // The records under analysis are about to be replaced: the stretch, a view into them,
+    // goes with them.
+    void ForgetStretch() { stretch_ = {}; }
     // Empties the result labels, hides Chart6 and WebBrowserLT, disables sButtonL1 to L4.
     void ClearPeriodDetails();
 
@@ -57,8 +60,8 @@ class PeriodPage {
     DateTime datetlf() const { return datetlf_; }
     const TimeLineState& timeLine() const { return timeLine_; }
     // The last analysed stretch and its figures; empty after a run until an analysis.
-    const RecordList& listtl() const { return stretch_.listtl; }
-    const std::vector<int>& listtltt() const { return stretch_.levels; }
+    RecordSpan listtl() const { return stretch_.listtl(); }
+    const std::vector<int>& listtltt() const { return stretch_.levels(); }
     const std::optional<PeriodFigures>& figures() const { return figures_; }
     // The first position of the stretch; none for a stretch without records.
     const std::optional<AnaPosition>& anaPosition() const { return anaPosition_; }
@@ -66,7 +69,7 @@ class PeriodPage {
   private:
     void SetUpTimeLine();
     void MirrorTimeLine();
-    void FillChart();
+    void FillChart(const UsageReadings& usage);
 
     WindowContext& ctx_;
     TimeLineState timeLine_;

@@ -4,7 +4,7 @@
 
 namespace talvero {
 
-std::vector<TrackPosition> ReadTrackPositions(const RecordList& list) {
+std::vector<TrackPosition> ReadTrackPositions(RecordSpan list) {
     std::vector<TrackPosition> positions;
     positions.reserve(list.size());
     for (const std::string& line : list)

@@ -17,7 +17,7 @@ struct TrackPosition {
 };
 
 // One entry per record, in order. A field that does not convert throws ConversionError.
-std::vector<TrackPosition> ReadTrackPositions(const RecordList& list);
+std::vector<TrackPosition> ReadTrackPositions(RecordSpan list);
 
 // The bounds start at the sentinels and are narrowed only by records with a position on the
 // tested axis: the maximum latitude and both longitudes by records whose longitude is not 0,

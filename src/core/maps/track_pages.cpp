@@ -37,7 +37,7 @@ class GapFill {
     size_t first_ = kNone, last_ = kNone;
 };
 
-std::string TrackPageText(const MapPageSite& site, const RecordList& list) {
+std::string TrackPageText(const MapPageSite& site, RecordSpan list) {
     const std::vector<TrackPosition> positions = ReadTrackPositions(list);
     const TrackExtent extent = MeasureTrackExtent(positions);
     const std::string centre =
@@ -91,7 +91,7 @@ std::string TrackPageText(const MapPageSite& site, const RecordList& list) {
 // A period without records gives no page: there is no first record to place the marker on.
 std::optional<std::filesystem::path> WriteTrackPage(const MapPageSite& site,
                                                     std::string_view fileName,
-                                                    const RecordList& list) {
+                                                    RecordSpan list) {
     if (list.empty()) return std::nullopt;
     return map_page::WritePage(site, fileName, TrackPageText(site, list));
 }
@@ -99,12 +99,12 @@ std::optional<std::filesystem::path> WriteTrackPage(const MapPageSite& site,
 }  // namespace
 
 std::optional<std::filesystem::path> WritePeriodTrackPage(const MapPageSite& site,
-                                                          const RecordList& listtl) {
+                                                          RecordSpan listtl) {
     return WriteTrackPage(site, "trajtl.html", listtl);
 }
 
 std::optional<std::filesystem::path> WriteExcessTrackPage(const MapPageSite& site,
-                                                          const RecordList& listsec) {
+                                                          RecordSpan listsec) {
     return WriteTrackPage(site, "trajh.html", listsec);
 }
 

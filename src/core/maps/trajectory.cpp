@@ -9,13 +9,13 @@
 
 namespace talvero {
 
-std::vector<LatLng> RecordPositions(const RecordList& list) {
+std::vector<LatLng> RecordPositions(RecordSpan list) {
     std::vector<LatLng> out;
     AppendRecordPositions(list, 0, list.size(), out);
     return out;
 }
 
-void AppendRecordPositions(const RecordList& list, size_t from, size_t to,
+void AppendRecordPositions(RecordSpan list, size_t from, size_t to,
                            std::vector<LatLng>& out) {
     to = std::min(to, list.size());
     if (from >= to) return;
@@ -90,13 +90,13 @@ LatLng TrackCentre(std::span<const LatLng> positions) {
     return {(maxLat + minLat) / 2, (maxLng + minLng) / 2};
 }
 
-int TrackZoom(const RecordList& list) {
+int TrackZoom(RecordSpan list) {
     return TrackZoom(RecordPositions(list));
 }
-double TrackCentreLatitude(const RecordList& list) {
+double TrackCentreLatitude(RecordSpan list) {
     return TrackCentre(RecordPositions(list)).lat;
 }
-double TrackCentreLongitude(const RecordList& list) {
+double TrackCentreLongitude(RecordSpan list) {
     return TrackCentre(RecordPositions(list)).lng;
 }
 

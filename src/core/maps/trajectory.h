@@ -15,9 +15,9 @@ namespace talvero {
 
 // The position of every record, in order, "0,0" included. A field that does not convert
 // throws ConversionError located at "record N".
-std::vector<LatLng> RecordPositions(const RecordList& list);
+std::vector<LatLng> RecordPositions(RecordSpan list);
 // Appends the positions of records [from, to) to `out`.
-void AppendRecordPositions(const RecordList& list, size_t from, size_t to,
+void AppendRecordPositions(RecordSpan list, size_t from, size_t to,
                            std::vector<LatLng>& out);
 // The positions without those at 0,0: the path of the trajectory line.
 std::vector<LatLng> TrajectoryPath(std::span<const LatLng> positions);
@@ -38,9 +38,9 @@ inline LatLng PairListCentre(std::span<const LatLng> positions) {
 }
 
 // The list's zoom and centre as the buttons of the "Talvero" sub-tab use them.
-int TrackZoom(const RecordList& list);
-double TrackCentreLatitude(const RecordList& list);
-double TrackCentreLongitude(const RecordList& list);
+int TrackZoom(RecordSpan list);
+double TrackCentreLatitude(RecordSpan list);
+double TrackCentreLongitude(RecordSpan list);
 
 // sLabelM6 for p extra records per step: "1 hora real = " + 8/p (3 decimals) + " segundos aprox".
 std::string AnimationSpeedText(int p);

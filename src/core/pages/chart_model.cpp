@@ -4,9 +4,37 @@
 
 namespace talvero {
 
-void Series::Add(double x, double y, std::optional<uint32_t> pointColour) {
-    points.push_back({x, y, pointColour});
-    if (!labels.empty()) labels.emplace_back();
+SeriesPoints::Store& SeriesPoints::Mutable() {
+    if (!data_)
+        data_ = std::make_shared<Store>();
+    else if (data_.use_count() > 1)
+        data_ = std::make_shared<Store>(*data_);  // another copy still shows the old points
+    return *data_;
+}
+
+void SeriesPoints::PushBackSlow(const ChartPoint& p) {
+    Store& s = Mutable();
+    const bool coloured = p.colour || !s.colours.empty();
+    if (coloured && s.colours.size() < s.xy.size()) {  // the first point with a colour
+        s.colours.reserve(s.xy.capacity());
+        s.colours.resize(s.xy.size(), kNoColour);
+    }
+    s.xy.push_back({p.x, p.y});
+    if (coloured) s.colours.push_back(p.colour.value_or(kNoColour));
+}
+
+void SeriesPoints::Set(size_t i, const ChartPoint& p) {
+    Store& s = Mutable();
+    s.xy[i] = {p.x, p.y};
+    if (p.colour && s.colours.empty()) s.colours.resize(s.xy.size(), kNoColour);
+    if (!s.colours.empty()) s.colours[i] = p.colour.value_or(kNoColour);
+}
+
+void SeriesPoints::resize(size_t n) {
+    if (n == size()) return;
+    Store& s = Mutable();
+    s.xy.resize(n, XY{0, 0});
+    if (!s.colours.empty()) s.colours.resize(n, kNoColour);
 }
 
 void Series::Add(double x, double y, std::optional<uint32_t> pointColour, std::string label) {

@@ -3,7 +3,11 @@
 #pragma once
 
 #include <cstdint>
+#include <compare>
+#include <cstddef>
+#include <iterator>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,18 +18,104 @@ namespace talvero {
 enum class SeriesKind { Line, Area, Bar, Pie, Point };
 enum class AxisSide { LeftBottom, RightBottom, LeftTop };
 
-// Kept small: the graph page holds several series of a point per record (350 000 on a
-// year's file). Labels live beside the points, only in series that have them (pies, bars).
+// One point as the readers see it: where it lies and its own colour, if any.
 struct ChartPoint {
     double x = 0, y = 0;
     std::optional<uint32_t> colour;  // 0xBBGGRR; none = the series colour
+};
+
+// The points of a series. The graph page holds several series of a point per record
+// (350 000 on a year's file), so a point is stored in 16 bytes, the colours beside them only
+// in series that have any, and copies share one store until one of them changes: the
+// shell's chart views and a ChartSet kept aside hold a year's series without a second copy.
+class SeriesPoints {
+public:
+    class const_iterator {
+    public:
+        using iterator_category = std::random_access_iterator_tag;
+        using value_type = ChartPoint;
+        using difference_type = std::ptrdiff_t;
+        using pointer = void;
+        using reference = ChartPoint;
+
+        const_iterator() = default;
+        const_iterator(const SeriesPoints* owner, size_t i) : owner_(owner), i_(i) {}
+        ChartPoint operator*() const { return (*owner_)[i_]; }
+        ChartPoint operator[](difference_type n) const { return (*owner_)[Offset(n)]; }
+        const_iterator& operator++() { ++i_; return *this; }
+        const_iterator operator++(int) { const_iterator t = *this; ++i_; return t; }
+        const_iterator& operator--() { --i_; return *this; }
+        const_iterator operator--(int) { const_iterator t = *this; --i_; return t; }
+        const_iterator& operator+=(difference_type n) { i_ = Offset(n); return *this; }
+        const_iterator& operator-=(difference_type n) { i_ = Offset(-n); return *this; }
+        friend const_iterator operator+(const_iterator a, difference_type n) { return a += n; }
+        friend const_iterator operator+(difference_type n, const_iterator a) { return a += n; }
+        friend const_iterator operator-(const_iterator a, difference_type n) { return a -= n; }
+        friend difference_type operator-(const const_iterator& a, const const_iterator& b) {
+            return static_cast<difference_type>(a.i_) - static_cast<difference_type>(b.i_);
+        }
+        friend bool operator==(const const_iterator& a, const const_iterator& b) { return a.i_ == b.i_; }
+        friend auto operator<=>(const const_iterator& a, const const_iterator& b) { return a.i_ <=> b.i_; }
+
+    private:
+        size_t Offset(difference_type n) const {
+            return static_cast<size_t>(static_cast<difference_type>(i_) + n);
+        }
+        const SeriesPoints* owner_ = nullptr;
+        size_t i_ = 0;
+    };
+
+    size_t size() const { return data_ ? data_->xy.size() : 0; }
+    bool empty() const { return size() == 0; }
+    ChartPoint operator[](size_t i) const { return {X(i), Y(i), Colour(i)}; }
+    ChartPoint front() const { return (*this)[0]; }
+    ChartPoint back() const { return (*this)[size() - 1]; }
+    const_iterator begin() const { return {this, 0}; }
+    const_iterator end() const { return {this, size()}; }
+
+    double X(size_t i) const { return data_->xy[i].x; }
+    double Y(size_t i) const { return data_->xy[i].y; }
+    std::optional<uint32_t> Colour(size_t i) const {
+        if (!data_ || data_->colours.empty() || data_->colours[i] == kNoColour) return std::nullopt;
+        return data_->colours[i];
+    }
+    // True when some point has its own colour.
+    bool HasPointColours() const { return data_ && !data_->colours.empty(); }
+    // The same store (nothing changed since the copy was taken).
+    bool SharesStoreWith(const SeriesPoints& other) const { return data_ == other.data_; }
+
+    void reserve(size_t n) { Mutable().xy.reserve(n); }
+    void push_back(const ChartPoint& p) {
+        // The usual case, a plain point into a store of its own, without the bookkeeping.
+        if (!p.colour && data_ && data_.use_count() == 1 && data_->colours.empty())
+            data_->xy.push_back({p.x, p.y});
+        else
+            PushBackSlow(p);
+    }
+    void Set(size_t i, const ChartPoint& p);
+    void resize(size_t n);
+    void clear() { data_.reset(); }
+
+private:
+    static constexpr uint32_t kNoColour = 0xFFFFFFFF;  // colours are 24-bit
+    struct XY {
+        double x, y;
+    };
+    struct Store {
+        std::vector<XY> xy;
+        std::vector<uint32_t> colours;  // empty, or one per point
+    };
+    Store& Mutable();
+    void PushBackSlow(const ChartPoint& p);
+
+    std::shared_ptr<Store> data_;
 };
 
 struct Series {
     std::string name;   // component name: Series1, PieSeries1 ...
     std::string title;  // legend text
     SeriesKind kind = SeriesKind::Line;
-    std::vector<ChartPoint> points;
+    SeriesPoints points;
     std::vector<std::string> labels;  // empty, or one per point
     bool active = true;    // drawn (the legend check box)
     bool inLegend = true;
@@ -33,7 +123,10 @@ struct Series {
     std::optional<uint32_t> colour;
     bool xIsDateTime = false;  // x is a day count
 
-    void Add(double x, double y, std::optional<uint32_t> pointColour = std::nullopt);
+    void Add(double x, double y, std::optional<uint32_t> pointColour = std::nullopt) {
+        points.push_back({x, y, pointColour});
+        if (!labels.empty()) labels.emplace_back();
+    }
     void Add(double x, double y, std::optional<uint32_t> pointColour, std::string label);
     void Clear() {
         points.clear();

@@ -40,7 +40,7 @@ void RemoveDropBars(Series& s) {
     for (size_t i = 0; i < s.points.size(); ++i) {
         if (s.points[i].colour == kDropBarColour) continue;
         if (kept != i) {
-            s.points[kept] = s.points[i];
+            s.points.Set(kept, s.points[i]);
             if (i < s.labels.size()) s.labels[kept] = std::move(s.labels[i]);
         }
         ++kept;

@@ -15,6 +15,8 @@
 namespace talvero {
 
 using RecordList = std::vector<std::string>;
+// Records read without being owned: a whole list or a stretch of one.
+using RecordSpan = std::span<const std::string>;
 
 // Index of the first data line in a loaded file (27 header lines before it).
 inline constexpr size_t kFirstDataLine = 27;

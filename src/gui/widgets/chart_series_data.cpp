@@ -11,13 +11,13 @@ namespace talvero::gui {
 namespace {
 
 // Indices in key order; empty when the points already are (the usual case: one pass).
-std::vector<size_t> KeyOrder(const std::vector<ChartPoint>& points) {
+std::vector<size_t> KeyOrder(const SeriesPoints& points) {
     for (size_t i = 1; i < points.size(); ++i) {
-        if (points[i].x < points[i - 1].x) {
+        if (points.X(i) < points.X(i - 1)) {
             std::vector<size_t> order(points.size());
             std::iota(order.begin(), order.end(), size_t{0});
             std::stable_sort(order.begin(), order.end(),
-                             [&](size_t a, size_t b) { return points[a].x < points[b].x; });
+                             [&](size_t a, size_t b) { return points.X(a) < points.X(b); });
             return order;
         }
     }
@@ -41,11 +41,11 @@ double AxisKey(const Series& series, double x) {
 }
 
 std::vector<GraphData> SplitLineByColour(const Series& series, uint32_t seriesColour) {
-    const std::vector<ChartPoint>& pts = series.points;
+    const SeriesPoints& pts = series.points;
     const size_t n = pts.size();
     if (n == 0) return {};
     const std::vector<size_t> order = KeyOrder(pts);
-    auto at = [&](size_t i) -> const ChartPoint& { return order.empty() ? pts[i] : pts[order[i]]; };
+    auto at = [&](size_t i) -> ChartPoint { return order.empty() ? pts[i] : pts[order[i]]; };
     auto colourAt = [&](size_t i) { return at(i).colour.value_or(seriesColour); };
 
     bool oneColour = true;
@@ -86,11 +86,11 @@ std::vector<GraphData> SplitLineByColour(const Series& series, uint32_t seriesCo
 }
 
 std::vector<GraphData> GroupPointsByColour(const Series& series, uint32_t seriesColour) {
-    const std::vector<ChartPoint>& pts = series.points;
+    const SeriesPoints& pts = series.points;
     const std::vector<size_t> order = KeyOrder(pts);
     std::vector<GraphData> sets;
     for (size_t k = 0; k < pts.size(); ++k) {
-        const ChartPoint& p = order.empty() ? pts[k] : pts[order[k]];
+        const ChartPoint p = order.empty() ? pts[k] : pts[order[k]];
         GraphData& d = DataFor(sets, p.colour.value_or(seriesColour), 0);
         d.keys.push_back(AxisKey(series, p.x));
         d.values.push_back(p.y);

@@ -34,7 +34,7 @@ void PieChartView::SetChart(const Chart& chart) {
     for (const Series& s : chart.series) {
         if (s.kind != SeriesKind::Pie) continue;
         for (size_t i = 0; i < s.points.size(); ++i) {
-            const ChartPoint& pt = s.points[i];
+            const ChartPoint pt = s.points[i];
             const int n = static_cast<int>(slices_.size());
             slices_.push_back({QString::fromStdString(s.Label(i)), pt.y,
                                pt.colour ? ToQColor(*pt.colour) : PaletteColour(n)});

@@ -50,10 +50,36 @@ TEST(PeriodRecords, BoundsAreExcludedHoweverTheyWereObtained) {
     };
     for (const Case& c : cases) {
         PeriodRecords r = SelectPeriodRecords(list, c.start, c.end);
-        EXPECT_EQ(r.levels, c.levels) << c.what;
-        ASSERT_EQ(r.listtl.size(), c.levels.size()) << c.what;
-        for (size_t k = 0; k < r.listtl.size(); ++k)
-            EXPECT_EQ(r.listtl[k], list[r.indices[k]]) << c.what;
+        EXPECT_EQ(r.levels(), c.levels) << c.what;
+        ASSERT_EQ(r.listtl().size(), c.levels.size()) << c.what;
+        for (size_t k = 0; k < r.size(); ++k) {
+            EXPECT_EQ(r.listtl()[k], list[r.IndexOf(k)]) << c.what;
+            EXPECT_EQ(r.listtl().data() + k, &list[r.IndexOf(k)]) << c.what << ": not copied";
+        }
+    }
+}
+
+TEST(PeriodRecords, RecordsOutOfTimeOrderAreCopiedWithTheirIndices) {
+    // A day of a file whose clock went back: the stretch is not one run of the list.
+    RecordList list = LevelList({10, 11, 12, 13, 14, 15});
+    std::swap(list[2], list[5]);  // times 1 2 6 4 5 3
+    PeriodRecords picked = SelectPeriodRecords(list, At(2), At(5));
+    PeriodRecords r = std::move(picked);  // the page keeps it by moving it
+    ASSERT_EQ(r.size(), 2u);
+    EXPECT_EQ(r.levels(), (std::vector<int>{13, 12}));
+    EXPECT_EQ(r.IndexOf(0), 3u);
+    EXPECT_EQ(r.IndexOf(1), 5u);
+    EXPECT_EQ(r.listtl()[0], list[3]);
+    EXPECT_EQ(r.listtl()[1], list[5]);
+
+    // An error of such a stretch still names its record of the list.
+    list[5] = Rec(3, 12, "000100000100", "z");  // record 6 of the list, at time 3
+    PeriodRecords bad = SelectPeriodRecords(list, At(2), At(5));
+    try {
+        AnalysePeriod(bad, {}, At(2), At(5));
+        FAIL() << "no error";
+    } catch (const ConversionError& err) {
+        EXPECT_EQ(err.line(), 6);
     }
 }
 
