@@ -16,7 +16,8 @@ mkdir -p "$work"
 # The reference tree: the working tree with the files put back.
 rm -rf "$work/src"
 mkdir -p "$work/src"
-(cd "$src" && tar --exclude='./build*' --exclude=./.git -cf - .) | tar -xf - -C "$work/src"
+# -m: every file gets a fresh time, or the reused build below would keep stale objects.
+(cd "$src" && tar --exclude='./build*' --exclude=./.git -cf - .) | tar -xmf - -C "$work/src"
 for f in "$@"; do
     if git -C "$src" cat-file -e "$base:$f" 2>/dev/null; then
         git -C "$src" show "$base:$f" > "$work/src/$f"

@@ -29,8 +29,8 @@ int RecordsCommand(const std::vector<std::string>& args) {
     const RecordList* out = &f.list;
     RecordList chosen;
     try {
-        if (choice.day) chosen = BuildDayList(f.listall, *choice.day);
-        else if (choice.from) chosen = BuildPeriodList(f.listall, *choice.from, *choice.to);
+        if (choice.day) chosen = BuildDayList(f.listall, &f.list, *choice.day);
+        else if (choice.from) chosen = BuildPeriodList(f.listall, &f.list, *choice.from, *choice.to);
         if (choice.day || choice.from) out = &chosen;
     } catch (const ConversionError& e) {
         long line = e.line() ? f.FileLineOf(static_cast<size_t>(*e.line() - 1)) : 0;

@@ -161,6 +161,7 @@ void AnalysisRun::FillGraphChart() {
             throw e.WithLine("record", static_cast<long>(i) + 1);
         }
     }
+    for (Series* s : {&t2, &t3, &total, &speed}) s->points.ShareKeysWith(t1.points);
     ctx_.desktop.SaveChartImage("Chart1", PdfDir(ctx_.env.dataRoot) / "tankt.bmp", true);
     ctx_.board.SetEnabled("sButtonCZ", false);
 }

@@ -81,6 +81,14 @@ void DiagnosticsPage::FillPowerChart(const RecordDiagnostics& scan) {
     for (size_t i = 0; i < list.size(); ++i)
         s.Add(AddSeconds(ctx_.data.dateli, 90LL * static_cast<long long>(i)), 1,
               scan.powerCut[i] == 0 ? kGreen : kRed);
+    ShareRecordTimes(s);
+}
+
+// The diagnostics charts stand on the records' times, which the graph page holds already
+// when both read the same instants.
+void DiagnosticsPage::ShareRecordTimes(Series& s) const {
+    if (const Chart* graph = ctx_.charts.Find("Chart1"))
+        if (const Series* times = graph->Find("Series1")) s.points.ShareKeysWith(times->points);
 }
 
 void DiagnosticsPage::DiagnoseSensors() {
@@ -164,6 +172,7 @@ void DiagnosticsPage::FillTankChart(const RecordDiagnostics& scan) {
         for (size_t i = 0; i < list.size(); ++i)
             s.Add(AddSeconds(ctx_.data.dateli, 90LL * static_cast<long long>(i)), k + 1,
                   cut[i] == 0 ? kGreen : kRed);
+        ShareRecordTimes(s);
     }
     chart.legendVisible = tanks_.InstalledCount() >= 2;
 }

@@ -44,6 +44,7 @@ class DiagnosticsPage {
     void DiagnoseGps(const RecordDiagnostics& scan);
     void FillPowerChart(const RecordDiagnostics& scan);
     void FillTankChart(const RecordDiagnostics& scan);
+    void ShareRecordTimes(Series& s) const;
     // Selects `index` of the list box; false when the box has no such line.
     bool Select(const char* listBox, int index);
 

@@ -117,8 +117,9 @@ ConversionError MainWindowModel::LocateInFile(const ConversionError& e) const {
                 double lo = std::floor(RecordDateTime(data_.list.front()));
                 double hi = std::floor(RecordDateTime(data_.list.back()));
                 size_t k = 0;
+                RawLines raw(f.listall, &data_.WholeFile());
                 for (size_t i = kFirstDataLine; i < f.listall.size(); ++i) {
-                    double day = std::floor(RecordDateTime(f.listall[i]));
+                    double day = std::floor(RecordDateTime(raw(i)));
                     if (day >= lo && day <= hi && k++ == index) {
                         at = i;
                         break;
@@ -203,6 +204,7 @@ bool MainWindowModel::sButtonFgrClick(const std::string& path) {
     // The whole file is under analysis: its records move over rather than being copied
     // (a year's file holds some 50 MB of them); the day and period lists come from listall.
     data_.list = std::move(data_.file.list);
+    data_.file.list.clear();  // empty: the whole-file list is the one under analysis
     try {
         board_.SetText("sLabelDP0", data_.file.resetLabel);
         board_.SetText("Form1", "Antalv     " + data_.file.fileName);
@@ -285,6 +287,8 @@ std::optional<CalendarDayHint> MainWindowModel::cal1DateStatus(DateTime day) con
 
 bool MainWindowModel::RunOnChoice(RecordList list) {
     pages_->period.ForgetStretch();
+    // The whole-file list completes listall's lines for the next choice: parked, not dropped.
+    if (data_.file.list.empty()) data_.file.list = std::move(data_.list);
     data_.list = std::move(list);
     board_.SetVisible("sGauge1", true);
     return ButtonAnaClick();
@@ -293,7 +297,8 @@ bool MainWindowModel::RunOnChoice(RecordList list) {
 bool MainWindowModel::sButton1Click() {
     if (!data_.loaded) return false;
     try {
-        return RunOnChoice(BuildDayList(data_.file.listall, data_.selectedDay));
+        return RunOnChoice(
+            BuildDayList(data_.file.listall, &data_.WholeFile(), data_.selectedDay));
     } catch (const EmptySelectionError& e) {
         desktop_.ShowMessage(NoSamplesMessage(ctx_.MessageLang(), e.first(), e.last()));
     } catch (const ConversionError& e) {
@@ -306,7 +311,8 @@ bool MainWindowModel::sButton1Click() {
 bool MainWindowModel::sButton3Click() {
     if (!data_.loaded) return false;
     try {
-        return RunOnChoice(BuildPeriodList(data_.file.listall, data_.datepi, data_.datepf));
+        return RunOnChoice(
+            BuildPeriodList(data_.file.listall, &data_.WholeFile(), data_.datepi, data_.datepf));
     } catch (const EmptySelectionError& e) {
         desktop_.ShowMessage(NoSamplesMessage(ctx_.MessageLang(), e.first(), e.last()));
     } catch (const ConversionError& e) {

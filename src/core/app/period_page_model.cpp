@@ -168,6 +168,7 @@ void PeriodPage::FillChart(const UsageReadings& usage) {
         speed.Add(x, usage.speeds[k]);
         total.Add(x, levels[k], usage.engine[k] == 1 ? kRed : kBlack);
     }
+    for (Series* s : {&t2, &t3, &total, &speed}) s->points.ShareKeysWith(t1.points);
 }
 
 }  // namespace talvero

@@ -16,8 +16,10 @@ struct WindowData {
     // The file in force (replaced only by a load that succeeded).
     LoadedFile file;
     bool loaded = false;
-    // The records under analysis: the whole file or a day or period of it.
+    // The records under analysis: the whole file or a day or period of it. The whole-file
+    // list is held once: here while it is under analysis, else parked in file.list.
     RecordList list;
+    const RecordList& WholeFile() const { return file.list.empty() ? list : file.list; }
     DateTime dateli = 0, datelf = 0;  // first and last record time of list
     std::string eco_save;             // economic number of the vehicle
 

@@ -34,7 +34,7 @@ void ShowLoadedFile(WindowContext& ctx) {
     const LoadedFile& f = ctx.data.file;
     for (Lang l : ctx.Languages()) ShowAnalysisHeading(ctx.board, l, {f.datei, f.datef});
     for (Lang l : ctx.Languages())
-        ShowVehicleInfo(ctx.board, l, {f.listall}, ctx.data.eco_save);
+        ShowVehicleInfo(ctx.board, l, {f.listall, &ctx.data.WholeFile()}, ctx.data.eco_save);
 }
 
 void MachineryStage(WindowContext& ctx) {

@@ -1,40 +1,63 @@
 #include "pages/chart_model.h"
 
+#include <cstring>
 #include <set>
 
 namespace talvero {
 
 SeriesPoints::Store& SeriesPoints::Mutable() {
-    if (!data_)
+    if (!data_) {
         data_ = std::make_shared<Store>();
-    else if (data_.use_count() > 1)
+        data_->x = std::make_shared<std::vector<double>>();
+    } else if (data_.use_count() > 1) {
         data_ = std::make_shared<Store>(*data_);  // another copy still shows the old points
+    }
     return *data_;
+}
+
+std::vector<double>& SeriesPoints::OwnKeys(Store& s) {
+    if (s.x.use_count() > 1) s.x = std::make_shared<std::vector<double>>(*s.x);
+    return *s.x;
 }
 
 void SeriesPoints::PushBackSlow(const ChartPoint& p) {
     Store& s = Mutable();
+    std::vector<double>& x = OwnKeys(s);
     const bool coloured = p.colour || !s.colours.empty();
-    if (coloured && s.colours.size() < s.xy.size()) {  // the first point with a colour
-        s.colours.reserve(s.xy.capacity());
-        s.colours.resize(s.xy.size(), kNoColour);
+    if (coloured && s.colours.size() < s.y.size()) {  // the first point with a colour
+        s.colours.reserve(s.y.capacity());
+        s.colours.resize(s.y.size(), kNoColour);
     }
-    s.xy.push_back({p.x, p.y});
+    x.push_back(p.x);
+    s.y.push_back(p.y);
     if (coloured) s.colours.push_back(p.colour.value_or(kNoColour));
 }
 
 void SeriesPoints::Set(size_t i, const ChartPoint& p) {
     Store& s = Mutable();
-    s.xy[i] = {p.x, p.y};
-    if (p.colour && s.colours.empty()) s.colours.resize(s.xy.size(), kNoColour);
+    if ((*s.x)[i] != p.x) OwnKeys(s)[i] = p.x;
+    s.y[i] = p.y;
+    if (p.colour && s.colours.empty()) s.colours.resize(s.y.size(), kNoColour);
     if (!s.colours.empty()) s.colours[i] = p.colour.value_or(kNoColour);
 }
 
 void SeriesPoints::resize(size_t n) {
     if (n == size()) return;
     Store& s = Mutable();
-    s.xy.resize(n, XY{0, 0});
+    OwnKeys(s).resize(n, 0);
+    s.y.resize(n, 0);
     if (!s.colours.empty()) s.colours.resize(n, kNoColour);
+}
+
+bool SeriesPoints::ShareKeysWith(const SeriesPoints& from) {
+    if (!data_ || !from.data_ || data_->x == from.data_->x) return data_ && from.data_;
+    // Bit for bit: 0.0 and -0.0 are different keys to keep.
+    const std::vector<double>& a = *data_->x;
+    const std::vector<double>& b = *from.data_->x;
+    if (a.size() != b.size() || (!a.empty() && std::memcmp(a.data(), b.data(), a.size() * sizeof(double)) != 0))
+        return false;
+    Mutable().x = from.data_->x;
+    return true;
 }
 
 void Series::Add(double x, double y, std::optional<uint32_t> pointColour, std::string label) {

@@ -65,7 +65,7 @@ public:
         size_t i_ = 0;
     };
 
-    size_t size() const { return data_ ? data_->xy.size() : 0; }
+    size_t size() const { return data_ ? data_->y.size() : 0; }
     bool empty() const { return size() == 0; }
     ChartPoint operator[](size_t i) const { return {X(i), Y(i), Colour(i)}; }
     ChartPoint front() const { return (*this)[0]; }
@@ -73,8 +73,8 @@ public:
     const_iterator begin() const { return {this, 0}; }
     const_iterator end() const { return {this, size()}; }
 
-    double X(size_t i) const { return data_->xy[i].x; }
-    double Y(size_t i) const { return data_->xy[i].y; }
+    double X(size_t i) const { return (*data_->x)[i]; }
+    double Y(size_t i) const { return data_->y[i]; }
     std::optional<uint32_t> Colour(size_t i) const {
         if (!data_ || data_->colours.empty() || data_->colours[i] == kNoColour) return std::nullopt;
         return data_->colours[i];
@@ -84,28 +84,38 @@ public:
     // The same store (nothing changed since the copy was taken).
     bool SharesStoreWith(const SeriesPoints& other) const { return data_ == other.data_; }
 
-    void reserve(size_t n) { Mutable().xy.reserve(n); }
+    void reserve(size_t n) {
+        Store& s = Mutable();
+        OwnKeys(s).reserve(n);
+        s.y.reserve(n);
+    }
     void push_back(const ChartPoint& p) {
         // The usual case, a plain point into a store of its own, without the bookkeeping.
-        if (!p.colour && data_ && data_.use_count() == 1 && data_->colours.empty())
-            data_->xy.push_back({p.x, p.y});
-        else
+        if (!p.colour && data_ && data_.use_count() == 1 && data_->colours.empty() &&
+            data_->x.use_count() == 1) {
+            data_->x->push_back(p.x);
+            data_->y.push_back(p.y);
+        } else {
             PushBackSlow(p);
+        }
     }
+    // Takes the keys of `from` when they are the very same, so series drawn over one time
+    // axis hold it once (a year's graph page: five series of 350 000 times). True if shared.
+    bool ShareKeysWith(const SeriesPoints& from);
     void Set(size_t i, const ChartPoint& p);
     void resize(size_t n);
     void clear() { data_.reset(); }
 
 private:
     static constexpr uint32_t kNoColour = 0xFFFFFFFF;  // colours are 24-bit
-    struct XY {
-        double x, y;
-    };
     struct Store {
-        std::vector<XY> xy;
+        std::shared_ptr<std::vector<double>> x;  // never null; may be another series' keys
+        std::vector<double> y;
         std::vector<uint32_t> colours;  // empty, or one per point
     };
     Store& Mutable();
+    // The keys of `s` as its own, copied first when another series shares them.
+    static std::vector<double>& OwnKeys(Store& s);
     void PushBackSlow(const ChartPoint& p);
 
     std::shared_ptr<Store> data_;

@@ -1,5 +1,6 @@
 #include "pages/start_page.h"
 
+#include "records/fgr_load.h"
 #include "text/date_time.h"
 
 namespace talvero {
@@ -209,8 +210,9 @@ void ShowVehicleInfo(Board& board, Lang lang, const VehicleInfoInputs& in, std::
     // One position anywhere in the file means the unit has a GPS; a coverage percentage
     // would round a few fixes in a long file down to 0.
     bool withGps = false;
-    for (const std::string& line : DataLines(listall))
-        if ((withGps = RecordHasGpsFix(line))) break;
+    RawLines raw(listall, in.whole);
+    for (size_t i = kFirstDataLine; i < raw.size(); ++i)
+        if ((withGps = RecordHasGpsFix(raw(i)))) break;
     if (withGps) {
         board.SetText("sLabel_Gps", kWithGps.Get(lang));
     } else {

@@ -26,6 +26,9 @@ void ShowAnalysisHeading(Board& board, Lang lang, const HeadingInputs& in);
 
 struct VehicleInfoInputs {
     const RecordList& listall;  // the loaded file, header lines included
+    // The whole-file list that completes listall's data lines (RawLines); null when listall
+    // holds whole lines.
+    const RecordList* whole = nullptr;
 };
 
 // One language variant of the vehicle and installation labels. `ecoSave` (the window's

@@ -90,19 +90,32 @@ LoadResult LoadFgr(std::string bytes, std::string path) {
         // Record k is 90 k seconds after datei: stepping the calendar fields gives the same
         // texts as formatting each time anew, without the cost.
         RecordClock clock(f.datei);
+        std::string head;
         for (size_t k = 0; k < n; ++k) {
-            std::string_view raw = f.listall[kFirstDataLine + k];
-            std::string_view payload = RecordPayload(raw);
+            std::string& raw = f.listall[kFirstDataLine + k];
+            const size_t payloadSize = RecordPayload(raw).size();
+            const size_t rawHead = raw.size() - payloadSize;
             char number[24];
             auto end = std::to_chars(number, number + sizeof number, k + 1).ptr;
-            std::string line;
-            line.reserve(static_cast<size_t>(end - number) + 20 + payload.size());
-            line.append(number, end);
-            line += ',';
-            clock.Append(line);
-            line += payload;
-            f.list.push_back(std::move(line));
+            head.assign(number, end);
+            head += ',';
+            clock.Append(head);
             clock.Step(kSecondsPerRecord);
+            // The record takes over the line's text with its own fields in front; listall
+            // keeps the fields it replaced (RawLines). A longer head would regrow the text
+            // to twice its size: such a record gets a text of its own.
+            std::string fields(raw, 0, rawHead);
+            if (head.size() <= rawHead) {
+                raw.replace(0, rawHead, head);
+                f.list.push_back(std::move(raw));
+            } else {
+                std::string line;
+                line.reserve(head.size() + payloadSize);
+                line += head;
+                line.append(raw, rawHead, payloadSize);
+                f.list.push_back(std::move(line));
+            }
+            raw = std::move(fields);
         }
         f.datef = RecordDateTime(f.list.back());
     } catch (const ConversionError& e) {
@@ -112,6 +125,15 @@ LoadResult LoadFgr(std::string bytes, std::string path) {
         return LoadError{LoadError::Kind::Conversion, located.what(), line, 0};
     }
     return f;
+}
+
+std::string_view RawLines::operator()(size_t i) {
+    if (!whole_ || i < kFirstDataLine) return listall_[i];
+    const size_t k = i - kFirstDataLine;
+    if (k >= whole_->size()) return listall_[i];
+    buffer_.assign(listall_[i]);
+    buffer_ += RecordPayload((*whole_)[k]);
+    return buffer_;
 }
 
 LoadResult LoadFgrFile(const std::string& path) {

@@ -17,7 +17,10 @@ namespace talvero {
 struct LoadedFile {
     std::string path;      // as given by the caller
     std::string fileName;  // FileNameOnly(path)
-    RecordList listall;    // the repaired file, header included
+    // The repaired file: its header lines, then of each data line the fields before its
+    // payload (sequence, date, time). The payload is held once, in the same record of the
+    // whole-file list; RawLines puts the lines back together.
+    RecordList listall;
     RecordList list;       // one record line per data line (the main window moves it
                            // into the records under analysis, WindowData::list)
     DateTime datei = 0;    // time of record 1
@@ -32,6 +35,23 @@ struct LoadedFile {
         return fileLine.empty() ? static_cast<long>(listallIndex) + 1
                                 : static_cast<long>(fileLine[listallIndex]);
     }
+};
+
+// The repaired file's lines as read: a data line is listall's fields before the payload and
+// the payload of the same record of the whole-file list `whole`. With `whole` null, listall
+// holds whole lines (a list built by hand).
+class RawLines {
+public:
+    RawLines(const RecordList& listall, const RecordList* whole)
+        : listall_(listall), whole_(whole) {}
+    size_t size() const { return listall_.size(); }
+    // Line i; valid until the next call.
+    std::string_view operator()(size_t i);
+
+private:
+    const RecordList& listall_;
+    const RecordList* whole_;
+    std::string buffer_;
 };
 
 struct LoadError {

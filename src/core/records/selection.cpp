@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "records/fgr_load.h"
+
 namespace talvero {
 
 EmptySelectionError::EmptySelectionError(DateTime first, DateTime last)
@@ -15,20 +17,23 @@ namespace {
 // Whole days compare like the "yyyy/mm/dd" texts of the same dates.
 long long DayKey(DateTime t) { return static_cast<long long>(std::floor(t)); }
 
-RecordList Build(std::span<const std::string> listall, DateTime lower, DateTime upper) {
+RecordList Build(const RecordList& listall, const RecordList* whole, DateTime lower,
+                 DateTime upper) {
     const long long lo = DayKey(lower), hi = DayKey(upper);
     RecordList list;
+    RawLines raw(listall, whole);
     int k = 0;
     for (size_t i = kFirstDataLine; i < listall.size(); ++i) {
+        const std::string_view rawLine = raw(i);
         DateTime t;
         try {
-            t = RecordDateTime(listall[i]);
+            t = RecordDateTime(rawLine);
         } catch (const ConversionError& e) {
             throw e.WithLine("", static_cast<long>(i) + 1);
         }
         long long key = DayKey(t);
         if (key < lo || key > hi) continue;
-        std::string_view payload = RecordPayload(listall[i]);
+        std::string_view payload = RecordPayload(rawLine);
         std::string line;
         line.reserve(32 + payload.size());
         line += std::to_string(++k);
@@ -42,13 +47,14 @@ RecordList Build(std::span<const std::string> listall, DateTime lower, DateTime 
 }
 }  // namespace
 
-RecordList BuildDayList(std::span<const std::string> listall, DateTime day) {
-    return Build(listall, day, day);
+RecordList BuildDayList(const RecordList& listall, const RecordList* whole, DateTime day) {
+    return Build(listall, whole, day, day);
 }
 
-RecordList BuildPeriodList(std::span<const std::string> listall, DateTime datepi,
+RecordList BuildPeriodList(const RecordList& listall, const RecordList* whole, DateTime datepi,
                            DateTime datepf) {
-    return datepi < datepf ? Build(listall, datepi, datepf) : Build(listall, datepf, datepi);
+    return datepi < datepf ? Build(listall, whole, datepi, datepf)
+                           : Build(listall, whole, datepf, datepi);
 }
 
 }  // namespace talvero

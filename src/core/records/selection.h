@@ -21,10 +21,11 @@ private:
     DateTime first_, last_;
 };
 
-// Samples whose own date is `day` (the time of day plays no part).
-RecordList BuildDayList(std::span<const std::string> listall, DateTime day);
+// Samples whose own date is `day` (the time of day plays no part). `whole` is the
+// whole-file list whose payloads complete listall's data lines (see RawLines); null when
+// listall holds whole lines.
+RecordList BuildDayList(const RecordList& listall, const RecordList* whole, DateTime day);
 // Samples whose own date lies between the two days, both included, in either order.
-RecordList BuildPeriodList(std::span<const std::string> listall, DateTime datepi,
+RecordList BuildPeriodList(const RecordList& listall, const RecordList* whole, DateTime datepi,
                            DateTime datepf);
-
 }  // namespace talvero

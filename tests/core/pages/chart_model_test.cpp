@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 namespace talvero {
@@ -54,6 +55,35 @@ TEST(SeriesPoints, CopiesShareUntilOneChanges) {
     s.Add(7, 7);
     EXPECT_EQ(shown.points.size(), 5u);
     EXPECT_FALSE(s.points.HasPointColours());
+}
+
+TEST(SeriesPoints, SeriesOverTheSameKeysHoldThemOnce) {
+    Series times, levels, other;
+    for (int i = 0; i < 4; ++i) {
+        times.Add(100 + i, 0);
+        levels.Add(100 + i, 50 - i, i == 2 ? std::optional<uint32_t>(kRed) : std::nullopt);
+        other.Add(100 + i, 1);
+    }
+    other.points.Set(3, {0.5, 1});
+    EXPECT_TRUE(levels.points.ShareKeysWith(times.points));
+    EXPECT_FALSE(other.points.ShareKeysWith(times.points));  // one key differs
+    EXPECT_EQ(levels.points[2].x, 102);
+    EXPECT_EQ(levels.points[2].colour, kRed);
+
+    // Changing the keys of one leaves the other's alone.
+    levels.Add(200, 1);
+    levels.points.Set(0, {-1, 7});
+    EXPECT_EQ(times.points.size(), 4u);
+    EXPECT_EQ(times.points[0].x, 100);
+    EXPECT_EQ(levels.points[0].x, -1);
+    EXPECT_EQ(levels.points[4].x, 200);
+
+    // 0.0 and -0.0 are kept apart.
+    Series zero, minusZero;
+    zero.Add(0.0, 1);
+    minusZero.Add(-0.0, 1);
+    EXPECT_FALSE(minusZero.points.ShareKeysWith(zero.points));
+    EXPECT_TRUE(std::signbit(minusZero.points[0].x));
 }
 
 TEST(SeriesPoints, IteratorsWalkThePointsInOrder) {

@@ -151,25 +151,47 @@ TEST(FgrLoad, FileNameOnlyTakesThePartAfterTheLastSeparator) {
     EXPECT_EQ(FileNameOnly("camion.fgr"), "");
 }
 
+TEST(FgrLoad, TheFileIsHeldOnceAndItsLinesComeBackAsRead) {
+    // Sequence numbers shorter and longer than the records' own, drift, a blank data line,
+    // a line without payload and a damaged one.
+    std::vector<std::string> data = Minutes(14);
+    data[3] = Raw(123456, "15/03/2012", "08:04:31");
+    data[5] = Raw(1, "15/03/2012", "08:07:30");
+    data[8] = "9,15/03/2012";
+    data[9] = "10,15/03/2012,08:13:30,1x0.0,,";
+    data.insert(data.begin() + 6, "");
+    const std::vector<std::string> lines = File(data);
+    const auto& f = Ok(LoadFgr(Join(lines), "/d/a.fgr"));
+    std::vector<std::string> expected = lines;
+    expected.erase(expected.begin() + kFirstDataLine + 6);  // the blank data line goes
+    RawLines raw(f.listall, &f.list);
+    ASSERT_EQ(raw.size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(raw(i), expected[i]) << "line " << i + 1;
+    // listall keeps only what the records replaced.
+    EXPECT_EQ(f.listall[kFirstDataLine + 3], "123456,15/03/2012,08:04:31");
+    EXPECT_EQ(f.list[3].substr(0, 22), "4,15/03/2012,08:04:30,");
+    EXPECT_EQ(f.list[5].substr(0, 22), "6,15/03/2012,08:07:30,");
+}
+
 TEST(Selection, DayAndPeriodKeepTheUnitsOwnTimes) {
     std::vector<std::string> data = {
         Raw(1, "10/03/2012", "22:00:00"), Raw(2, "11/03/2012", "00:00:00"),
         Raw(3, "11/03/2012", "00:00:00"), Raw(9, "11/03/2012", "23:59:59"),
         Raw(10, "01/01/2000", "00:00:00"), Raw(11, "12/03/2012", "06:00:00")};
     const auto& f = Ok(LoadFgr(Join(File(data)), "/d/a.fgr"));
-    auto day = BuildDayList(f.listall, EncodeDateTime(2012, 3, 11, 15, 0, 0));
+    auto day = BuildDayList(f.listall, &f.list, EncodeDateTime(2012, 3, 11, 15, 0, 0));
     ASSERT_EQ(day.size(), 3u);
     EXPECT_EQ(day[0], "1,11/03/2012,00:00:00" + std::string(RecordPayload(data[1])));
     EXPECT_EQ(day[2].substr(0, 22), "3,11/03/2012,23:59:59,");
 
-    auto a = BuildPeriodList(f.listall, EncodeDate(2012, 3, 12), EncodeDate(2012, 3, 10));
-    auto b = BuildPeriodList(f.listall, EncodeDate(2012, 3, 10), EncodeDate(2012, 3, 12));
+    auto a = BuildPeriodList(f.listall, &f.list, EncodeDate(2012, 3, 12), EncodeDate(2012, 3, 10));
+    auto b = BuildPeriodList(f.listall, &f.list, EncodeDate(2012, 3, 10), EncodeDate(2012, 3, 12));
     EXPECT_EQ(a, b);
     EXPECT_EQ(a.size(), 5u);
-    EXPECT_EQ(BuildDayList(f.listall, EncodeDate(2000, 1, 1)).size(), 1u);
-    EXPECT_THROW(BuildDayList(f.listall, EncodeDate(2012, 3, 13)), EmptySelectionError);
+    EXPECT_EQ(BuildDayList(f.listall, &f.list, EncodeDate(2000, 1, 1)).size(), 1u);
+    EXPECT_THROW(BuildDayList(f.listall, &f.list, EncodeDate(2012, 3, 13)), EmptySelectionError);
     try {
-        BuildPeriodList(f.listall, EncodeDate(2012, 4, 2), EncodeDate(2012, 4, 1));
+        BuildPeriodList(f.listall, &f.list, EncodeDate(2012, 4, 2), EncodeDate(2012, 4, 1));
     } catch (const EmptySelectionError& e) {
         EXPECT_STREQ(e.what(), "no samples from 01/04/2012 to 02/04/2012");
     }
