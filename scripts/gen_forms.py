@@ -98,7 +98,8 @@ class Writer:
         if kind == "CheckBox":
             return "QCheckBox"
         if kind == "ListBox":
-            return "QListWidget"
+            # A view over the Board's lines: no widget item per line.
+            return self.promote("talvero::gui::ListBox", "QListView", "binding/list_box.h")
         if kind == "ComboBox":
             return "QComboBox"
         if kind == "TrackBar":

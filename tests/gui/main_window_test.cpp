@@ -3,7 +3,6 @@
 // and a screenshot for review.
 #include <QAction>
 #include <QLabel>
-#include <QListWidget>
 #include <QMainWindow>
 #include <QProgressBar>
 #include <QPushButton>
@@ -14,6 +13,7 @@
 
 #include <algorithm>
 
+#include "binding/list_box.h"
 #include "binding/widget_mirror.h"
 #include "browser/browser_host.h"
 #include "gui_tests.h"
@@ -120,18 +120,17 @@ class MainWindowTest : public QObject {
                 if (auto* page = b.FindAs<QWidget>(name); page && Pages(s)->indexOf(page) >= 0)
                     QVERIFY2(TabShown(s, name.c_str()) == e.visible, name.c_str());
 
-        auto* refills = b.FindAs<QListWidget>("sListBoxP1");
+        auto* refills = b.FindAs<ListBox>("sListBoxP1");
         const auto& items = board.Get("sListBoxP1").items;
         QCOMPARE(refills->count(), static_cast<int>(items.size()));
         QVERIFY(refills->count() > 0);
         for (int i = 0; i < refills->count(); ++i)
-            QCOMPARE(refills->item(i)->text(),
-                     QString::fromStdString(items[static_cast<size_t>(i)]));
+            QCOMPARE(refills->text(i), QString::fromStdString(items[static_cast<size_t>(i)]));
 
         // A click on the second refill reaches sListBoxP1Click and its amount shows.
         ShowPage(s, "sTabSheet4");
         QString before = b.FindAs<QLabel>("sLabelP3")->text();
-        QRect row = refills->visualItemRect(refills->item(1));
+        QRect row = refills->rowRect(1);
         QTest::mouseClick(refills->viewport(), Qt::LeftButton, {}, row.center());
         QCOMPARE(board.Get("sListBoxP1").itemIndex, 1);
         QCOMPARE(b.FindAs<QLabel>("sLabelP3")->text(), DisplayText(board.Text("sLabelP3")));

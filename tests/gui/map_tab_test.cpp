@@ -13,7 +13,6 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QProcess>
 #include <QSlider>
 #include <QTabWidget>
@@ -27,6 +26,7 @@
 
 #include "../web/page_script.h"
 #include "../web/stub_maps_server.h"
+#include "binding/list_box.h"
 #include "map/icon_painter.h"
 #include "settings/data_root.h"
 #include "shell_fixture.h"
@@ -71,6 +71,12 @@ void ShowMapPage(Shell& s, const char* subTab) {
 void Type(QLineEdit* edit, const QString& text) {
     edit->selectAll();
     QTest::keyClicks(edit, text);
+}
+
+// A user's click on a row of a list box.
+void ClickRow(ListBox* list, int row) {
+    list->scrollTo(list->model()->index(row, 0));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->rowRect(row).center());
 }
 
 void ClickLabel(QLabel* label) {
@@ -176,13 +182,13 @@ class MapTabTest : public QObject {
         QVERIFY(placing["draggable"].toBool());
 
         Find<QAbstractButton>(s, "sButtonM13")->click();
-        QListWidget* list = Find<QListWidget>(s, "sListBoxM1");
+        ListBox* list = Find<ListBox>(s, "sListBoxM1");
         QVERIFY(list->isVisible());
         QCOMPARE(list->count(), 1);
-        QCOMPARE(list->item(0)->text(), QStringLiteral("Planta"));
+        QCOMPARE(list->text(0), QStringLiteral("Planta"));
 
         // Selected, it is drawn alone; its marker dragged moves the centre text only.
-        list->setCurrentRow(0);
+        ClickRow(list, 0);
         QVERIFY(Find<QWidget>(s, "sGroupBoxM9")->isVisible());
         QCOMPARE(Find<QLabel>(s, "sLabelM20")->text(), QStringLiteral("19.4326,-99.1332"));
         QVERIFY(m.WaitIdle());
@@ -222,9 +228,9 @@ class MapTabTest : public QObject {
         QCOMPARE(Calls(s)["markers"].toArray().last().toObject()["title"].toString(), name);
 
         Find<QAbstractButton>(s, "sButtonM13")->click();
-        QListWidget* list = Find<QListWidget>(s, "sListBoxM1");
-        QCOMPARE(list->item(0)->text(), name);
-        list->setCurrentRow(0);
+        ListBox* list = Find<ListBox>(s, "sListBoxM1");
+        QCOMPARE(list->text(0), name);
+        ClickRow(list, 0);
         QLabel* shown = Find<QLabel>(s, "sLabelM18");
         QCOMPARE(shown->text(), name);
         QCOMPARE(shown->textFormat(), Qt::PlainText);
@@ -269,10 +275,10 @@ class MapTabTest : public QObject {
         QCOMPARE(s.mapTab().icons().icoMTemp, std::string("12r"));
 
         Find<QAbstractButton>(s, "sButtonM16")->click();
-        QListWidget* list = Find<QListWidget>(s, "sListBoxM2");
+        ListBox* list = Find<ListBox>(s, "sListBoxM2");
         QVERIFY(list->isVisible());
         QCOMPARE(list->count(), 1);
-        QCOMPARE(list->item(0)->text(), QStringLiteral("Pozo 7 \"Sur\""));
+        QCOMPARE(list->text(0), QStringLiteral("Pozo 7 \"Sur\""));
         QVERIFY(m.WaitIdle());
         // The stored marker is drawn with the red pin of the web folder, which the page shows.
         QVERIFY(WaitUntil([&] {
@@ -286,7 +292,7 @@ class MapTabTest : public QObject {
         QVERIFY(stored["icon"].toString().startsWith(QLatin1String("data:image/png;base64,")));
 
         // Selected, the stored marker shows its icon in the details.
-        list->setCurrentRow(0);
+        ClickRow(list, 0);
         QVERIFY(SamePicture(Find<QLabel>(s, "ImageMar2"), PaintPin(12, 'r')));
 
         QString errors;

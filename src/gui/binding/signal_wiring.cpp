@@ -7,10 +7,10 @@
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMouseEvent>
 #include <QSlider>
 
+#include "binding/list_box.h"
 #include "widgets/chart_view.h"
 #include "widgets/talvero_calendar.h"
 #include "widgets/time_line.h"
@@ -113,10 +113,10 @@ std::vector<std::string> ConnectSignals(BoardBinder& binder,
                 break;
             case On::RowChosen:
                 // Rows set by the binder come with signals blocked: only the user's choice fires.
-                ok = ConnectAs<QListWidget>(binder, c.element, &QListWidget::currentRowChanged,
-                                            [fire](int row) {
-                                                if (row >= 0) fire(WithIndex(row));
-                                            });
+                ok = ConnectAs<ListBox>(binder, c.element, &ListBox::currentRowChanged,
+                                        [fire](int row) {
+                                            if (row >= 0) fire(WithIndex(row));
+                                        });
                 break;
             case On::ItemChosen:
                 ok = ConnectAs<QComboBox>(binder, c.element, &QComboBox::activated,

@@ -15,7 +15,7 @@ namespace talvero::gui {
 enum class On {
     Click,            // QAbstractButton::clicked, or a left click on a QLabel (image)
     Triggered,        // QAction::triggered (menus)
-    RowChosen,        // QListWidget current row chosen by the user (index)
+    RowChosen,        // ListBox current row chosen by the user (index)
     ItemChosen,       // QComboBox item chosen by the user (index)
     TextEdited,       // QLineEdit::textEdited (text)
     Toggled,          // QCheckBox clicked by the user

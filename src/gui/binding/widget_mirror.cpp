@@ -8,7 +8,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMenu>
 #include <QImage>
 #include <QPixmap>
@@ -20,6 +19,7 @@
 
 #include <cmath>
 
+#include "binding/list_box.h"
 #include "browser/browser_host.h"
 #include "map/icon_painter.h"
 #include "pages/period_page.h"
@@ -58,15 +58,6 @@ void SetFontColour(QWidget* w, const std::optional<uint32_t>& colour) {
     QString style = base.toString();
     if (colour) style += QStringLiteral(" color: %1;").arg(ToQColor(*colour).name());
     if (w->styleSheet() != style) w->setStyleSheet(style);
-}
-
-void SetItems(QListWidget* list, const std::vector<std::string>& items) {
-    bool same = list->count() == static_cast<int>(items.size());
-    for (int i = 0; same && i < list->count(); ++i)
-        same = list->item(i)->text() == DisplayText(items[static_cast<size_t>(i)]);
-    if (same) return;
-    list->clear();
-    for (const std::string& item : items) list->addItem(DisplayText(item));
 }
 
 void SetItems(QComboBox* combo, const std::vector<std::string>& items) {
@@ -165,9 +156,9 @@ void MirrorWidget(QWidget* w, const Element& e, const Board& board) {
     } else if (auto* edit = qobject_cast<QLineEdit*>(w)) {
         QString text = QString::fromStdString(e.text);
         if (edit->text() != text) edit->setText(text);
-    } else if (auto* list = qobject_cast<QListWidget*>(w)) {
+    } else if (auto* list = qobject_cast<ListBox*>(w)) {
         QSignalBlocker block(list);
-        SetItems(list, e.items);
+        list->setItems(e.items);
         if (list->currentRow() != e.itemIndex) {
             list->setCurrentRow(e.itemIndex);
             if (e.itemIndex < 0) list->clearSelection();
@@ -189,8 +180,8 @@ void MirrorWidget(QWidget* w, const Element& e, const Board& board) {
 
 }  // namespace
 
-QString DisplayText(const std::string& text) {
-    QString s = QString::fromStdString(text);
+QString DisplayText(std::string_view text) {
+    QString s = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
     s.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     return s;
 }
@@ -245,7 +236,7 @@ void ReadElement(QObject* object, std::string_view name, Board& board) {
         if (text != e.text) board.SetText(name, std::move(text));
     } else if (auto* check = qobject_cast<QCheckBox*>(object)) {
         if (check->isChecked() != e.checked) board.SetChecked(name, check->isChecked());
-    } else if (auto* list = qobject_cast<QListWidget*>(object)) {
+    } else if (auto* list = qobject_cast<ListBox*>(object)) {
         if (list->currentRow() != e.itemIndex) board.SetItemIndex(name, list->currentRow());
     } else if (auto* combo = qobject_cast<QComboBox*>(object)) {
         if (combo->currentIndex() != e.itemIndex) board.SetItemIndex(name, combo->currentIndex());

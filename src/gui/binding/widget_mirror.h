@@ -1,5 +1,6 @@
 // How one Board element shows in the widget (or action, or menu) that carries its name, and
-// how the user's change of that widget reads back. Used by BoardBinder only.
+// how the user's change of that widget reads back. Used by BoardBinder (and ListBox for
+// the text of its lines).
 #pragma once
 
 #include <QString>
@@ -26,6 +27,6 @@ void ReadElement(QObject* object, std::string_view name, Board& board);
 QTabWidget* TabWidgetOfPage(QWidget* page);
 
 // Labels keep "\r\n" line breaks as the catalogues write them; Qt wants "\n".
-QString DisplayText(const std::string& text);
+QString DisplayText(std::string_view text);
 
 }  // namespace talvero::gui

@@ -6,7 +6,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMainWindow>
 #include <QPixmap>
 #include <QPushButton>
@@ -16,6 +15,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "binding/list_box.h"
 #include "browser/browser_host.h"
 #include "lang/language.h"
 #include "maps/geofences.h"
@@ -108,7 +108,7 @@ bool GrabMap(Shell& shell, QMainWindow* window, const QDir& dir, const QString& 
         shell.mapSurface().doubleClick(at.lat, at.lng);
         shell.mapSurface().mouseMove(at.lat + 0.01, at.lng + 0.02);
         if (auto* save = Widget<QPushButton>(window, "sButtonM13")) save->click();
-        if (auto* list = Widget<QListWidget>(window, "sListBoxM1"); list && list->count() > 0)
+        if (auto* list = Widget<ListBox>(window, "sListBoxM1"); list && list->count() > 0)
             list->setCurrentRow(0);
         if (auto* pumps = Widget<QPushButton>(window, "sButtonM6"); pumps && pumps->isEnabled())
             pumps->click();
@@ -186,7 +186,7 @@ int RunScreenshots(const QString& dirPath, const QString& file, const AppEnviron
                 filter && filter->isEnabled())
                 filter->click();
         }
-        for (QListWidget* list : window->findChildren<QListWidget*>())
+        for (ListBox* list : window->findChildren<ListBox*>())
             if (list->count() > 0 && list->currentRow() < 0) list->setCurrentRow(0);
         if (auto* line = window->findChild<TimeLine*>(QStringLiteral("time2"))) {
             double a = line->rangeMinimum(), b = line->rangeMaximum();
