@@ -9,13 +9,16 @@ void AreaGraph::getOptimizedLineData(QVector<QCPGraphData>* lineData,
                                      const QCPGraphDataContainer::const_iterator& begin,
                                      const QCPGraphDataContainer::const_iterator& end) const {
     const QCPAxis* keyAxis = mKeyAxis.data();
-    const auto count = end - begin;
-    if (!lineData || !keyAxis || count < 2)
-        return QCPGraph::getOptimizedLineData(lineData, begin, end);
+    // A fed area decides by its whole line, as LineGraph does.
+    const std::optional<WholeLine>& whole = wholeLine();
+    const auto count = whole ? whole->count : end - begin;
+    if (!lineData || !keyAxis || begin == end || count < 2)
+        return LineGraph::getOptimizedLineData(lineData, begin, end);
     const double span =
-        std::abs(keyAxis->coordToPixel(begin->key) - keyAxis->coordToPixel((end - 1)->key));
+        whole ? whole->span
+              : std::abs(keyAxis->coordToPixel(begin->key) - keyAxis->coordToPixel((end - 1)->key));
     if (static_cast<double>(count) < 2 * span + 2)
-        return QCPGraph::getOptimizedLineData(lineData, begin, end);
+        return LineGraph::getOptimizedLineData(lineData, begin, end);
 
     lineData->clear();
     lineData->reserve(static_cast<qsizetype>(2 * span) + 8);

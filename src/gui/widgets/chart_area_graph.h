@@ -2,15 +2,15 @@
 // zigzags thousands of times (seconds of rasterising), so it keeps one or two points per pixel.
 #pragma once
 
-#include <qcustomplot.h>
+#include "widgets/chart_line_graph.h"
 
 namespace talvero::gui {
 
 // Under a filled curve each pixel column shows only its highest value (its lowest, below
 // zero): those points draw the same picture. Zoomed in far enough, every point is drawn.
-class AreaGraph : public QCPGraph {
+class AreaGraph : public LineGraph {
   public:
-    using QCPGraph::QCPGraph;
+    using LineGraph::LineGraph;
 
   protected:
     void getOptimizedLineData(QVector<QCPGraphData>* lineData,

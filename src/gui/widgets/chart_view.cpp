@@ -4,13 +4,17 @@
 
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <optional>
 
 #include "widgets/chart_area_graph.h"
 #include "widgets/chart_axes.h"
 #include "widgets/chart_legend_item.h"
+#include "widgets/chart_line_feed.h"
+#include "widgets/chart_line_graph.h"
 #include "widgets/chart_series_data.h"
 #include "widgets/image_file.h"
 #include "widgets/widget_support.h"
@@ -38,6 +42,10 @@ struct ChartView::Entry {
     bool auxiliary = false;  // on the hidden top axis: carries that axis's range, never drawn
     QColor colour;
     std::vector<QCPAbstractPlottable*> plottables;
+    // Lines and areas: the series, fed to their graphs (one per colour of feed->colours(), in
+    // that order) for the window last laid out.
+    std::unique_ptr<LineFeed> feed;
+    std::optional<PixelScale> fedFor;
     double keyLo = std::numeric_limits<double>::infinity(), keyHi = -keyLo;
     double valueLo = keyLo, valueHi = -keyLo;
     LegendCheckItem* legendItem = nullptr;
@@ -138,6 +146,9 @@ ChartView::ChartView(QWidget* parent) : QWidget(parent), plot_(new ChartPlot(thi
             if (auto t = qSharedPointerDynamicCast<QCPAxisTickerDateTime>(plot_->xAxis->ticker()))
                 AdaptDateTimeFormat(*t, range);
         });
+    // Every drawing lays the plot out first, on screen or into an image of another size: the
+    // lines get the points of the window and width they are about to be drawn at.
+    connect(plot_, &QCustomPlot::afterLayout, this, &ChartView::FeedLines);
     connect(plot_, &QCustomPlot::mousePress, this, &ChartView::OnPress);
     connect(plot_, &QCustomPlot::mouseRelease, this, &ChartView::OnRelease);
     connect(plot_, &QCustomPlot::mouseDoubleClick, this, &ChartView::OnDoubleClick);
@@ -223,47 +234,95 @@ void ChartView::AddSeries(const Series& s, int paletteIndex) {
     QCPAxis* keyAxis = e->auxiliary ? plot_->xAxis2 : plot_->xAxis;
     QCPAxis* valueAxis = s.axis == AxisSide::RightBottom ? plot_->yAxis2 : plot_->yAxis;
     const bool lines = s.kind == SeriesKind::Line || s.kind == SeriesKind::Area;
-    const std::vector<GraphData> sets =
-        lines ? SplitLineByColour(s, colour) : GroupPointsByColour(s, colour);
-    for (const GraphData& d : sets) {
-        if (!d.keys.isEmpty()) {
-            e->keyLo = std::min(e->keyLo, d.keys.front());
-            e->keyHi = std::max(e->keyHi, d.keys.back());
+    if (e->auxiliary || lines) {
+        const SeriesBounds b = BoundsOf(s);
+        if (b.HasKeys()) {
+            e->keyLo = b.keyLo;
+            e->keyHi = b.keyHi;
         }
-        for (double v : d.values) {
-            if (std::isnan(v)) continue;
-            e->valueLo = std::min(e->valueLo, v);
-            e->valueHi = std::max(e->valueHi, v);
+        e->valueLo = b.valueLo;
+        e->valueHi = b.valueHi;
+    }
+    // The top axis only lends its range to the zoom: nothing of it is drawn.
+    if (e->auxiliary) {
+        entries_.push_back(std::move(e));
+        return;
+    }
+    if (lines) {
+        e->feed = std::make_unique<LineFeed>(s, colour);
+        for (uint32_t c : e->feed->colours())
+            e->plottables.push_back(NewGraph(s, ToQColor(c), keyAxis, valueAxis));
+    } else {
+        for (const GraphData& d : GroupPointsByColour(s, colour)) {
+            if (!d.keys.isEmpty()) {
+                e->keyLo = std::min(e->keyLo, d.keys.front());
+                e->keyHi = std::max(e->keyHi, d.keys.back());
+            }
+            for (double v : d.values) {
+                if (std::isnan(v)) continue;
+                e->valueLo = std::min(e->valueLo, v);
+                e->valueHi = std::max(e->valueHi, v);
+            }
+            const QColor c = ToQColor(d.colour);
+            if (s.kind == SeriesKind::Bar) {
+                auto* bars = new QCPBars(keyAxis, valueAxis);
+                bars->setWidth(0.6);
+                bars->setBrush(c);
+                bars->setPen(QPen(c.darker(125), 1));
+                bars->setData(d.keys, d.values, true);
+                e->plottables.push_back(bars);
+            } else {
+                QCPGraph* g = NewGraph(s, c, keyAxis, valueAxis);
+                g->setData(d.keys, d.values, true);
+                e->plottables.push_back(g);
+            }
         }
-        const QColor c = ToQColor(d.colour);
-        if (s.kind == SeriesKind::Bar) {
-            auto* bars = new QCPBars(keyAxis, valueAxis);
-            bars->setWidth(0.6);
-            bars->setBrush(c);
-            bars->setPen(QPen(c.darker(125), 1));
-            bars->setData(d.keys, d.values, true);
-            e->plottables.push_back(bars);
-            continue;
-        }
-        QCPGraph* g = s.kind == SeriesKind::Area ? new AreaGraph(keyAxis, valueAxis)
-                                                 : plot_->addGraph(keyAxis, valueAxis);
-        g->setData(d.keys, d.values, true);
-        if (s.kind == SeriesKind::Point) {
-            g->setLineStyle(QCPGraph::lsNone);
-            g->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssDisc, c, c, 5));
-        } else if (s.kind == SeriesKind::Area) {
-            QColor fill = c;
-            fill.setAlphaF(static_cast<float>(style_.areaOpacity));
-            g->setBrush(fill);
-            g->setPen(QPen(c.darker(115), 1));
-        } else {
-            g->setPen(
-                QPen(c, LineWidthFor(style_, s.name), Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin));
-        }
-        e->plottables.push_back(g);
     }
     for (QCPAbstractPlottable* p : e->plottables) p->setVisible(e->active && !e->auxiliary);
     entries_.push_back(std::move(e));
+}
+
+QCPGraph* ChartView::NewGraph(const Series& s, const QColor& c, QCPAxis* keyAxis,
+                              QCPAxis* valueAxis) {
+    QCPGraph* g = s.kind == SeriesKind::Area ? new AreaGraph(keyAxis, valueAxis)
+                                             : new LineGraph(keyAxis, valueAxis);
+    if (s.kind == SeriesKind::Point) {
+        g->setLineStyle(QCPGraph::lsNone);
+        g->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssDisc, c, c, 5));
+    } else if (s.kind == SeriesKind::Area) {
+        QColor fill = c;
+        fill.setAlphaF(static_cast<float>(style_.areaOpacity));
+        g->setBrush(fill);
+        g->setPen(QPen(c.darker(115), 1));
+    } else {
+        g->setPen(QPen(c, LineWidthFor(style_, s.name), Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin));
+    }
+    return g;
+}
+
+// Series switched off wait until they are switched on: the next drawing feeds them.
+void ChartView::FeedLines() {
+    const QCPRange range = plot_->xAxis->range();
+    const QRect area = plot_->axisRect()->rect();
+    const PixelScale scale{range.lower, range.upper, static_cast<double>(area.left()),
+                           static_cast<double>(area.width())};
+    for (const auto& e : entries_) {
+        if (!e->feed || !e->active || e->fedFor == scale) continue;
+        e->fedFor = scale;
+        const std::vector<GraphData> sets = e->feed->Sets(scale);
+        const std::vector<WholeLine> whole = e->feed->Whole(scale);
+        const std::vector<uint32_t>& colours = e->feed->colours();
+        for (size_t i = 0; i < e->plottables.size(); ++i) {
+            auto* g = static_cast<LineGraph*>(e->plottables[i]);
+            g->SetWholeLine(whole[i]);
+            auto set = std::find_if(sets.begin(), sets.end(),
+                                    [&](const GraphData& d) { return d.colour == colours[i]; });
+            if (set != sets.end())
+                g->setData(set->keys, set->values, true);
+            else
+                g->data()->clear();
+        }
+    }
 }
 
 void ChartView::SetUpAxes(const Chart& chart, bool bars, bool dateTime) {

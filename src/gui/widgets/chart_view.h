@@ -1,8 +1,9 @@
 // The chart view of the windows: draws a Chart model (lines, areas, points, bars) with
 // QCustomPlot, switches series from the legend's check boxes, zooms with a rectangle and
-// saves the same picture as an image. Pies are drawn by PieChartView.
+// saves the same picture as an image. Pies are drawn by PieChartView; long lines, by LineFeed.
 #pragma once
 
+#include <QColor>
 #include <QImage>
 #include <QSize>
 #include <QString>
@@ -17,6 +18,7 @@
 class QCustomPlot;
 class QCPAbstractPlottable;
 class QCPAxis;
+class QCPGraph;
 class QCPLayoutGrid;
 class QCPTextElement;
 class QMouseEvent;
@@ -34,7 +36,9 @@ class ChartView : public QWidget {
     ~ChartView() override;
 
     // Draws the model from scratch (series, colours, axes, titles, legend) and shows the
-    // whole range: a new chart is never zoomed. Pie series are ignored.
+    // whole range: a new chart is never zoomed. Pie series are ignored. Lines and areas are
+    // kept as series (sharing the model's points) and handed to QCustomPlot only as far as
+    // each drawing needs, on screen or into an image of any size.
     void SetChart(const Chart& chart);
     // Switches a series on or off as its legend box does, without signalling it.
     void SetSeriesActive(const QString& seriesName, bool active);
@@ -72,6 +76,10 @@ class ChartView : public QWidget {
     struct Entry;
 
     void AddSeries(const Series& series, int paletteIndex);
+    QCPGraph* NewGraph(const Series& series, const QColor& colour, QCPAxis* keyAxis,
+                       QCPAxis* valueAxis);
+    // Gives each switched-on line the points of the window just laid out (see LineFeed).
+    void FeedLines();
     void SetUpAxes(const Chart& chart, bool bars, bool dateTime);
     void ArrangeLayout(bool legendShown);
     void ApplyHomeRanges();
