@@ -10,7 +10,9 @@
 #include <QWebEngineSettings>
 #include <QWebEngineView>
 
+#include <charconv>
 #include <cmath>
+#include <string>
 
 // The host page lives in this library's resources; a static library must register them.
 static void InitMapHostResources() {
@@ -46,15 +48,21 @@ QJsonArray Position(LatLng p) {
     return QJsonArray{finite(p.lat), finite(p.lng)};
 }
 
-// Latitudes and longitudes one after the other: a path of a year of records goes as one
-// flat array of numbers.
-QJsonArray FlatPath(std::span<const LatLng> path) {
-    QJsonArray flat;
+// "lat,lng,lat,lng,...": a year's trajectory as one text instead of 700 000 JSON values,
+// which cost the channel some 50 MB and a quarter of a second. Each number is the shortest
+// text that reads back to the same double, so the page gets the very values.
+QString FlatPath(std::span<const LatLng> path) {
+    std::string text;
+    text.reserve(path.size() * 24);
+    char number[32];
     for (const LatLng& p : path) {
-        flat.append(std::isfinite(p.lat) ? p.lat : 0.0);
-        flat.append(std::isfinite(p.lng) ? p.lng : 0.0);
+        for (double v : {p.lat, p.lng}) {
+            if (!text.empty()) text += ',';
+            auto end = std::to_chars(number, number + sizeof number, std::isfinite(v) ? v : 0.0).ptr;
+            text.append(number, end);
+        }
     }
-    return flat;
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 // 0xBBGGRR as CSS "#rrggbb".

@@ -133,7 +133,13 @@
     return new google.maps.LatLng(p[0], p[1]);
   }
 
-  function path(flat) {
+  // The path comes as one text "lat,lng,lat,lng,...".
+  function numbers(text) {
+    return text.length ? text.split(",").map(Number) : [];
+  }
+
+  function path(text) {
+    var flat = numbers(text);
     var points = new Array(flat.length >> 1);
     for (var i = 0, j = 0; j + 1 < flat.length; ++i, j += 2)
       points[i] = new google.maps.LatLng(flat[j], flat[j + 1]);
@@ -232,8 +238,9 @@
       var line = host.objects[op.id];
       if (!line) return;
       var linePath = line.getPath();
-      for (var j = 0; j + 1 < op.path.length; j += 2)
-        linePath.push(new google.maps.LatLng(op.path[j], op.path[j + 1]));
+      var flat = numbers(op.path);
+      for (var j = 0; j + 1 < flat.length; j += 2)
+        linePath.push(new google.maps.LatLng(flat[j], flat[j + 1]));
     },
     polylineOnMap: function (op) {
       var line = host.objects[op.id];
