@@ -31,6 +31,24 @@ struct Noise {
     }
 };
 
+// n points at keys i x step in runs of black, red and green: three in ten runs of one to three
+// points, the others up to `longRun` long.
+Series ColourRuns(size_t n, double longRun, double step) {
+    Series s;
+    Noise noise;
+    const uint32_t colours[] = {kBlack, kRed, kGreen};
+    size_t runLeft = 0, c = 0;
+    for (size_t i = 0; i < n; ++i) {
+        if (runLeft == 0) {
+            c = (c + 1 + static_cast<size_t>(noise() * 2)) % 3;
+            runLeft = 1 + static_cast<size_t>(noise() * (noise() < 0.3 ? 3 : longRun));
+        }
+        --runLeft;
+        s.Add(static_cast<double>(i) * step, 100 * noise(), colours[c]);
+    }
+    return s;
+}
+
 // What every column of `scale` holds among all the points in its window.
 struct ColumnTruth {
     size_t first, last;
@@ -264,19 +282,8 @@ void ChartLineFeedTest::windowUnderThresholdGivesEveryPointAndItsNeighbours() {
 // The red and black graphs of a reduced line break at the very keys they break at with every
 // point, and every colour change keeps both its points.
 void ChartLineFeedTest::colourChangesAndBreaksStay() {
-    Series s;
-    Noise noise;
-    const uint32_t colours[] = {kBlack, kRed, kGreen};
     const size_t n = 200000;
-    size_t runLeft = 0, c = 0;
-    for (size_t i = 0; i < n; ++i) {
-        if (runLeft == 0) {
-            c = (c + 1 + static_cast<size_t>(noise() * 2)) % 3;
-            runLeft = 1 + static_cast<size_t>(noise() * (noise() < 0.3 ? 3 : 4000));
-        }
-        --runLeft;
-        s.Add(static_cast<double>(i), 100 * noise(), colours[c]);
-    }
+    const Series s = ColourRuns(n, 4000, 1);
     const LineFeed feed(s, kBlack);
     const PixelScale scale{0, static_cast<double>(n - 1), 0, 600};
     const std::vector<size_t> chosen = feed.Choose(scale);
@@ -336,19 +343,8 @@ void ChartLineFeedTest::keysOutOfOrder() {
 // Per colour, what QCustomPlot would take from a graph holding the whole colour's line: the
 // same count of points and the same pixel span, for windows of every kind.
 void ChartLineFeedTest::wholeLineAsQCustomPlotSeesIt() {
-    Series s;
-    Noise noise;
-    const uint32_t colours[] = {kBlack, kRed, kGreen};
     const size_t n = 30000;
-    size_t runLeft = 0, c = 0;
-    for (size_t i = 0; i < n; ++i) {
-        if (runLeft == 0) {
-            c = (c + 1 + static_cast<size_t>(noise() * 2)) % 3;
-            runLeft = 1 + static_cast<size_t>(noise() * (noise() < 0.3 ? 3 : 2000));
-        }
-        --runLeft;
-        s.Add(static_cast<double>(i) * 1.5, 100 * noise(), colours[c]);
-    }
+    const Series s = ColourRuns(n, 2000, 1.5);
     const LineFeed feed(s, kBlack);
     const std::vector<GraphData> all = SplitLineByColour(s, kBlack);
     const double last = 1.5 * static_cast<double>(n - 1);
