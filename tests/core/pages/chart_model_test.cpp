@@ -64,7 +64,7 @@ TEST(SeriesPoints, SeriesOverTheSameKeysHoldThemOnce) {
         levels.Add(100 + i, 50 - i, i == 2 ? std::optional<uint32_t>(kRed) : std::nullopt);
         other.Add(100 + i, 1);
     }
-    other.points.Set(3, {0.5, 1});
+    other.points.Set(3, {0.5, 1, std::nullopt});
     EXPECT_TRUE(levels.points.ShareKeysWith(times.points));
     EXPECT_FALSE(other.points.ShareKeysWith(times.points));  // one key differs
     EXPECT_EQ(levels.points[2].x, 102);
@@ -72,7 +72,7 @@ TEST(SeriesPoints, SeriesOverTheSameKeysHoldThemOnce) {
 
     // Changing the keys of one leaves the other's alone.
     levels.Add(200, 1);
-    levels.points.Set(0, {-1, 7});
+    levels.points.Set(0, {-1, 7, std::nullopt});
     EXPECT_EQ(times.points.size(), 4u);
     EXPECT_EQ(times.points[0].x, 100);
     EXPECT_EQ(levels.points[0].x, -1);
