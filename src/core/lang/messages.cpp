@@ -27,4 +27,33 @@ std::string ConversionFailedMessage(Lang lang, const std::string& detail) {
     }
 }
 
+const Tri& MapUnavailableMessage() {
+    static const Tri kText{
+        "No se pudo cargar el mapa: sin conexión con el servicio de mapas",
+        "The map could not be loaded: no connection to the map service",
+        "Impossible de charger la carte : pas de connexion au service de cartes"};
+    return kText;
+}
+
+const Tri& UpdateDownloadingText() {
+    static const Tri kText{"Descargando la actualización…", "Downloading the update…",
+                           "Téléchargement de la mise à jour…"};
+    return kText;
+}
+
+const Tri& CancelText() {
+    static const Tri kText{"Cancelar", "Cancel", "Annuler"};
+    return kText;
+}
+
+const Tri& RestartFailedMessage() {
+    static const Tri kText{
+        "No se pudo reiniciar el programa. Los cambios ya están guardados: ciérrelo y ábralo de "
+        "nuevo.",
+        "The program could not restart itself. The changes are saved: close it and open it again.",
+        "Le programme n'a pas pu redémarrer. Les changements sont enregistrés : fermez-le et "
+        "rouvrez-le."};
+    return kText;
+}
+
 }  // namespace talvero

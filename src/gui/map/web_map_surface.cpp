@@ -14,6 +14,8 @@
 #include <cmath>
 #include <string>
 
+#include "lang/messages.h"
+
 // The host page lives in this library's resources; a static library must register them.
 static void InitMapHostResources() {
     Q_INIT_RESOURCE(map_host);
@@ -92,11 +94,7 @@ const char* ControlOption(MapControl control) {
 }  // namespace
 
 QString MapUnavailableText(Lang lang) {
-    static const Tri kText{
-        "No se pudo cargar el mapa: sin conexión con el servicio de mapas",
-        "The map could not be loaded: no connection to the map service",
-        "Impossible de charger la carte : pas de connexion au service de cartes"};
-    return QString::fromUtf8(kText.Get(lang));
+    return QString::fromUtf8(MapUnavailableMessage().Get(lang));
 }
 
 WebMapSurface::WebMapSurface(QString mapsApiBase, QObject* parent)

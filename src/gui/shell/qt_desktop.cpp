@@ -10,6 +10,7 @@
 #include <cstdio>
 
 #include "lang/language.h"
+#include "lang/messages.h"
 #include "shell/shell.h"
 #include "widgets/chart_view.h"
 #include "widgets/pie_chart_view.h"
@@ -17,12 +18,6 @@
 namespace talvero::gui {
 
 namespace {
-
-const Tri kRestartFailed{
-    "No se pudo reiniciar el programa. Los cambios ya están guardados: ciérrelo y ábralo de nuevo.",
-    "The program could not restart itself. The changes are saved: close it and open it again.",
-    "Le programme n'a pas pu redémarrer. Les changements sont enregistrés : fermez-le et "
-    "rouvrez-le."};
 
 QString ToQString(const std::filesystem::path& p) {
     return QString::fromStdString(p.string());
@@ -72,7 +67,7 @@ void QtDesktop::RestartProgram() {
         return;
     }
     Lang lang = shell_ ? MessageLanguage(shell_->main().ini()) : Lang::es;
-    ShowMessage(kRestartFailed.Get(lang));
+    ShowMessage(RestartFailedMessage().Get(lang));
 }
 
 void QtDesktop::Progress(int) {

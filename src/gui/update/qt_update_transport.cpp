@@ -15,6 +15,7 @@
 #include <optional>
 #include <utility>
 
+#include "lang/messages.h"
 #include "update/update_control.h"
 
 namespace talvero::gui {
@@ -22,10 +23,6 @@ namespace talvero::gui {
 namespace {
 
 using Reply = UpdateTransport::Reply;
-
-const Tri kDownloading{"Descargando la actualización…", "Downloading the update…",
-                       "Téléchargement de la mise à jour…"};
-const Tri kCancel{"Cancelar", "Cancel", "Annuler"};
 
 QString Seconds(int ms) {
     return QString::number(ms / 1000.0, 'g', 3) + QStringLiteral(" s");
@@ -268,8 +265,8 @@ Reply QtUpdateTransport::DownloadPackage(const std::string& url) {
     std::unique_ptr<QProgressDialog> dialog;
     if (HasWidgets()) {
         const Lang lang = language_ ? language_() : Lang::es;
-        dialog = std::make_unique<QProgressDialog>(QString::fromUtf8(kDownloading.Get(lang)),
-                                                   QString::fromUtf8(kCancel.Get(lang)), 0, 0,
+        dialog = std::make_unique<QProgressDialog>(QString::fromUtf8(UpdateDownloadingText().Get(lang)),
+                                                   QString::fromUtf8(CancelText().Get(lang)), 0, 0,
                                                    progressWindow_.data());
         dialog->setWindowTitle(QStringLiteral("Talvero Analyse"));
         dialog->setWindowModality(Qt::ApplicationModal);
