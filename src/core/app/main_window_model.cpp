@@ -119,7 +119,7 @@ ConversionError MainWindowModel::LocateInFile(const ConversionError& e) const {
                 size_t k = 0;
                 RawLines raw(f.listall, &data_.WholeFile());
                 for (size_t i = kFirstDataLine; i < f.listall.size(); ++i) {
-                    double day = std::floor(RecordDateTime(raw(i)));
+                    double day = std::floor(raw.Time(i));
                     if (day >= lo && day <= hi && k++ == index) {
                         at = i;
                         break;

@@ -136,6 +136,22 @@ std::string_view RawLines::operator()(size_t i) {
     return buffer_;
 }
 
+DateTime RawLines::Time(size_t i) {
+    // RecordDateTime reads the 19 characters after the line's first comma: when the kept
+    // fields hold all of them, the line's payload plays no part.
+    const std::string_view head = listall_[i];
+    const size_t comma = head.find(',');
+    if (comma != std::string_view::npos && head.size() >= comma + 20) return RecordDateTime(head);
+    return RecordDateTime((*this)(i));
+}
+
+std::string_view RawLines::Payload(size_t i) {
+    // The record's line carries the same payload behind its own fields.
+    if (!whole_ || i < kFirstDataLine || i - kFirstDataLine >= whole_->size())
+        return RecordPayload(listall_[i]);
+    return RecordPayload((*whole_)[i - kFirstDataLine]);
+}
+
 LoadResult LoadFgrFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {

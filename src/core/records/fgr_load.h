@@ -47,6 +47,10 @@ public:
     size_t size() const { return listall_.size(); }
     // Line i; valid until the next call.
     std::string_view operator()(size_t i);
+    // RecordDateTime and RecordPayload of line i, without putting the line together when
+    // the kept fields hold what they read (the usual case).
+    DateTime Time(size_t i);
+    std::string_view Payload(size_t i);
 
 private:
     const RecordList& listall_;

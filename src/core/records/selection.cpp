@@ -24,16 +24,15 @@ RecordList Build(const RecordList& listall, const RecordList* whole, DateTime lo
     RawLines raw(listall, whole);
     int k = 0;
     for (size_t i = kFirstDataLine; i < listall.size(); ++i) {
-        const std::string_view rawLine = raw(i);
         DateTime t;
         try {
-            t = RecordDateTime(rawLine);
+            t = raw.Time(i);
         } catch (const ConversionError& e) {
             throw e.WithLine("", static_cast<long>(i) + 1);
         }
         long long key = DayKey(t);
         if (key < lo || key > hi) continue;
-        std::string_view payload = RecordPayload(rawLine);
+        std::string_view payload = raw.Payload(i);
         std::string line;
         line.reserve(32 + payload.size());
         line += std::to_string(++k);

@@ -167,6 +167,22 @@ TEST(FgrLoad, TheFileIsHeldOnceAndItsLinesComeBackAsRead) {
     RawLines raw(f.listall, &f.list);
     ASSERT_EQ(raw.size(), expected.size());
     for (size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(raw(i), expected[i]) << "line " << i + 1;
+    // The time and payload read without putting the line together: the same as from the line.
+    for (size_t i = kFirstDataLine; i < expected.size(); ++i) {
+        EXPECT_EQ(raw.Payload(i), RecordPayload(expected[i])) << "line " << i + 1;
+        std::string fromLine, fromFields;
+        try {
+            fromLine = DateTimeToText(RecordDateTime(expected[i]));
+        } catch (const ConversionError& e) {
+            fromLine = e.what();
+        }
+        try {
+            fromFields = DateTimeToText(raw.Time(i));
+        } catch (const ConversionError& e) {
+            fromFields = e.what();
+        }
+        EXPECT_EQ(fromFields, fromLine) << "line " << i + 1;
+    }
     // listall keeps only what the records replaced.
     EXPECT_EQ(f.listall[kFirstDataLine + 3], "123456,15/03/2012,08:04:31");
     EXPECT_EQ(f.list[3].substr(0, 22), "4,15/03/2012,08:04:30,");
