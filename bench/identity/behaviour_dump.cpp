@@ -231,6 +231,13 @@ int main(int argc, char** argv) {
         m.sButtonL1Click();
         dump("period_" + Num(days));
     }
+    // The widest stretch, and one that holds no record.
+    m.time2SectionPositionChanging(d.dateli, d.datelf);
+    m.sButtonL1Click();
+    dump("period_whole");
+    m.time2SectionPositionChanging(d.dateli + 0.5, d.dateli + 0.5 + 1e-9);
+    m.sButtonL1Click();
+    dump("period_empty");
 
     for (int i : {0, 1, 3}) {
         m.sListBoxDP1Click(i);
@@ -250,6 +257,9 @@ int main(int argc, char** argv) {
     m.cal1Click(day);
     m.sButton1Click();
     dump("day");
+    m.time2SectionPositionChanging(d.dateli, d.datelf);
+    m.sButtonL1Click();
+    dump("day_period");
     m.cal1DblClick(DateOf(d.file.datei));
     m.cal1DblClick(DateOf(d.file.datei) + 2);
     m.sButton3Click();

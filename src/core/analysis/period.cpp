@@ -76,6 +76,29 @@ PeriodRecords SelectPeriodRecords(const RecordList& list, DateTime start, DateTi
     return out;
 }
 
+std::optional<PeriodRecords> SelectConsecutivePeriod(const RecordList& list,
+                                                     std::span<const DateTime> times,
+                                                     std::span<const int> levels, DateTime start,
+                                                     DateTime end) {
+    PeriodRecords out;
+    const long long first = MillisecondKey(start), last = MillisecondKey(end);
+    if (first >= last) return out;
+    size_t from = 0, n = 0;
+    for (size_t i = 0; i < times.size(); ++i) {
+        const long long k = MillisecondKey(times[i]);
+        if (k <= first || k >= last) continue;
+        if (n == 0) from = i;
+        else if (i != from + n) return std::nullopt;
+        ++n;
+    }
+    if (n == 0) return out;
+    out.first_ = from;
+    out.listtl_ = RecordSpan(list).subspan(from, n);
+    out.levels_.assign(levels.begin() + static_cast<std::ptrdiff_t>(from),
+                       levels.begin() + static_cast<std::ptrdiff_t>(from + n));
+    return out;
+}
+
 int NetLevelDecrease(std::span<const int> levels) {
     // The pairwise sum telescopes to first - last.
     if (levels.size() < 2) return 0;
@@ -94,12 +117,13 @@ PeriodRefills RefillsInPeriod(const std::vector<FuelEvent>& refills, DateTime st
     return r;
 }
 
-PeriodFigures AnalysePeriod(const PeriodRecords& stretch, const std::vector<FuelEvent>& refills,
-                            DateTime start, DateTime end, UsageReadings* read) {
+namespace {
+
+PeriodFigures Figures(const PeriodRecords& stretch, const PeriodRefills& refills,
+                      const UsageCounts& usage) {
     PeriodFigures f;
     f.records = stretch.size();
-    f.refills = RefillsInPeriod(refills, start, end);
-    UsageCounts usage = AtListRecord(stretch, [&] { return CountUsage(stretch.listtl(), read); });
+    f.refills = refills;
     f.averageSpeed = usage.averageSpeed;
     f.maxSpeed = usage.maxSpeed;
     f.distance = RoundToInt(usage.Distance());
@@ -117,6 +141,20 @@ PeriodFigures AnalysePeriod(const PeriodRecords& stretch, const std::vector<Fuel
             f.levelYield = RoundHalfEven(distance / *f.levelConsumption, 2);
     }
     return f;
+}
+
+}  // namespace
+
+PeriodFigures AnalysePeriod(const PeriodRecords& stretch, const std::vector<FuelEvent>& refills,
+                            DateTime start, DateTime end, UsageReadings* read) {
+    const PeriodRefills inside = RefillsInPeriod(refills, start, end);
+    return Figures(stretch, inside,
+                   AtListRecord(stretch, [&] { return CountUsage(stretch.listtl(), read); }));
+}
+
+PeriodFigures AnalysePeriod(const PeriodRecords& stretch, const std::vector<FuelEvent>& refills,
+                            DateTime start, DateTime end, const UsageCounts& usage) {
+    return Figures(stretch, RefillsInPeriod(refills, start, end), usage);
 }
 
 std::string FormatHoursMinutes(DateTime start, DateTime end) {

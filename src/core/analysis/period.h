@@ -51,6 +51,18 @@ public:
 
 private:
     friend PeriodRecords SelectPeriodRecords(const RecordList& list, DateTime start, DateTime end);
+
+// The same stretch, chosen from the time and the level of every record of `list` as a run
+// read them (one of each per record), when its records are consecutive: no line is read, and
+// times() and tanks() stay empty. None when the records are not consecutive.
+std::optional<PeriodRecords> SelectConsecutivePeriod(const RecordList& list,
+                                                     std::span<const DateTime> times,
+                                                     std::span<const int> levels, DateTime start,
+                                                     DateTime end);
+    friend std::optional<PeriodRecords> SelectConsecutivePeriod(const RecordList& list,
+                                                                std::span<const DateTime> times,
+                                                                std::span<const int> levels,
+                                                                DateTime start, DateTime end);
     RecordSpan listtl_;
     std::vector<int> levels_;
     std::vector<DateTime> times_;
@@ -63,6 +75,14 @@ private:
 // One pass over `list`; a time or tank field that does not convert throws ConversionError
 // at "record N" of `list`.
 PeriodRecords SelectPeriodRecords(const RecordList& list, DateTime start, DateTime end);
+
+// The same stretch, chosen from the time and the level of every record of `list` as a run
+// read them (one of each per record), when its records are consecutive: no line is read, and
+// times() and tanks() stay empty. None when the records are not consecutive.
+std::optional<PeriodRecords> SelectConsecutivePeriod(const RecordList& list,
+                                                     std::span<const DateTime> times,
+                                                     std::span<const int> levels, DateTime start,
+                                                     DateTime end);
 
 // Sum over consecutive pairs of (earlier - later), that is first - last; 0 for fewer than
 // two values.
@@ -103,6 +123,9 @@ struct PeriodFigures {
 // of every record of the stretch.
 PeriodFigures AnalysePeriod(const PeriodRecords& stretch, const std::vector<FuelEvent>& refills,
                             DateTime start, DateTime end, UsageReadings* read = nullptr);
+// The same, with the usage counts of the stretch already made.
+PeriodFigures AnalysePeriod(const PeriodRecords& stretch, const std::vector<FuelEvent>& refills,
+                            DateTime start, DateTime end, const UsageCounts& usage);
 
 // The span between two date-times: hours rounded to 2 decimals, then whole + " h " +
 // minutes + " min" (1.5 h gives "1 h 30 min"; 2 h 59 min 50 s gives "3 h 0 min").

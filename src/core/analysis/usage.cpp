@@ -48,13 +48,6 @@ struct SpeedTally {
     }
 };
 
-// The characters the position accessors read (the last 22, or the whole of a shorter line):
-// equal tails give equal positions without converting anything.
-std::string_view PositionTail(std::string_view line) {
-    constexpr size_t kTail = 22;
-    return line.size() > kTail ? line.substr(line.size() - kTail) : line;
-}
-
 struct Position {
     double lat = 0, lon = 0;
     bool known = false;
@@ -96,79 +89,107 @@ double UsageCounts::Distance() const {
     return moving * (AverageSpeedValue() * 0.025);
 }
 
+namespace {
+
+// The counters, record by record: the line and the kept readings count alike.
+class UsageTally {
+public:
+    explicit UsageTally(size_t records) { c_.records = static_cast<int>(records); }
+
+    void Add(double speed, const UsageState& s) {
+        const bool still = speed <= 0.2;
+        if (s.engine == 0) ++c_.engineOff;
+        if (s.engine == 1) ++c_.engineOn;
+        if (still) ++c_.stopped;
+        if (speed > 3) ++c_.moving;
+        speeds_.Add(speed);
+        if (!first_) {
+            if (s.engine == 1 && s.samePlace) ++c_.engineOnStill;
+            if (s.ignition == 0 && prev_.ignition == 1) ++c_.ignitionOnToOff;
+            if (s.ignition == 1 && prev_.ignition == 0) ++c_.ignitionOffToOn;
+            if (s.engine == 0 && prev_.engine == 1) ++c_.engineOnToOff;
+            if (s.engine == 1 && prev_.engine == 0) ++c_.engineOffToOn;
+            if (!still && prevStill_) ++stoppedToMoving_;
+            if (still && !prevStill_) ++c_.movingToStopped;
+        }
+        first_ = false;
+        prev_ = s;
+        prevStill_ = still;
+    }
+
+    UsageCounts Finish() {
+        c_.engineRunning = c_.records - c_.engineOff;
+        c_.engineOnMoving = c_.engineRunning - c_.engineOnStill;
+        c_.stoppedToMoving = 1 + stoppedToMoving_;
+        c_.averageSpeed = speeds_.Average();
+        c_.maxSpeed = speeds_.Max();
+        return std::move(c_);
+    }
+
+private:
+    UsageCounts c_;
+    SpeedTally speeds_;
+    UsageState prev_;
+    bool prevStill_ = false;  // speed <= 0.2
+    bool first_ = true;
+    int stoppedToMoving_ = 0;
+};
+
+}  // namespace
+
 UsageCounts CountUsage(RecordSpan list, UsageReadings* read) {
     UsageReadings readings;
     if (read) {
         readings.speeds.reserve(list.size());
-        readings.engine.reserve(list.size());
+        readings.states.reserve(list.size());
     }
-    UsageCounts c;
-    c.records = static_cast<int>(list.size());
-    SpeedTally speeds;
-    int prevIgnition = 0, prevEngine = 0;
-    bool prevStill = false;  // speed <= 0.2
+    UsageTally tally(list.size());
     Position prevPos;
     std::string_view prevTail;
-    int stoppedToMoving = 0;
     for (size_t i = 0; i < list.size(); ++i) {
         const std::string& line = list[i];
-        int engine = 0, ignition = 0;
+        UsageState state;
         double speed = 0;
         try {
             // RecordEngine and RecordIgnition over one window.
             std::string_view flags = RecordStatusWindow(line);
-            engine = RecordStatusAt(flags, 4);
-            ignition = RecordStatusAt(flags, 2);
+            state.engine = static_cast<uint8_t>(RecordStatusAt(flags, 4));
+            state.ignition = static_cast<uint8_t>(RecordStatusAt(flags, 2));
             speed = RecordSpeed(line);
         } catch (const ConversionError& e) {
             ThrowAtRecord(e, i);
         }
-        if (read) {
-            readings.speeds.push_back(speed);
-            readings.engine.push_back(static_cast<uint8_t>(engine));
-        }
-        const bool still = speed <= 0.2;
-        if (engine == 0) ++c.engineOff;
-        if (engine == 1) ++c.engineOn;
-        if (still) ++c.stopped;
-        if (speed > 3) ++c.moving;
-        speeds.Add(speed);
-        const std::string_view tail = PositionTail(line);
-        const bool samePlace = i > 0 && tail == prevTail;
-        Position pos = samePlace ? prevPos : Position{};
-        if (i > 0 && engine == 1) {
+        const std::string_view tail = RecordPositionTail(line);
+        const bool sameTail = i > 0 && tail == prevTail;
+        Position pos = sameTail ? prevPos : Position{};
+        if (i > 0 && state.engine == 1) {
             // Positions are only compared with the engine on, and converted only when their
             // texts differ. The RecordLatLng texts are equal exactly when both coordinates
             // are: they are the shortest texts of values rounded to 5 decimals.
-            if (samePlace) {
-                ++c.engineOnStill;
+            if (sameTail) {
+                state.samePlace = true;
             } else {
                 const Position& before = Known(prevPos, list, i - 1);
                 const Position& now = Known(pos, list, i);
-                if (now.lat == before.lat && now.lon == before.lon) ++c.engineOnStill;
+                state.samePlace = now.lat == before.lat && now.lon == before.lon;
             }
         }
-        if (i > 0) {
-            if (ignition == 0 && prevIgnition == 1) ++c.ignitionOnToOff;
-            if (ignition == 1 && prevIgnition == 0) ++c.ignitionOffToOn;
-            if (engine == 0 && prevEngine == 1) ++c.engineOnToOff;
-            if (engine == 1 && prevEngine == 0) ++c.engineOffToOn;
-            if (!still && prevStill) ++stoppedToMoving;
-            if (still && !prevStill) ++c.movingToStopped;
+        if (read) {
+            readings.speeds.push_back(speed);
+            readings.states.push_back(state);
         }
-        prevIgnition = ignition;
-        prevEngine = engine;
-        prevStill = still;
+        tally.Add(speed, state);
         prevPos = pos;
         prevTail = tail;
     }
-    c.engineRunning = c.records - c.engineOff;
-    c.engineOnMoving = c.engineRunning - c.engineOnStill;
-    c.stoppedToMoving = 1 + stoppedToMoving;
-    c.averageSpeed = speeds.Average();
-    c.maxSpeed = speeds.Max();
     if (read) *read = std::move(readings);
-    return c;
+    return tally.Finish();
+}
+
+UsageCounts CountUsage(std::span<const double> speeds, std::span<const UsageState> states) {
+    UsageTally tally(states.size());
+    for (size_t i = 0; i < states.size(); ++i) tally.Add(speeds[i], states[i]);
+    return tally.Finish();
 }
 
 std::string AverageSpeedText(RecordSpan list) {
@@ -232,7 +253,7 @@ std::string TrackLengthText(RecordSpan list) {
     Position prev;
     std::string_view prevTail;
     for (size_t i = 0; i < list.size(); ++i) {
-        const std::string_view tail = PositionTail(list[i]);
+        const std::string_view tail = RecordPositionTail(list[i]);
         // A record at the position of the one before adds a leg of exactly 0.
         if (i > 0 && tail == prevTail) continue;
         Position pos;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -26,13 +27,22 @@ struct UsageCounts {
     double AverageSpeedValue() const;
     // CountMoving x AverageSpeed x 0.025, not rounded.
     double Distance() const;
+    bool operator==(const UsageCounts&) const = default;
+};
+
+// What CountUsage reads of a record besides its speed.
+struct UsageState {
+    uint8_t engine = 0, ignition = 0;  // the status digits
+    // The engine is on and the record stands where the one before it stood; false for the
+    // first record and wherever the engine is not on (positions are compared only there).
+    bool samePlace = false;
 };
 
 // The fields CountUsage reads of every record, for later passes of the same run that would
-// otherwise convert them again.
+// otherwise convert them again, and for the counts of a stretch after the run.
 struct UsageReadings {
-    std::vector<double> speeds;   // RecordSpeed
-    std::vector<uint8_t> engine;  // RecordEngine (one digit)
+    std::vector<double> speeds;       // RecordSpeed
+    std::vector<UsageState> states;
 };
 
 // All counters in one pass over the list, each field of a record read once. A field that
@@ -40,6 +50,10 @@ struct UsageReadings {
 // readings of every record once the whole list has been read (and is left as it was on an
 // error).
 UsageCounts CountUsage(RecordSpan list, UsageReadings* read = nullptr);
+
+// CountUsage of consecutive records of a list from what it read of them (one speed and one
+// state per record): the same counts, without a line.
+UsageCounts CountUsage(std::span<const double> speeds, std::span<const UsageState> states);
 
 // The speed figures alone (one pass reading only the speed), for callers without a
 // UsageCounts: mean of the speeds above 0.2 km/h, one decimal, "0" without such a record;

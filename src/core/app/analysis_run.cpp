@@ -17,6 +17,7 @@ namespace talvero {
 void AnalysisRun::Run() {
     WindowData& d = ctx_.data;
     d.columns = {};
+    d.kept = {};
     ctx_.Progress(5);
     ShowAllResultTabs();
     d.dateli = RecordDateTime(d.list.front());
@@ -40,6 +41,7 @@ void AnalysisRun::Run() {
     MapTabStage();
     ctx_.Progress(90);
     FillGraphChart();
+    d.kept.states = std::move(d.columns.usage.states);
     // Their last reader: the memory goes back before the diagnostics charts take theirs.
     d.columns.usage = {};
     d.columns.tanks = {};
@@ -136,7 +138,7 @@ void AnalysisRun::FillGraphChart() {
     // every record: only the times are left to convert.
     const WindowData::RunColumns& known = ctx_.data.columns;
     const bool read = known.usage.speeds.size() == list.size() &&
-                      known.usage.engine.size() == list.size() && known.tanks.size() == list.size();
+                      known.usage.states.size() == list.size() && known.tanks.size() == list.size();
 
     for (size_t i = 0; i < list.size(); ++i) {
         const std::string& line = list[i];
@@ -149,7 +151,7 @@ void AnalysisRun::FillGraphChart() {
                 t3.Add(x, tanks.tank3);
                 speed.Add(x, known.usage.speeds[i]);
                 aux.Add(static_cast<double>(DateTimeToUnixValue(x)), 0);
-                total.Add(x, tanks.Total(), known.usage.engine[i] == 1 ? kRed : kBlack);
+                total.Add(x, tanks.Total(), known.usage.states[i].engine == 1 ? kRed : kBlack);
                 continue;
             }
             TankReadings tanks = AddTankPoints(t1, t2, t3, x, line);
@@ -162,6 +164,13 @@ void AnalysisRun::FillGraphChart() {
         }
     }
     for (Series* s : {&t2, &t3, &total, &speed}) s->points.ShareKeysWith(t1.points);
+    // Shared, not copied: a year is 350 000 points a series.
+    WindowData::KeptRecords& kept = ctx_.data.kept;
+    kept.tank1 = t1.points;
+    kept.tank2 = t2.points;
+    kept.tank3 = t3.points;
+    kept.total = total.points;
+    kept.speed = speed.points;
     ctx_.desktop.SaveChartImage("Chart1", PdfDir(ctx_.env.dataRoot) / "tankt.bmp", true);
     ctx_.board.SetEnabled("sButtonCZ", false);
 }

@@ -287,6 +287,7 @@ std::optional<CalendarDayHint> MainWindowModel::cal1DateStatus(DateTime day) con
 
 bool MainWindowModel::RunOnChoice(RecordList list) {
     pages_->period.ForgetStretch();
+    data_.kept = {};
     // The whole-file list completes listall's lines for the next choice: parked, not dropped.
     if (data_.file.list.empty()) data_.file.list = std::move(data_.list);
     data_.list = std::move(list);

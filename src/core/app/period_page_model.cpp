@@ -104,10 +104,27 @@ void PeriodPage::time2SectionPositionChanging(DateTime start, DateTime end) {
 
 void PeriodPage::sButtonL1Click() {
     Board& b = ctx_.board;
-    // Everything that can fail on a record is read before anything is shown.
-    PeriodRecords stretch = SelectPeriodRecords(ctx_.data.list, datetli_, datetlf_);
+    const WindowData& d = ctx_.data;
+    // Everything that can fail on a record is read before anything is shown. After a run,
+    // a stretch of consecutive records is counted and drawn from what the run kept of them;
+    // any other is read from its lines.
+    const WindowData::KeptRecords& kept = d.kept;
+    std::optional<PeriodRecords> fromKept;
+    if (kept.Complete(d.list.size()) && d.levels.size() == d.list.size())
+        fromKept = SelectConsecutivePeriod(d.list, kept.total.Keys(), d.levels, datetli_, datetlf_);
+    PeriodRecords stretch =
+        fromKept ? std::move(*fromKept) : SelectPeriodRecords(d.list, datetli_, datetlf_);
     UsageReadings usage;
-    PeriodFigures figures = AnalysePeriod(stretch, ctx_.data.refills, datetli_, datetlf_, &usage);
+    PeriodFigures figures;
+    if (fromKept) {
+        const size_t first = stretch.empty() ? 0 : stretch.IndexOf(0);
+        const UsageCounts counts =
+            CountUsage(kept.speed.Values().subspan(first, stretch.size()),
+                       std::span(kept.states).subspan(first, stretch.size()));
+        figures = AnalysePeriod(stretch, d.refills, datetli_, datetlf_, counts);
+    } else {
+        figures = AnalysePeriod(stretch, d.refills, datetli_, datetlf_, &usage);
+    }
     std::optional<AnaPosition> position;
     if (!stretch.empty()) {
         try {
@@ -126,7 +143,10 @@ void PeriodPage::sButtonL1Click() {
         ShowPeriodFigures(b, l, *figures_);
         ApplyPeriodChartTexts(b, chart, l);
     }
-    FillChart(usage);
+    if (fromKept)
+        FillChart(kept);
+    else
+        FillChart(usage);
     stretch_.DropReadings();
 
     // A stretch without records has no route: no page, and the browser is hidden.
@@ -142,20 +162,26 @@ void PeriodPage::sButtonL1Click() {
     b.SetEnabled("sButtonL4", true);
 }
 
-void PeriodPage::FillChart(const UsageReadings& usage) {
+void PeriodPage::ShowChart() {
     ctx_.board.SetVisible("Chart6", true);
     Chart& chart = ctx_.charts.Edit("Chart6");
     chart.visible = true;
-    for (const char* name : kChartSeries) chart.Clear(name);
+    for (const char* name : kChartSeries) {
+        Series& s = chart.Get(name);
+        s.Clear();
+        s.active = std::string_view(name) == "LineSeries4";
+    }
+}
+
+void PeriodPage::FillChart(const UsageReadings& usage) {
+    ShowChart();
+    Chart& chart = ctx_.charts.Edit("Chart6");
     Series& t1 = chart.Get("LineSeries1");
     Series& t2 = chart.Get("LineSeries2");
     Series& t3 = chart.Get("LineSeries3");
     Series& total = chart.Get("LineSeries4");
     Series& speed = chart.Get("AreaSeries1");
-    for (Series* s : {&t1, &t2, &t3, &total, &speed}) {
-        s->points.reserve(stretch_.size());
-        s->active = s == &total;
-    }
+    for (Series* s : {&t1, &t2, &t3, &total, &speed}) s->points.reserve(stretch_.size());
     // Every field drawn was read without error by the selection and the analysis before.
     const std::vector<DateTime>& times = stretch_.times();
     const std::vector<TankReadings>& tanks = stretch_.tanks();
@@ -166,9 +192,22 @@ void PeriodPage::FillChart(const UsageReadings& usage) {
         t2.Add(x, tanks[k].tank2);
         t3.Add(x, tanks[k].tank3);
         speed.Add(x, usage.speeds[k]);
-        total.Add(x, levels[k], usage.engine[k] == 1 ? kRed : kBlack);
+        total.Add(x, levels[k], usage.states[k].engine == 1 ? kRed : kBlack);
     }
     for (Series* s : {&t2, &t3, &total, &speed}) s->points.ShareKeysWith(t1.points);
+}
+
+void PeriodPage::FillChart(const WindowData::KeptRecords& kept) {
+    ShowChart();
+    if (stretch_.empty()) return;
+    // The graph page draws the same points of every record: the chart shows a slice of them.
+    const size_t first = stretch_.IndexOf(0), n = stretch_.size();
+    Chart& chart = ctx_.charts.Edit("Chart6");
+    chart.Get("LineSeries1").points = kept.tank1.Slice(first, n);
+    chart.Get("LineSeries2").points = kept.tank2.Slice(first, n);
+    chart.Get("LineSeries3").points = kept.tank3.Slice(first, n);
+    chart.Get("LineSeries4").points = kept.total.Slice(first, n);
+    chart.Get("AreaSeries1").points = kept.speed.Slice(first, n);
 }
 
 }  // namespace talvero

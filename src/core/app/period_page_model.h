@@ -69,7 +69,12 @@ class PeriodPage {
   private:
     void SetUpTimeLine();
     void MirrorTimeLine();
+    // From what the selection and the analysis read of the stretch's lines.
     void FillChart(const UsageReadings& usage);
+    // From the run's points of the records under analysis, of which the stretch is a run of
+    // consecutive records.
+    void FillChart(const WindowData::KeptRecords& kept);
+    void ShowChart();
 
     WindowContext& ctx_;
     TimeLineState timeLine_;

@@ -8,6 +8,7 @@
 #include "analysis/consumption.h"
 #include "analysis/fuel_events.h"
 #include "analysis/usage.h"
+#include "pages/chart_model.h"
 #include "records/fgr_load.h"
 
 namespace talvero {
@@ -38,6 +39,19 @@ struct WindowData {
         std::vector<TankReadings> tanks;  // from the consumption stage
         std::vector<uint8_t> gpsFix;      // RecordHasGpsFix, from the map tab stage
     } columns;
+    // What the run keeps of every record of list for the handlers after it: the graph page's
+    // points (the times, the tanks, the total coloured where the engine ran, the speeds), in
+    // Chart1's own stores, and the usage states. Set by a run that read every record without
+    // error, emptied when list changes.
+    struct KeptRecords {
+        SeriesPoints tank1, tank2, tank3, total, speed;
+        std::vector<UsageState> states;
+        bool Complete(size_t records) const {
+            return states.size() == records && total.size() == records &&
+                   tank1.size() == records && tank2.size() == records &&
+                   tank3.size() == records && speed.size() == records;
+        }
+    } kept;
     UsageCounts usage;
     ConsumptionFigures consumption;
     std::vector<FuelEvent> refills;    // listchar, listchat, listcha, listchav, listchagps

@@ -9,6 +9,16 @@ SeriesPoints::Store& SeriesPoints::Mutable() {
     if (!data_) {
         data_ = std::make_shared<Store>();
         data_->x = std::make_shared<std::vector<double>>();
+    } else if (count_ != kWhole) {
+        const Store& from = *data_;
+        auto own = std::make_shared<Store>();
+        const auto a = static_cast<std::ptrdiff_t>(first_), b = a + static_cast<std::ptrdiff_t>(count_);
+        own->x = std::make_shared<std::vector<double>>(from.x->begin() + a, from.x->begin() + b);
+        own->y.assign(from.y.begin() + a, from.y.begin() + b);
+        if (!from.colours.empty()) own->colours.assign(from.colours.begin() + a, from.colours.begin() + b);
+        data_ = std::move(own);
+        first_ = 0;
+        count_ = kWhole;
     } else if (data_.use_count() > 1) {
         data_ = std::make_shared<Store>(*data_);  // another copy still shows the old points
     }
@@ -49,8 +59,21 @@ void SeriesPoints::resize(size_t n) {
     if (!s.colours.empty()) s.colours.resize(n, kNoColour);
 }
 
+SeriesPoints SeriesPoints::Slice(size_t first, size_t n) const {
+    SeriesPoints s;
+    if (n == 0 || first + n > size()) return s;
+    s.data_ = data_;
+    s.first_ = first_ + first;
+    s.count_ = n;
+    return s;
+}
+
 bool SeriesPoints::ShareKeysWith(const SeriesPoints& from) {
-    if (!data_ || !from.data_ || data_->x == from.data_->x) return data_ && from.data_;
+    if (!data_ || !from.data_) return false;
+    // Slices share keys only where they already show the same ones.
+    if (count_ != kWhole || from.count_ != kWhole)
+        return data_->x == from.data_->x && first_ == from.first_ && size() == from.size();
+    if (data_->x == from.data_->x) return true;
     // Bit for bit: 0.0 and -0.0 are different keys to keep.
     const std::vector<double>& a = *data_->x;
     const std::vector<double>& b = *from.data_->x;

@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,6 +29,7 @@ struct ChartPoint {
 // (350 000 on a year's file), so a point is stored in 16 bytes, the colours beside them only
 // in series that have any, and copies share one store until one of them changes: the
 // shell's chart views and a ChartSet kept aside hold a year's series without a second copy.
+// A slice shows a stretch of another series' points in the same store.
 class SeriesPoints {
 public:
     class const_iterator {
@@ -65,7 +67,7 @@ public:
         size_t i_ = 0;
     };
 
-    size_t size() const { return data_ ? data_->y.size() : 0; }
+    size_t size() const { return !data_ ? 0 : count_ == kWhole ? data_->y.size() : count_; }
     bool empty() const { return size() == 0; }
     ChartPoint operator[](size_t i) const { return {X(i), Y(i), Colour(i)}; }
     ChartPoint front() const { return (*this)[0]; }
@@ -73,16 +75,30 @@ public:
     const_iterator begin() const { return {this, 0}; }
     const_iterator end() const { return {this, size()}; }
 
-    double X(size_t i) const { return (*data_->x)[i]; }
-    double Y(size_t i) const { return data_->y[i]; }
+    double X(size_t i) const { return (*data_->x)[first_ + i]; }
+    double Y(size_t i) const { return data_->y[first_ + i]; }
     std::optional<uint32_t> Colour(size_t i) const {
-        if (!data_ || data_->colours.empty() || data_->colours[i] == kNoColour) return std::nullopt;
-        return data_->colours[i];
+        if (!data_ || data_->colours.empty() || data_->colours[first_ + i] == kNoColour)
+            return std::nullopt;
+        return data_->colours[first_ + i];
     }
-    // True when some point has its own colour.
+    // True when some point of the store has its own colour.
     bool HasPointColours() const { return data_ && !data_->colours.empty(); }
-    // The same store (nothing changed since the copy was taken).
-    bool SharesStoreWith(const SeriesPoints& other) const { return data_ == other.data_; }
+    // The same points of the same store (nothing changed since the copy was taken).
+    bool SharesStoreWith(const SeriesPoints& other) const {
+        return data_ == other.data_ && first_ == other.first_ && count_ == other.count_;
+    }
+
+    // The keys and the values of these points, in order.
+    std::span<const double> Keys() const {
+        return data_ ? std::span<const double>(*data_->x).subspan(first_, size()) : std::span<const double>();
+    }
+    std::span<const double> Values() const {
+        return data_ ? std::span<const double>(data_->y).subspan(first_, size()) : std::span<const double>();
+    }
+    // Points [first, first + n) of these, sharing their store: nothing is copied until one
+    // of the two changes.
+    SeriesPoints Slice(size_t first, size_t n) const;
 
     void reserve(size_t n) {
         Store& s = Mutable();
@@ -91,8 +107,8 @@ public:
     }
     void push_back(const ChartPoint& p) {
         // The usual case, a plain point into a store of its own, without the bookkeeping.
-        if (!p.colour && data_ && data_.use_count() == 1 && data_->colours.empty() &&
-            data_->x.use_count() == 1) {
+        if (!p.colour && data_ && data_.use_count() == 1 && count_ == kWhole &&
+            data_->colours.empty() && data_->x.use_count() == 1) {
             data_->x->push_back(p.x);
             data_->y.push_back(p.y);
         } else {
@@ -104,21 +120,25 @@ public:
     bool ShareKeysWith(const SeriesPoints& from);
     void Set(size_t i, const ChartPoint& p);
     void resize(size_t n);
-    void clear() { data_.reset(); }
+    void clear() { *this = SeriesPoints(); }
 
 private:
     static constexpr uint32_t kNoColour = 0xFFFFFFFF;  // colours are 24-bit
+    static constexpr size_t kWhole = static_cast<size_t>(-1);
     struct Store {
         std::shared_ptr<std::vector<double>> x;  // never null; may be another series' keys
         std::vector<double> y;
         std::vector<uint32_t> colours;  // empty, or one per point
     };
+    // The store, made this series' own first: unshared, and a slice's points copied out.
     Store& Mutable();
     // The keys of `s` as its own, copied first when another series shares them.
     static std::vector<double>& OwnKeys(Store& s);
     void PushBackSlow(const ChartPoint& p);
 
     std::shared_ptr<Store> data_;
+    size_t first_ = 0;        // a slice: its first point in the store
+    size_t count_ = kWhole;   // and its number of points; kWhole: every point of the store
 };
 
 struct Series {

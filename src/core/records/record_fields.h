@@ -65,6 +65,12 @@ double RecordLongitudeValue(std::string_view line);
 std::string RecordLatitude(std::string_view line);
 std::string RecordLongitude(std::string_view line);
 std::string RecordLatLng(std::string_view line);
+// The characters the position accessors read (the last 22, or the whole of a shorter line):
+// two records with equal tails have equal positions, converted or not.
+inline std::string_view RecordPositionTail(std::string_view line) {
+    constexpr size_t kTail = 22;
+    return line.size() > kTail ? line.substr(line.size() - kTail) : line;
+}
 // Latitude plus longitude not zero.
 bool RecordHasGpsFix(std::string_view line);
 

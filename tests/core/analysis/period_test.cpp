@@ -48,14 +48,26 @@ TEST(PeriodRecords, BoundsAreExcludedHoweverTheyWereObtained) {
         {"reversed", At(5), At(2), {}},
         {"empty window", At(3), At(3), {}},
     };
+    // The times and levels a run keeps give the same stretch without reading a line.
+    std::vector<DateTime> times;
+    std::vector<int> levels;
+    for (const std::string& line : list) {
+        times.push_back(RecordDateTime(line));
+        levels.push_back(RecordTanks(line).Total());
+    }
     for (const Case& c : cases) {
-        PeriodRecords r = SelectPeriodRecords(list, c.start, c.end);
-        EXPECT_EQ(r.levels(), c.levels) << c.what;
-        ASSERT_EQ(r.listtl().size(), c.levels.size()) << c.what;
-        for (size_t k = 0; k < r.size(); ++k) {
-            EXPECT_EQ(r.listtl()[k], list[r.IndexOf(k)]) << c.what;
-            EXPECT_EQ(r.listtl().data() + k, &list[r.IndexOf(k)]) << c.what << ": not copied";
+        PeriodRecords read = SelectPeriodRecords(list, c.start, c.end);
+        std::optional<PeriodRecords> kept = SelectConsecutivePeriod(list, times, levels, c.start, c.end);
+        ASSERT_TRUE(kept) << c.what;
+        for (const PeriodRecords* r : {&read, &*kept}) {
+            EXPECT_EQ(r->levels(), c.levels) << c.what;
+            ASSERT_EQ(r->listtl().size(), c.levels.size()) << c.what;
+            for (size_t k = 0; k < r->size(); ++k) {
+                EXPECT_EQ(r->listtl()[k], list[r->IndexOf(k)]) << c.what;
+                EXPECT_EQ(r->listtl().data() + k, &list[r->IndexOf(k)]) << c.what << ": not copied";
+            }
         }
+        EXPECT_TRUE(kept->times().empty()) << c.what;
     }
 }
 
@@ -71,6 +83,16 @@ TEST(PeriodRecords, RecordsOutOfTimeOrderAreCopiedWithTheirIndices) {
     EXPECT_EQ(r.IndexOf(1), 5u);
     EXPECT_EQ(r.listtl()[0], list[3]);
     EXPECT_EQ(r.listtl()[1], list[5]);
+    // From the kept times, such a stretch is left to the lines; one that is consecutive in
+    // the list, though not in time order, is not (times 6 4 5).
+    std::vector<DateTime> times;
+    for (const std::string& line : list) times.push_back(RecordDateTime(line));
+    const std::vector<int> levels = {10, 11, 15, 13, 14, 12};
+    EXPECT_FALSE(SelectConsecutivePeriod(list, times, levels, At(2), At(5)));
+    std::optional<PeriodRecords> run = SelectConsecutivePeriod(list, times, levels, At(3), At(6) + 1);
+    ASSERT_TRUE(run);
+    EXPECT_EQ(run->levels(), (std::vector<int>{15, 13, 14}));
+    EXPECT_EQ(run->IndexOf(0), 2u);
 
     // An error of such a stretch still names its record of the list.
     list[5] = Rec(3, 12, "000100000100", "z");  // record 6 of the list, at time 3

@@ -113,6 +113,33 @@ TEST(CountUsage, EngineOnStillComparesPositionsWithTheRecordBefore) {
     EXPECT_EQ(CountUsage(zero).engineOnStill, 1);
 }
 
+TEST(CountUsage, KeptReadingsCountEveryStretchAsItsLines) {
+    // Engine on, off and neither; ignition changes; still, slow and moving; the same place
+    // written alike, written differently (no hemisphere letter), and a new place.
+    const char* status[] = {"000100000000", "010100000000", "010000000000", "000200000000",
+                            "010100000000", "000000000000", "010100000000"};
+    const char* knots[] = {k0, k5, k02, k50, k3, k31, k0, k03};
+    const char* places[] = {test::kHere, test::kHere, "1925.956, ,09907.500,W",
+                            "1926.000,N,09907.500,W", "1926.000,N,09907.500,W", test::kHere};
+    RecordList list;
+    for (int n = 1; n <= 40; ++n)
+        list.push_back(Rec(n, 100, status[n * 5 % 7], knots[n * 3 % 8], places[n * n % 6]));
+    UsageReadings read;
+    const UsageCounts whole = CountUsage(list, &read);
+    ASSERT_EQ(read.speeds.size(), list.size());
+    ASSERT_EQ(read.states.size(), list.size());
+    EXPECT_EQ(CountUsage(read.speeds, read.states), whole);
+    EXPECT_GT(whole.engineOnStill, 0);
+    EXPECT_GT(whole.ignitionOnToOff, 0);
+    for (size_t a = 0; a < list.size(); ++a)
+        for (size_t b = a; b <= list.size(); ++b) {
+            const UsageCounts lines = CountUsage(RecordSpan(list).subspan(a, b - a));
+            const UsageCounts kept = CountUsage(std::span(read.speeds).subspan(a, b - a),
+                                                std::span(read.states).subspan(a, b - a));
+            EXPECT_EQ(kept, lines) << "records " << a + 1 << " to " << b;
+        }
+}
+
 TEST(CountUsage, MachineryAtOnePlaceStandsStillFromTheSecondRecord) {
     RecordList list;
     for (int n = 1; n <= 40; ++n) list.push_back(Rec(n, 100, "000100000000", k5));

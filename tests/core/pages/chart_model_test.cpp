@@ -86,6 +86,52 @@ TEST(SeriesPoints, SeriesOverTheSameKeysHoldThemOnce) {
     EXPECT_TRUE(std::signbit(minusZero.points[0].x));
 }
 
+TEST(SeriesPoints, ASliceShowsAStretchOfTheStoreUntilEitherChanges) {
+    Series whole, total;
+    for (int i = 0; i < 6; ++i) {
+        whole.Add(100 + i, i);
+        total.Add(100 + i, 10 * i, i % 2 ? kRed : kBlack);
+    }
+    total.points.ShareKeysWith(whole.points);
+    SeriesPoints part = total.points.Slice(2, 3);
+    SeriesPoints keys = whole.points.Slice(2, 3);
+    ASSERT_EQ(part.size(), 3u);
+    EXPECT_EQ(part[0].x, 102);
+    EXPECT_EQ(part.back().y, 40);
+    EXPECT_EQ(Colours(part), (std::vector<std::optional<uint32_t>>{kBlack, kRed, kBlack}));
+    EXPECT_EQ(std::vector<double>(part.Keys().begin(), part.Keys().end()),
+              (std::vector<double>{102, 103, 104}));
+    EXPECT_EQ(std::vector<double>(part.Values().begin(), part.Values().end()),
+              (std::vector<double>{20, 30, 40}));
+    EXPECT_TRUE(part.ShareKeysWith(keys));  // the same keys of the same store
+    EXPECT_FALSE(part.ShareKeysWith(whole.points.Slice(1, 3)));
+
+    // Not the same points as the whole series or as another stretch of it.
+    EXPECT_FALSE(part.SharesStoreWith(total.points));
+    EXPECT_FALSE(part.SharesStoreWith(total.points.Slice(1, 3)));
+    EXPECT_TRUE(part.SharesStoreWith(total.points.Slice(2, 3)));
+
+    // A change to the series leaves the slice as it was, and one to the slice the series.
+    total.points.Set(3, {103, -1, std::nullopt});
+    EXPECT_EQ(part[1].y, 30);
+    part.Set(0, {102, 7, kGreen});
+    part.push_back({105.5, 8, std::nullopt});
+    EXPECT_EQ(total.points[2].y, 20);
+    EXPECT_EQ(total.points.size(), 6u);
+    ASSERT_EQ(part.size(), 4u);
+    EXPECT_EQ(Colours(part), (std::vector<std::optional<uint32_t>>{kGreen, kRed, kBlack, std::nullopt}));
+    EXPECT_EQ(part[3].x, 105.5);
+    EXPECT_EQ(whole.points[3].x, 103);
+
+    // A slice of a slice, and stretches that do not fit, which give nothing.
+    SeriesPoints inner = keys.Slice(1, 2);
+    EXPECT_EQ(inner[0].x, 103);
+    EXPECT_EQ(inner.size(), 2u);
+    EXPECT_TRUE(whole.points.Slice(4, 3).empty());
+    EXPECT_TRUE(whole.points.Slice(2, 0).empty());
+    EXPECT_TRUE(SeriesPoints().Slice(0, 1).empty());
+}
+
 TEST(SeriesPoints, IteratorsWalkThePointsInOrder) {
     Series s;
     for (int i = 0; i < 4; ++i) s.Add(i, 10 - i);
