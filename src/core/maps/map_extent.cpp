@@ -7,8 +7,17 @@ namespace talvero {
 std::vector<TrackPosition> ReadTrackPositions(RecordSpan list) {
     std::vector<TrackPosition> positions;
     positions.reserve(list.size());
-    for (const std::string& line : list)
-        positions.push_back({RecordLatitudeValue(line), RecordLongitudeValue(line)});
+    std::string_view prevTail;
+    for (const std::string& line : list) {
+        // A record that ends like the one before stands where it stood: the accessors read
+        // those characters only.
+        const std::string_view tail = RecordPositionTail(line);
+        if (!positions.empty() && tail == prevTail)
+            positions.push_back(positions.back());
+        else
+            positions.push_back({RecordLatitudeValue(line), RecordLongitudeValue(line)});
+        prevTail = tail;
+    }
     return positions;
 }
 

@@ -1,5 +1,7 @@
 // Track pages: a red polyline through the positions of a list of records, the start marker on
 // the first record, centre and zoom from the extent of the positions.
+#include <bit>
+#include <cstdint>
 #include <limits>
 
 #include "maps/map_extent.h"
@@ -37,6 +39,12 @@ class GapFill {
     size_t first_ = kNone, last_ = kNone;
 };
 
+// Equal values, bit for bit: 0 and -0 are written differently.
+bool SamePosition(const TrackPosition& a, const TrackPosition& b) {
+    return std::bit_cast<uint64_t>(a.lat) == std::bit_cast<uint64_t>(b.lat) &&
+           std::bit_cast<uint64_t>(a.lon) == std::bit_cast<uint64_t>(b.lon);
+}
+
 std::string TrackPageText(const MapPageSite& site, RecordSpan list) {
     const std::vector<TrackPosition> positions = ReadTrackPositions(list);
     const TrackExtent extent = MeasureTrackExtent(positions);
@@ -60,20 +68,28 @@ std::string TrackPageText(const MapPageSite& site, RecordSpan list) {
 
     map_page::Line(out, "\tvar TrajAllCoordinates = [");
     GapFill fill(positions);
-    size_t shown = kNone;  // the record whose text `point` holds: runs of gaps format it once
+    // The line of the point last written, made anew only where the position changes: a
+    // parked vehicle repeats one line for hours.
+    constexpr std::string_view kOpen = "        new google.maps.LatLng(", kClose = "),\r\n";
     std::string point;
+    const TrackPosition* shown = nullptr;
     for (size_t i = 0; i < positions.size(); ++i) {
-        const size_t source = fill.Source(i);
-        if (source != shown) {
-            // RecordLatLng of the source record, from the values already read.
-            point = FormatNumber(positions[source].lat);
+        const TrackPosition& p = positions[fill.Source(i)];
+        if (!shown || !SamePosition(p, *shown)) {
+            // RecordLatLng of the record, from the values already read.
+            point = kOpen;
+            point += FormatNumber(p.lat);
             point += ',';
-            point += FormatNumber(positions[source].lon);
-            shown = source;
+            point += FormatNumber(p.lon);
+            point += kClose;
+            shown = &p;
         }
-        out += "        new google.maps.LatLng(";
-        out += point;
-        map_page::Line(out, i + 1 < positions.size() ? ")," : ")");
+        if (i + 1 < positions.size()) {
+            out += point;
+        } else {  // the last point has no comma
+            out.append(point, 0, point.size() - kClose.size());
+            map_page::Line(out, ")");
+        }
     }
     map_page::Line(out, "];");
     map_page::Line(out, "var TrajAllPath = new google.maps.Polyline({");
