@@ -70,6 +70,14 @@ void PeriodPage::MirrorTimeLine() {
     }
 }
 
+void PeriodPage::ForgetStretch() {
+    stretch_ = {};
+    if (const Chart* chart = ctx_.charts.Find("Chart6"); chart && !chart->series.empty()) {
+        Chart& edit = ctx_.charts.Edit("Chart6");
+        for (const char* name : kChartSeries) edit.Clear(name);
+    }
+}
+
 void PeriodPage::ClearPeriodDetails() {
     Board& b = ctx_.board;
     for (const char* name : kResultLabels) b.SetText(name, "");

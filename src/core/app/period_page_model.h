@@ -40,8 +40,8 @@ class PeriodPage {
     // Forgets the stretch of the previous run.
     void RunStage();
     // The records under analysis are about to be replaced: the stretch, a view into them,
-    // goes with them.
-    void ForgetStretch() { stretch_ = {}; }
+    // goes with them, and so do the points of its chart, which may hold the run's stores.
+    void ForgetStretch();
     // Empties the result labels, hides Chart6 and WebBrowserLT, disables sButtonL1 to L4.
     void ClearPeriodDetails();
 

@@ -179,6 +179,33 @@ TEST_F(MainWindow, DayAndPeriodChoices) {
     EXPECT_TRUE(w.board().Enabled("sButton3"));
 }
 
+// After a run the period's chart shows the graph page's own points of the stretch; they go
+// when the records under analysis are replaced, and the next run's points take their place.
+TEST_F(MainWindow, APeriodDrawsTheGraphPagesPointsOfTheRecordsUnderAnalysis) {
+    auto& w = Window();
+    ASSERT_TRUE(w.sButtonFgrClick(WriteFile("camion.fgr", SimFile())));
+    auto period = [&](size_t first, size_t last) {
+        const RecordList& list = w.data().list;
+        w.time2SectionPositionChanging(RecordDateTime(list[first]) - 1e-6,
+                                       RecordDateTime(list[last]) + 1e-6);
+        w.sButtonL1Click();
+        const SeriesPoints& drawn = w.charts().Get("Chart6").Find("LineSeries4")->points;
+        const SeriesPoints& graph = w.charts().Get("Chart1").Find("Series4")->points;
+        ASSERT_EQ(drawn.size(), last - first + 1);
+        EXPECT_EQ(drawn.Keys().data(), graph.Keys().data() + first);
+        EXPECT_EQ(drawn.Values().data(), graph.Values().data() + first);
+        for (size_t k : {size_t{0}, drawn.size() - 1})
+            EXPECT_EQ(drawn[k].colour, graph[first + k].colour);
+    };
+    period(0, w.data().list.size() - 1);
+    period(100, 700);
+
+    w.cal1Click(EncodeDate(2013, 3, 5));
+    ASSERT_TRUE(w.sButton1Click());
+    for (const Series& s : w.charts().Get("Chart6").series) EXPECT_TRUE(s.points.empty()) << s.name;
+    period(10, 20);
+}
+
 TEST_F(MainWindow, CalendarMarksTheFirstAndLastDay) {
     auto& w = Window();
     ASSERT_TRUE(w.sButtonFgrClick(WriteFile("camion.fgr", SimFile())));
