@@ -14,6 +14,47 @@
 
 namespace talvero {
 
+namespace {
+
+// The graph page's series as whole columns: the five over one array of times, the unix
+// seconds of Series10 beside them.
+class GraphColumns {
+public:
+    explicit GraphColumns(size_t n) : times_(std::make_shared<std::vector<double>>()),
+                                      unix_(std::make_shared<std::vector<double>>()) {
+        for (auto* v : {times_.get(), unix_.get(), &t1_, &t2_, &t3_, &total_}) v->reserve(n);
+        colours_.reserve(n);
+    }
+    void Add(DateTime x, const TankReadings& tanks, bool engineOn) {
+        times_->push_back(x);
+        unix_->push_back(static_cast<double>(DateTimeToUnixValue(x)));
+        t1_.push_back(tanks.tank1);
+        t2_.push_back(tanks.tank2);
+        t3_.push_back(tanks.tank3);
+        total_.push_back(tanks.Total());
+        // The line is red where the engine ran: the legend labels explain it.
+        colours_.push_back(engineOn ? kRed : kBlack);
+    }
+    // The points added so far; `speeds` holds one per record from the first.
+    void MoveTo(Series& t1, Series& t2, Series& t3, Series& total, Series& speed, Series& aux,
+                const std::vector<double>& speeds) {
+        const auto n = static_cast<std::ptrdiff_t>(times_->size());
+        t1.points.Assign(times_, std::move(t1_));
+        t2.points.Assign(times_, std::move(t2_));
+        t3.points.Assign(times_, std::move(t3_));
+        total.points.Assign(times_, std::move(total_), std::move(colours_));
+        speed.points.Assign(times_, std::vector<double>(speeds.begin(), speeds.begin() + n));
+        aux.points.Assign(unix_, std::vector<double>(static_cast<size_t>(n), 0.0));
+    }
+
+private:
+    std::shared_ptr<std::vector<double>> times_, unix_;
+    std::vector<double> t1_, t2_, t3_, total_;
+    std::vector<uint32_t> colours_;
+};
+
+}  // namespace
+
 void AnalysisRun::Run() {
     WindowData& d = ctx_.data;
     d.columns = {};
@@ -133,34 +174,39 @@ void AnalysisRun::FillGraphChart() {
     Series& aux = chart.Get("Series10");
     for (Series* s : {&t1, &t2, &t3, &speed}) s->active = false;
     total.active = true;
-    for (Series* s : {&t1, &t2, &t3, &total, &speed, &aux}) s->points.reserve(list.size());
     // The usage and consumption stages have read the speeds, the engine and the tanks of
-    // every record: only the times are left to convert.
+    // every record: only the times are left to convert, and the series are filled whole.
     const WindowData::RunColumns& known = ctx_.data.columns;
     const bool read = known.usage.speeds.size() == list.size() &&
                       known.usage.states.size() == list.size() && known.tanks.size() == list.size();
-
-    for (size_t i = 0; i < list.size(); ++i) {
-        const std::string& line = list[i];
-        try {
-            DateTime x = RecordDateTime(line);
-            if (read) {
-                const TankReadings& tanks = known.tanks[i];
-                t1.Add(x, tanks.tank1);
-                t2.Add(x, tanks.tank2);
-                t3.Add(x, tanks.tank3);
-                speed.Add(x, known.usage.speeds[i]);
-                aux.Add(static_cast<double>(DateTimeToUnixValue(x)), 0);
-                total.Add(x, tanks.Total(), known.usage.states[i].engine == 1 ? kRed : kBlack);
-                continue;
+    if (read) {
+        GraphColumns columns(list.size());
+        for (size_t i = 0; i < list.size(); ++i) {
+            DateTime x = 0;
+            try {
+                x = RecordDateTime(list[i]);
+            } catch (const ConversionError& e) {
+                // The records before stay drawn, as they would point by point.
+                columns.MoveTo(t1, t2, t3, total, speed, aux, known.usage.speeds);
+                throw e.WithLine("record", static_cast<long>(i) + 1);
             }
-            TankReadings tanks = AddTankPoints(t1, t2, t3, x, line);
-            speed.Add(x, RecordSpeed(line));
-            aux.Add(static_cast<double>(DateTimeToUnixValue(x)), 0);
-            // The line is red where the engine ran: the legend labels explain it.
-            total.Add(x, tanks.Total(), RecordEngine(line) == 1 ? kRed : kBlack);
-        } catch (const ConversionError& e) {
-            throw e.WithLine("record", static_cast<long>(i) + 1);
+            columns.Add(x, known.tanks[i], known.usage.states[i].engine == 1);
+        }
+        columns.MoveTo(t1, t2, t3, total, speed, aux, known.usage.speeds);
+    } else {
+        for (Series* s : {&t1, &t2, &t3, &total, &speed, &aux}) s->points.reserve(list.size());
+        for (size_t i = 0; i < list.size(); ++i) {
+            const std::string& line = list[i];
+            try {
+                DateTime x = RecordDateTime(line);
+                TankReadings tanks = AddTankPoints(t1, t2, t3, x, line);
+                speed.Add(x, RecordSpeed(line));
+                aux.Add(static_cast<double>(DateTimeToUnixValue(x)), 0);
+                // The line is red where the engine ran: the legend labels explain it.
+                total.Add(x, tanks.Total(), RecordEngine(line) == 1 ? kRed : kBlack);
+            } catch (const ConversionError& e) {
+                throw e.WithLine("record", static_cast<long>(i) + 1);
+            }
         }
     }
     for (Series* s : {&t2, &t3, &total, &speed}) s->points.ShareKeysWith(t1.points);

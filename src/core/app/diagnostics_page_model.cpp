@@ -34,6 +34,7 @@ void DiagnosticsPage::RunStage() {
     DiagnoseSensors();
     DiagnoseTankSensors(scan);
     DiagnoseGps(scan);
+    slotTimes_.reset();
 }
 
 void DiagnosticsPage::DiagnosePowerSource(const RecordDiagnostics& scan) {
@@ -74,19 +75,26 @@ void DiagnosticsPage::DiagnosePowerSource(const RecordDiagnostics& scan) {
 }
 
 void DiagnosticsPage::FillPowerChart(const RecordDiagnostics& scan) {
-    const RecordList& list = ctx_.data.list;
-    Series& s = ctx_.charts.Edit("ChartDP1").Get("SeriesDP1");
-    s.Clear();
-    s.points.reserve(list.size());
-    for (size_t i = 0; i < list.size(); ++i)
-        s.Add(AddSeconds(ctx_.data.dateli, 90LL * static_cast<long long>(i)), 1,
-              scan.powerCut[i] == 0 ? kGreen : kRed);
-    ShareRecordTimes(s);
+    FillFlagSeries(ctx_.charts.Edit("ChartDP1").Get("SeriesDP1"), 1, scan.powerCut);
 }
 
-// The diagnostics charts stand on the records' times, which the graph page holds already
-// when both read the same instants.
-void DiagnosticsPage::ShareRecordTimes(Series& s) const {
+std::shared_ptr<std::vector<double>> DiagnosticsPage::SlotTimes() {
+    if (!slotTimes_) {
+        const size_t n = ctx_.data.list.size();
+        slotTimes_ = std::make_shared<std::vector<double>>();
+        slotTimes_->reserve(n);
+        for (size_t i = 0; i < n; ++i)
+            slotTimes_->push_back(AddSeconds(ctx_.data.dateli, 90LL * static_cast<long long>(i)));
+    }
+    return slotTimes_;
+}
+
+void DiagnosticsPage::FillFlagSeries(Series& s, double y, std::span<const uint8_t> flags) {
+    s.Clear();
+    std::vector<uint32_t> colours(flags.size());
+    for (size_t i = 0; i < flags.size(); ++i) colours[i] = flags[i] == 0 ? kGreen : kRed;
+    s.points.Assign(SlotTimes(), std::vector<double>(flags.size(), y), std::move(colours));
+    // The graph page holds the same instants already when the records are 90 seconds apart.
     if (const Chart* graph = ctx_.charts.Find("Chart1"))
         if (const Series* times = graph->Find("Series1")) s.points.ShareKeysWith(times->points);
 }
@@ -157,7 +165,6 @@ void DiagnosticsPage::DiagnoseTankSensors(const RecordDiagnostics& scan) {
 }
 
 void DiagnosticsPage::FillTankChart(const RecordDiagnostics& scan) {
-    const RecordList& list = ctx_.data.list;
     Chart& chart = ctx_.charts.Edit("ChartDT1");
     for (int k = 0; k < 3; ++k) {
         Series& s = chart.Get(kTankSeries[k]);
@@ -167,12 +174,7 @@ void DiagnosticsPage::FillTankChart(const RecordDiagnostics& scan) {
         // switched off in the design.
         s.active = installed;
         if (!installed) continue;
-        const std::vector<uint8_t>& cut = scan.tankCut[static_cast<size_t>(k)];
-        s.points.reserve(list.size());
-        for (size_t i = 0; i < list.size(); ++i)
-            s.Add(AddSeconds(ctx_.data.dateli, 90LL * static_cast<long long>(i)), k + 1,
-                  cut[i] == 0 ? kGreen : kRed);
-        ShareRecordTimes(s);
+        FillFlagSeries(s, k + 1, scan.tankCut[static_cast<size_t>(k)]);
     }
     chart.legendVisible = tanks_.InstalledCount() >= 2;
 }

@@ -3,6 +3,9 @@
 // event lists. Owned by the main window model; the report and the CLI read its results.
 #pragma once
 
+#include <memory>
+#include <span>
+
 #include <string>
 #include <vector>
 
@@ -44,7 +47,10 @@ class DiagnosticsPage {
     void DiagnoseGps(const RecordDiagnostics& scan);
     void FillPowerChart(const RecordDiagnostics& scan);
     void FillTankChart(const RecordDiagnostics& scan);
-    void ShareRecordTimes(Series& s) const;
+    // One point per record at height y, green where its flag is 0 and red elsewhere.
+    void FillFlagSeries(Series& s, double y, std::span<const uint8_t> flags);
+    // The charts' instants: one per record, 90 seconds apart from the first record's time.
+    std::shared_ptr<std::vector<double>> SlotTimes();
     // Selects `index` of the list box; false when the box has no such line.
     bool Select(const char* listBox, int index);
 
@@ -52,6 +58,7 @@ class DiagnosticsPage {
     DiagnosticCounts counts_;
     FlagSwitches power_;
     TankCutDiagnosis tanks_;
+    std::shared_ptr<std::vector<double>> slotTimes_;  // during RunStage
 };
 
 }  // namespace talvero

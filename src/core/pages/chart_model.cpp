@@ -59,6 +59,23 @@ void SeriesPoints::resize(size_t n) {
     if (!s.colours.empty()) s.colours.resize(n, kNoColour);
 }
 
+void SeriesPoints::Assign(std::shared_ptr<std::vector<double>> keys, std::vector<double> values,
+                          std::vector<uint32_t> colours) {
+    auto store = std::make_shared<Store>();
+    store->x = keys ? std::move(keys) : std::make_shared<std::vector<double>>();
+    store->y = std::move(values);
+    store->colours = std::move(colours);
+    // A store holds as many keys as values, and colours for all of them or none; keys of
+    // another length are copied, never changed where other series share them.
+    if (store->x->size() != store->y.size()) {
+        store->x = std::make_shared<std::vector<double>>(*store->x);
+        store->x->resize(store->y.size());
+    }
+    if (!store->colours.empty()) store->colours.resize(store->y.size(), kNoColour);
+    *this = SeriesPoints();
+    data_ = std::move(store);
+}
+
 SeriesPoints SeriesPoints::Slice(size_t first, size_t n) const {
     SeriesPoints s;
     if (n == 0 || first + n > size()) return s;

@@ -115,6 +115,10 @@ public:
             PushBackSlow(p);
         }
     }
+    // Every point at once: `keys` (kept, not copied: series over the same instants may pass
+    // the same), one value and, if any, one colour per key.
+    void Assign(std::shared_ptr<std::vector<double>> keys, std::vector<double> values,
+                std::vector<uint32_t> colours = {});
     // Takes the keys of `from` when they are the very same, so series drawn over one time
     // axis hold it once (a year's graph page: five series of 350 000 times). True if shared.
     bool ShareKeysWith(const SeriesPoints& from);

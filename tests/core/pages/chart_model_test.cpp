@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <vector>
 
 namespace talvero {
@@ -130,6 +131,24 @@ TEST(SeriesPoints, ASliceShowsAStretchOfTheStoreUntilEitherChanges) {
     EXPECT_TRUE(whole.points.Slice(4, 3).empty());
     EXPECT_TRUE(whole.points.Slice(2, 0).empty());
     EXPECT_TRUE(SeriesPoints().Slice(0, 1).empty());
+}
+
+TEST(SeriesPoints, AssignedColumnsShareTheirKeys) {
+    auto keys = std::make_shared<std::vector<double>>(std::vector<double>{1, 2, 3});
+    Series a, b, c;
+    a.points.Assign(keys, {10, 20, 30});
+    b.points.Assign(keys, {5, 6, 7}, {kRed, kBlack, kRed});
+    EXPECT_TRUE(b.points.ShareKeysWith(a.points));
+    EXPECT_EQ(b.points[1].colour, kBlack);
+    EXPECT_FALSE(a.points.HasPointColours());
+    // Keys of another length are copied for that series alone, never cut where shared.
+    c.points.Assign(keys, {1, 2});
+    EXPECT_EQ(c.points.size(), 2u);
+    EXPECT_EQ(keys->size(), 3u);
+    // Changing a series leaves the keys it was given as they were.
+    a.points.Set(0, {-1, 0, std::nullopt});
+    EXPECT_EQ((*keys)[0], 1);
+    EXPECT_EQ(b.points[0].x, 1);
 }
 
 TEST(SeriesPoints, IteratorsWalkThePointsInOrder) {
