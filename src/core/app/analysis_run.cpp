@@ -1,9 +1,9 @@
 #include "app/analysis_run.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "analysis/levels.h"
-#include "app/tank_points.h"
 #include "app/window_steps.h"
 #include "pages/consumption_page.h"
 #include "pages/refill_page.h"
@@ -174,42 +174,26 @@ void AnalysisRun::FillGraphChart() {
     Series& aux = chart.Get("Series10");
     for (Series* s : {&t1, &t2, &t3, &speed}) s->active = false;
     total.active = true;
-    // The usage and consumption stages have read the speeds, the engine and the tanks of
-    // every record: only the times are left to convert, and the series are filled whole.
+    // The usage and consumption stages, earlier in the same run, have read the speeds, the
+    // engine and the tanks of every record (or stopped it): only the times are left to
+    // convert, and the series are filled whole over one array of times.
     const WindowData::RunColumns& known = ctx_.data.columns;
-    const bool read = known.usage.speeds.size() == list.size() &&
-                      known.usage.states.size() == list.size() && known.tanks.size() == list.size();
-    if (read) {
-        GraphColumns columns(list.size());
-        for (size_t i = 0; i < list.size(); ++i) {
-            DateTime x = 0;
-            try {
-                x = RecordDateTime(list[i]);
-            } catch (const ConversionError& e) {
-                // The records before stay drawn, as they would point by point.
-                columns.MoveTo(t1, t2, t3, total, speed, aux, known.usage.speeds);
-                throw e.WithLine("record", static_cast<long>(i) + 1);
-            }
-            columns.Add(x, known.tanks[i], known.usage.states[i].engine == 1);
+    if (known.usage.speeds.size() != list.size() || known.usage.states.size() != list.size() ||
+        known.tanks.size() != list.size())
+        throw std::logic_error("the graph chart needs the usage and consumption stages first");
+    GraphColumns columns(list.size());
+    for (size_t i = 0; i < list.size(); ++i) {
+        DateTime x = 0;
+        try {
+            x = RecordDateTime(list[i]);
+        } catch (const ConversionError& e) {
+            // The records before stay drawn, as they would point by point.
+            columns.MoveTo(t1, t2, t3, total, speed, aux, known.usage.speeds);
+            throw e.WithLine("record", static_cast<long>(i) + 1);
         }
-        columns.MoveTo(t1, t2, t3, total, speed, aux, known.usage.speeds);
-    } else {
-        for (Series* s : {&t1, &t2, &t3, &total, &speed, &aux}) s->points.reserve(list.size());
-        for (size_t i = 0; i < list.size(); ++i) {
-            const std::string& line = list[i];
-            try {
-                DateTime x = RecordDateTime(line);
-                TankReadings tanks = AddTankPoints(t1, t2, t3, x, line);
-                speed.Add(x, RecordSpeed(line));
-                aux.Add(static_cast<double>(DateTimeToUnixValue(x)), 0);
-                // The line is red where the engine ran: the legend labels explain it.
-                total.Add(x, tanks.Total(), RecordEngine(line) == 1 ? kRed : kBlack);
-            } catch (const ConversionError& e) {
-                throw e.WithLine("record", static_cast<long>(i) + 1);
-            }
-        }
+        columns.Add(x, known.tanks[i], known.usage.states[i].engine == 1);
     }
-    for (Series* s : {&t2, &t3, &total, &speed}) s->points.ShareKeysWith(t1.points);
+    columns.MoveTo(t1, t2, t3, total, speed, aux, known.usage.speeds);
     // Shared, not copied: a year is 350 000 points a series.
     WindowData::KeptRecords& kept = ctx_.data.kept;
     kept.tank1 = t1.points;
