@@ -1,5 +1,19 @@
 // talvero-cli: the program's analyses without a window, for checks, scripts and batches.
 #include <iostream>
+#include <string>
+#include <vector>
+
+#ifdef _WIN32
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#include <windows.h>
+
+#include <shellapi.h>  // after windows.h, which it needs
+#endif
 
 #include "cli_args.h"
 #ifdef TALVERO_WITH_REPORT
@@ -21,10 +35,32 @@ const char* kUsage =
     "                     [--day DD/MM/YYYY | --from DD/MM/YYYY --to DD/MM/YYYY]\n"
     "      writes the PDF report of each file and summary.csv into DIR (default: here);\n"
     "      exit code 0 when every file gave its report, 1 when any failed, 2 on bad usage\n";
+
+// The arguments as UTF-8, which the commands take file names in. Windows hands `main` its
+// code page's bytes, where a name outside it is already lost.
+std::vector<std::string> Arguments(int argc, char** argv) {
+#ifdef _WIN32
+    int count = 0;
+    if (wchar_t** wide = CommandLineToArgvW(GetCommandLineW(), &count)) {
+        std::vector<std::string> args;
+        for (int i = 1; i < count; ++i) {
+            const int n =
+                WideCharToMultiByte(CP_UTF8, 0, wide[i], -1, nullptr, 0, nullptr, nullptr);
+            std::string arg(n > 0 ? static_cast<size_t>(n - 1) : 0, '\0');
+            if (n > 1)
+                WideCharToMultiByte(CP_UTF8, 0, wide[i], -1, arg.data(), n, nullptr, nullptr);
+            args.push_back(std::move(arg));
+        }
+        LocalFree(wide);
+        return args;
+    }
+#endif
+    return std::vector<std::string>(argv + 1, argv + argc);
 }
+}  // namespace
 
 int main(int argc, char** argv) {
-    std::vector<std::string> args(argv + 1, argv + argc);
+    std::vector<std::string> args = Arguments(argc, argv);
     if (args.empty() || args[0] == "--help" || args[0] == "-h") {
         std::cout << kUsage;
         return args.empty() ? 1 : 0;

@@ -6,6 +6,11 @@
 
 #include "fgr_sim.h"
 
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#endif
+
 namespace {
 
 std::string Where(const std::string& path) {
@@ -15,6 +20,10 @@ std::string Where(const std::string& path) {
 bool WriteFile(const std::string& path, const std::string& text) {
     std::FILE* file = path.empty() ? stdout : std::fopen(path.c_str(), "wb");
     if (file == nullptr) return false;
+#ifdef _WIN32
+    // Standard output is in text mode there and would turn each "\r\n" into "\r\r\n".
+    if (file == stdout) _setmode(_fileno(stdout), _O_BINARY);
+#endif
     const bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
     const bool closed = path.empty() ? std::fflush(file) == 0 : std::fclose(file) == 0;
     return written && closed;

@@ -10,6 +10,7 @@
 #include "report/trajectory_plot.h"
 #include "settings/data_root.h"
 #include "text/number_text.h"
+#include "text/path_text.h"
 
 namespace talvero {
 
@@ -77,7 +78,7 @@ std::optional<std::filesystem::path> ReportModel::sButtonPDFClick(const std::fil
         for (const ReportItem& item : page.items)
             if (const auto* image = std::get_if<ReportImage>(&item);
                 image && !std::filesystem::is_regular_file(image->file, ec)) {
-                ctx_.desktop.ShowMessage(kImageMissing.Get(lang) + image->file.string());
+                ctx_.desktop.ShowMessage(kImageMissing.Get(lang) + PathToUtf8(image->file));
                 return std::nullopt;
             }
 
@@ -88,7 +89,7 @@ std::optional<std::filesystem::path> ReportModel::sButtonPDFClick(const std::fil
         ctx_.desktop.ShowMessage(std::string(kPdfFailed.Get(lang)) + e.what());
         return std::nullopt;
     }
-    if (target.fellBack) ctx_.desktop.ShowMessage(kSavedIn.Get(lang) + target.file.string());
+    if (target.fellBack) ctx_.desktop.ShowMessage(kSavedIn.Get(lang) + PathToUtf8(target.file));
     ctx_.desktop.OpenDocument(target.file);
     return target.file;
 }

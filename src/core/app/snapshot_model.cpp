@@ -2,6 +2,8 @@
 
 #include <system_error>
 
+#include "text/path_text.h"
+
 namespace talvero {
 
 namespace {
@@ -16,7 +18,7 @@ void SnapshotHost::CopyFile(const std::filesystem::path& from, const std::filesy
 void SnapshotModel::sButtonM5Click() {
     std::filesystem::path file = ShotFile(ctx_.env.dataRoot, ShotKind::Map);
     host_.CaptureMapBrowser(file);
-    ctx_.board.SetText("ImageM", file.string());
+    ctx_.board.SetText("ImageM", PathToUtf8(file));
     ctx_.board.SetEnabled("sButtonM4", true);
 }
 

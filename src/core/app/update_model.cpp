@@ -6,6 +6,7 @@
 
 #include "pages/frame_steps.h"
 #include "settings/data_root.h"
+#include "text/path_text.h"
 #include "update/sha256.h"
 #include "update/update_log.h"
 
@@ -42,7 +43,7 @@ void WritePackage(const std::filesystem::path& file, const std::string& bytes) {
         if (!out) {
             std::error_code ec;
             std::filesystem::remove(part, ec);
-            throw std::runtime_error("cannot write " + part.string());
+            throw std::runtime_error("cannot write " + PathToUtf8(part));
         }
     }
     std::filesystem::rename(part, file);
@@ -53,7 +54,7 @@ void WritePackage(const std::filesystem::path& file, const std::string& bytes) {
 UpdateTransport::Reply LocalFileTransport::FetchControl(const std::string& url) {
     std::optional<std::string> path = FileUrlPath(url);
     if (!path) return {false, "", "no network access: " + url};
-    std::ifstream in(std::filesystem::path(*path), std::ios::binary);
+    std::ifstream in(Utf8ToPath(*path), std::ios::binary);
     if (!in) return {false, "", "cannot read " + *path};
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     return {true, std::move(text), ""};
@@ -165,7 +166,7 @@ UpdateState UpdateModel::DoUpdate() {
         return Fail(UpdateState::SaveFailed, std::string(kSaveFailed.Get(lang)) + e.what(),
                     std::string("save failed: ") + e.what());
     }
-    Log("verified (SHA-256 " + digest + "), started " + file.string());
+    Log("verified (SHA-256 " + digest + "), started " + PathToUtf8(file));
     state_ = UpdateState::Started;
     ctx_.desktop.OpenDocument(file);
     return state_;

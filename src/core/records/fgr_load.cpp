@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "records/text_lines.h"
+#include "text/path_text.h"
 
 namespace talvero {
 
@@ -153,7 +154,7 @@ std::string_view RawLines::Payload(size_t i) {
 }
 
 LoadResult LoadFgrFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(Utf8ToPath(path), std::ios::binary);
     if (!in) {
         return LoadError{LoadError::Kind::Unreadable,
                          path + ": cannot be read (" + std::strerror(errno) + ")", 0, 0};

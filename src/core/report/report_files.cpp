@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "settings/data_root.h"
+#include "text/path_text.h"
 
 namespace talvero {
 
@@ -37,8 +38,8 @@ bool IsWritableDirectory(const std::filesystem::path& dir) {
 ReportTargetChoice ReportTarget(const std::filesystem::path& cwd,
                                 const std::filesystem::path& dataRoot,
                                 const std::string& fileName) {
-    if (IsWritableDirectory(cwd)) return {cwd / fileName, false};
-    return {PdfDir(dataRoot) / fileName, true};
+    if (IsWritableDirectory(cwd)) return {cwd / Utf8ToPath(fileName), false};
+    return {PdfDir(dataRoot) / Utf8ToPath(fileName), true};
 }
 
 }  // namespace talvero

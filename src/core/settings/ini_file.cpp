@@ -4,19 +4,22 @@
 #include <cerrno>
 #include <chrono>
 #include <climits>
-#include <fstream>
-#include <iterator>
 #include <random>
 #include <sstream>
 #include <system_error>
 
 #include "text/conversion.h"
 #include "text/number_text.h"
+#include "text/path_text.h"
 
 #ifdef _WIN32
-#include <fcntl.h>
-#include <io.h>
-#include <sys/stat.h>
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#include <windows.h>
 #else
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -27,17 +30,8 @@ namespace talvero {
 
 namespace fs = std::filesystem;
 
-namespace {
-// UTF-8 whatever the platform; path::string() may throw on Windows for a name outside the
-// ANSI code page.
-std::string PathText(const fs::path& path) {
-    std::u8string text = path.u8string();
-    return std::string(text.begin(), text.end());
-}
-}  // namespace
-
 IniWriteError::IniWriteError(fs::path path, const std::string& reason)
-    : std::runtime_error("cannot write '" + PathText(path) + "': " + reason),
+    : std::runtime_error("cannot write '" + PathToUtf8(path) + "': " + reason),
       path_(std::move(path)) {}
 
 namespace {
@@ -87,13 +81,13 @@ fs::path TemporaryName(const fs::path& target) {
 // renaming one) are removed once they are old enough that no running save can own them.
 void RemoveStaleTemporaries(const fs::path& target) {
     constexpr auto kStale = std::chrono::minutes(10);
-    const std::string prefix = target.filename().string() + ".";
+    const std::string prefix = PathToUtf8(target.filename()) + ".";
     std::error_code ec;
     fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
     fs::directory_iterator it(folder, ec), end;
     const auto now = fs::file_time_type::clock::now();
     for (; !ec && it != end; it.increment(ec)) {
-        std::string name = it->path().filename().string();
+        std::string name = PathToUtf8(it->path().filename());
         if (name.size() <= prefix.size() + 4 || name.compare(0, prefix.size(), prefix) != 0 ||
             !name.ends_with(".tmp"))
             continue;
@@ -111,89 +105,157 @@ void RemoveStaleTemporaries(const fs::path& target) {
 
 #ifdef _WIN32
 
-using FileTicks = fs::file_time_type::duration;
+// FILETIME units: 100 ns since 1601.
+using FileTicks = std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>;
 
-std::int64_t NowTicks() {
-    return fs::file_time_type::clock::now().time_since_epoch().count();
+std::int64_t Ticks(const FILETIME& time) {
+    return static_cast<std::int64_t>((std::uint64_t{time.dwHighDateTime} << 32) |
+                                     time.dwLowDateTime);
 }
 
-// std::filesystem offers no file identity here; size, time and, for a recent file, the content
-// hash have to do.
-bool StatPath(const fs::path& path, FileStamp& stamp, bool& missing, std::string& error) {
-    std::error_code ec;
-    fs::file_status status = fs::status(path, ec);
-    missing = status.type() == fs::file_type::not_found;
-    if (missing) return true;
-    if (ec) {
-        error = ec.message();
+std::int64_t NowTicks() {
+    FILETIME now;
+    GetSystemTimeAsFileTime(&now);
+    return Ticks(now);
+}
+
+std::string WindowsErrorText(DWORD error) {
+    return std::system_category().message(static_cast<int>(error));
+}
+
+bool IsMissing(DWORD error) {
+    return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
+}
+
+// The fstat of Windows: the volume and file index tell a file replaced by a rename from the
+// one before, and the change time moves even when someone puts the write time back.
+bool StampOf(HANDLE file, FileStamp& stamp, std::string& error) {
+    BY_HANDLE_FILE_INFORMATION info;
+    if (!GetFileInformationByHandle(file, &info)) {
+        error = WindowsErrorText(GetLastError());
         return false;
     }
-    if (!fs::is_regular_file(status)) {
-        error = "not a regular file";
+    if (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
+        error = ErrnoText(EISDIR);
         return false;
     }
     stamp = {};
     stamp.exists = true;
-    stamp.size = fs::file_size(path, ec);
-    if (!ec) stamp.mtime = fs::last_write_time(path, ec).time_since_epoch().count();
-    if (ec) {
-        error = ec.message();
-        return false;
-    }
+    stamp.size = (std::uintmax_t{info.nFileSizeHigh} << 32) | info.nFileSizeLow;
+    stamp.mtime = Ticks(info.ftLastWriteTime);
+    FILE_BASIC_INFO basic;
+    if (GetFileInformationByHandleEx(file, FileBasicInfo, &basic, sizeof basic))
+        stamp.ctime = basic.ChangeTime.QuadPart;
+    stamp.device = info.dwVolumeSerialNumber;
+    stamp.inode = (std::uint64_t{info.nFileIndexHigh} << 32) | info.nFileIndexLow;
     return true;
+}
+
+// Every other opener may read, write, delete or rename the file meanwhile: a reader here
+// never makes another program's save fail.
+HANDLE OpenShared(const fs::path& path, DWORD access, DWORD flags) {
+    return CreateFileW(path.c_str(), access, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                       nullptr, OPEN_EXISTING, flags, nullptr);
+}
+
+bool StatPath(const fs::path& path, FileStamp& stamp, bool& missing, std::string& error) {
+    missing = false;
+    // Backup semantics open folders too, so that one is told apart from a missing file.
+    HANDLE file = OpenShared(path, FILE_READ_ATTRIBUTES, FILE_FLAG_BACKUP_SEMANTICS);
+    if (file == INVALID_HANDLE_VALUE) {
+        const DWORD code = GetLastError();
+        missing = IsMissing(code);
+        error = WindowsErrorText(code);
+        return missing;
+    }
+    const bool known = StampOf(file, stamp, error);
+    CloseHandle(file);
+    return known;
 }
 
 Snapshot ReadSnapshot(const fs::path& path) {
     Snapshot snap;
-    bool missing = false;
-    // Stamp first, content second: a change in between shows up as a newer stamp next time.
-    if (!StatPath(path, snap.stamp, missing, snap.error)) {
-        snap.status = Snapshot::kError;
+    HANDLE file = OpenShared(path, GENERIC_READ, FILE_FLAG_SEQUENTIAL_SCAN);
+    if (file == INVALID_HANDLE_VALUE) {
+        const DWORD code = GetLastError();
+        if (!IsMissing(code)) {
+            snap.status = Snapshot::kError;
+            snap.error = WindowsErrorText(code);
+        }
         return snap;
     }
-    if (missing) return snap;
-    std::ifstream in(path, std::ios::binary);
-    if (in) snap.text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    if (!in.is_open() || in.bad()) {
+    auto fail = [&](std::string reason) {
+        CloseHandle(file);
         snap.status = Snapshot::kError;
-        snap.error = ErrnoText(errno);
+        snap.error = std::move(reason);
         return snap;
+    };
+    // The stamp of the very file that is read, taken before its content: a change in between
+    // shows up as a newer stamp next time.
+    if (!StampOf(file, snap.stamp, snap.error)) return fail(std::move(snap.error));
+    snap.text.reserve(static_cast<size_t>(snap.stamp.size));
+    char buffer[16384];
+    for (;;) {
+        DWORD n = 0;
+        if (!ReadFile(file, buffer, sizeof buffer, &n, nullptr))
+            return fail(WindowsErrorText(GetLastError()));
+        if (n == 0) break;
+        snap.text.append(buffer, n);
     }
+    CloseHandle(file);
     snap.status = Snapshot::kRead;
     return snap;
 }
 
+// Moves the file over the target and reaches the disk before returning. A reader that opened
+// the target without sharing deletion (a virus scanner, an indexer, another program) blocks
+// the move for a moment, so that is tried again for a while.
+bool MoveOver(const fs::path& from, const fs::path& to, DWORD& error) {
+    for (int attempt = 0;; ++attempt) {
+        if (MoveFileExW(from.c_str(), to.c_str(),
+                        MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+            return true;
+        error = GetLastError();
+        if ((error != ERROR_ACCESS_DENIED && error != ERROR_SHARING_VIOLATION) || attempt == 20)
+            return false;
+        Sleep(25);
+    }
+}
+
+// Write a temporary file, flush it to the disk, then move it over the target: a reader or a
+// crash sees either the old file or the new one, never a part.
 FileStamp SaveAtomically(const fs::path& target, std::string_view text) {
     fs::path temp;
-    int fd = -1;
-    for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
+    HANDLE file = INVALID_HANDLE_VALUE;
+    DWORD code = 0;
+    for (int attempt = 0; file == INVALID_HANDLE_VALUE && attempt < 100; ++attempt) {
         temp = TemporaryName(target);
-        fd = _wopen(temp.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY, _S_IREAD | _S_IWRITE);
-        if (fd < 0 && errno != EEXIST) break;
+        file = CreateFileW(temp.c_str(), GENERIC_WRITE | FILE_READ_ATTRIBUTES, 0, nullptr,
+                           CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (file == INVALID_HANDLE_VALUE && (code = GetLastError()) != ERROR_FILE_EXISTS) break;
     }
-    if (fd < 0) throw IniWriteError(target, "cannot create a temporary file: " + ErrnoText(errno));
+    if (file == INVALID_HANDLE_VALUE)
+        throw IniWriteError(target, "cannot create a temporary file: " + WindowsErrorText(code));
     auto fail = [&](const std::string& reason) {
-        if (fd >= 0) _close(fd);
-        std::error_code ignored;
-        fs::remove(temp, ignored);
+        if (file != INVALID_HANDLE_VALUE) CloseHandle(file);
+        DeleteFileW(temp.c_str());
         throw IniWriteError(target, reason);
     };
     for (size_t done = 0; done < text.size();) {
-        int n = _write(fd, text.data() + done, static_cast<unsigned>(text.size() - done));
-        if (n < 0) fail(ErrnoText(errno));
-        done += static_cast<size_t>(n);
+        const DWORD chunk = static_cast<DWORD>(std::min<size_t>(text.size() - done, 1u << 30));
+        DWORD n = 0;
+        if (!WriteFile(file, text.data() + done, chunk, &n, nullptr))
+            fail(WindowsErrorText(GetLastError()));
+        done += n;
     }
-    if (_commit(fd) != 0) fail(ErrnoText(errno));
-    int closed = _close(fd);
-    fd = -1;
-    if (closed != 0) fail(ErrnoText(errno));
+    if (!FlushFileBuffers(file)) fail(WindowsErrorText(GetLastError()));
     FileStamp stamp;
-    bool missing = false;
     std::string error;
-    StatPath(temp, stamp, missing, error);
-    std::error_code ec;
-    fs::rename(temp, target, ec);  // MoveFileEx with replace: the target is never half written
-    if (ec) fail(ec.message());
+    if (!StampOf(file, stamp, error)) fail(error);
+    const bool closed = CloseHandle(file);
+    file = INVALID_HANDLE_VALUE;
+    if (!closed) fail(WindowsErrorText(GetLastError()));
+    if (!MoveOver(temp, target, code)) fail(WindowsErrorText(code));
     return stamp;
 }
 

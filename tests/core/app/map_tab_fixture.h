@@ -2,11 +2,10 @@
 // recording fake surface and an idle timer, built and shown as the window does at start-up.
 #pragma once
 
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 
+#include "../settings/ini_test_folder.h"
 #include "app/map_tab_model.h"
 #include "fake_map_surface.h"
 #include "window_fixture.h"
@@ -25,12 +24,7 @@ class MapTabTest : public WindowTest {
     }
     void Geo(const std::string& text) { WriteFile("geo.ini", text); }
     void Mar(const std::string& text) { WriteFile("mar.ini", text); }
-    std::string Read(const std::string& name) const {
-        std::ifstream in(root_ / name, std::ios::binary);
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
+    std::string Read(const std::string& name) const { return IniLines(root_ / name); }
     Board& B() { return window_.board(); }
     // As the shell does before a check box's handler: the new state into the Board.
     void Check(const char* box, bool ticked) { B().SetChecked(box, ticked); }

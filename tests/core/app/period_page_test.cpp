@@ -349,8 +349,11 @@ class KeptStretchTest : public PeriodPageTest {
         }
         s.levels = page_->listtltt();
         if (auto p = page_->anaPosition()) s.position = {{p->anaLa, p->anaLo}};
-        std::ifstream in(env_.dataRoot / "maps" / "trajtl.html", std::ios::binary);
-        s.page.assign(std::istreambuf_iterator<char>(in), {});
+        {
+            // Closed before the removal: Windows removes no open file.
+            std::ifstream in(env_.dataRoot / "maps" / "trajtl.html", std::ios::binary);
+            s.page.assign(std::istreambuf_iterator<char>(in), {});
+        }
         std::filesystem::remove(env_.dataRoot / "maps" / "trajtl.html");
         return s;
     }

@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
-#include <sstream>
 
+#include "../settings/ini_test_folder.h"
 #include "maps/markers.h"
 #include "settings/ini_file.h"
 #include "text/conversion.h"
@@ -86,12 +86,7 @@ class StoreFileTest : public ::testing::Test {
         std::error_code ec;
         std::filesystem::remove_all(dir_, ec);
     }
-    std::string Text(const char* name) const {
-        std::ifstream in(dir_ / name, std::ios::binary);
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
+    std::string Text(const char* name) const { return test::IniLines(dir_ / name); }
     std::filesystem::path dir_;
 };
 

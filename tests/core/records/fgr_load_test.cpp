@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "../settings/ini_test_folder.h"
 #include "../test_support.h"
 #include "records/selection.h"
 #include "records/text_lines.h"
@@ -9,6 +14,7 @@
 namespace talvero {
 namespace {
 
+namespace fs = std::filesystem;
 using test::Header;
 using test::Join;
 using test::Raw;
@@ -149,6 +155,19 @@ TEST(FgrLoad, FileNameOnlyTakesThePartAfterTheLastSeparator) {
     EXPECT_EQ(FileNameOnly("C:\\datos\\camion.fgr"), "camion.fgr");
     EXPECT_EQ(FileNameOnly("/home/u/camion 1.fgr"), "camion 1.fgr");
     EXPECT_EQ(FileNameOnly("camion.fgr"), "");
+}
+
+// The window hands over the chosen path as UTF-8, whatever the platform's own code page.
+TEST(FgrLoad, FileIsReadFromItsUtf8Path) {
+    test::IniTestFolder folder;
+    auto text = [](const std::u8string& utf8) { return std::string(utf8.begin(), utf8.end()); };
+    for (const std::u8string name : {u8"camión ñ.fgr", u8"日本.fgr"}) {
+        const fs::path file = folder.path() / name;
+        std::ofstream(file, std::ios::binary) << Join(File(Minutes(4)));
+        const LoadedFile f = Ok(LoadFgrFile(text(file.u8string())));
+        EXPECT_EQ(f.list.size(), 4u) << text(name);
+        EXPECT_EQ(f.fileName, text(name));
+    }
 }
 
 TEST(FgrLoad, TheFileIsHeldOnceAndItsLinesComeBackAsRead) {

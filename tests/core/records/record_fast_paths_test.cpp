@@ -268,9 +268,9 @@ TEST(FormatNumberFastPath, AgreesWithTheGeneralConversion) {
 }
 
 TEST(LRound, AgreesWithTheLibrary) {
-    std::vector<double> values = {0.0, -0.0, 0.5, -0.5, 1.5, -1.5, 2.5, 0.49999999999999994,
-                                  -0.49999999999999994, 4503599627370495.5, -4503599627370495.5,
-                                  4503599627370496.0, 1e18, -1e18, 123.4999999, 86400.0 * 41000.25};
+    std::vector<double> values = {0.0, -0.0, 0.5, -0.5, 1.5, -1.5, 2.5, 4503599627370495.5,
+                                  -4503599627370495.5, 4503599627370496.0, 1e18, -1e18,
+                                  123.4999999, 86400.0 * 41000.25};
     std::mt19937_64 rng(3);
     std::uniform_real_distribution<double> wide(-1e12, 1e12), narrow(-3, 3);
     for (int i = 0; i < 20000; ++i) {
@@ -279,6 +279,19 @@ TEST(LRound, AgreesWithTheLibrary) {
         values.push_back(std::round(narrow(rng) * 8) / 2);  // halves
     }
     for (double v : values) EXPECT_EQ(LRound(v), std::llround(v)) << Num(v);
+}
+
+// One ulp below a half, checked against the exact result: mingw-w64's llround compares
+// ceil(x) - x with 0.5, and for 0.49999999999999994 that difference rounds to 0.5 itself.
+TEST(LRound, JustBelowAHalfGoesDown) {
+    struct Case {
+        double v;
+        long long expected;
+    } cases[] = {{0.49999999999999994, 0},
+                 {-0.49999999999999994, 0},
+                 {1.4999999999999998, 1},
+                 {-2.4999999999999996, -2}};
+    for (const Case& c : cases) EXPECT_EQ(LRound(c.v), c.expected) << Num(c.v);
 }
 
 }  // namespace

@@ -66,6 +66,16 @@ TEST_F(ReportFolder, TargetFallsBackToThePdfFolder) {
     EXPECT_TRUE(t.fellBack);
 }
 
+// The name comes from the data file's as UTF-8 text, and keeps its letters on every platform.
+TEST_F(ReportFolder, TargetKeepsANameOutsideAscii) {
+    const std::filesystem::path name(u8"camión ñ 日本.pdf");
+    for (bool writable : {true, false}) {
+        const std::filesystem::path cwd = writable ? root_ / "cwd" : Unwritable();
+        ReportTargetChoice t = ReportTarget(cwd, root_ / "data", "camión ñ 日本.pdf");
+        EXPECT_EQ(t.file, (writable ? cwd : root_ / "data" / "pdf") / name);
+    }
+}
+
 TEST(SnapshotNames, ProposalsFromEconomicNumberAndPeriodStart) {
     EXPECT_EQ(MapShotName("117"), "117_mapa.bmp");
     EXPECT_EQ(PeriodShotName("117", "01/05/2013 14:30"), "Det_117_01052013_1430.bmp");

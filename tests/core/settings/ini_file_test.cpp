@@ -207,6 +207,24 @@ TEST(IniFile, SaveRemovesOldTemporariesOfKilledSaves) {
                                                         "geo.ini.3fa9c2d1e0b4.tmp"}));
 }
 
+// Names outside ASCII, the file's own or another in its folder, take the same way: on Windows
+// they are outside the ANSI code page a narrow path string would use.
+TEST(IniFile, SaveRemovesOldTemporariesWhateverTheNames) {
+    IniTestFolder folder;
+    const fs::path names[] = {fs::path(u8"configuración.ini.3fa9c2d1e0b4.tmp"),
+                              fs::path(u8"日本.ini.3fa9c2d1e0b4.tmp")};
+    for (const fs::path& name : names) {
+        std::ofstream(folder.path() / name) << "[half";
+        fs::last_write_time(folder.path() / name,
+                            fs::file_time_type::clock::now() - std::chrono::minutes(60));
+    }
+    IniFile ini(folder.path() / fs::path(u8"configuración.ini"));
+    ini.WriteInteger("s", "k", 1);
+    EXPECT_EQ(folder.Names(),
+              (std::vector<std::string>{"configuración.ini", "日本.ini.3fa9c2d1e0b4.tmp"}));
+    EXPECT_EQ(IniFile(ini.path()).Read("s", "k"), "1");
+}
+
 TEST(IniFile, WriteThatChangesNothingLeavesTheFileAlone) {
     IniTestFolder folder;
     IniFile ini(folder / "config.ini");

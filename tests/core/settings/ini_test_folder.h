@@ -35,11 +35,13 @@ class IniTestFolder {
     const std::filesystem::path& path() const { return path_; }
     std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
 
-    // Names of everything directly inside, sorted.
+    // Names of everything directly inside, as UTF-8, sorted.
     std::vector<std::string> Names() const {
         std::vector<std::string> names;
-        for (const auto& entry : std::filesystem::directory_iterator(path_))
-            names.push_back(entry.path().filename().string());
+        for (const auto& entry : std::filesystem::directory_iterator(path_)) {
+            const std::u8string name = entry.path().filename().u8string();
+            names.emplace_back(name.begin(), name.end());
+        }
         std::sort(names.begin(), names.end());
         return names;
     }
@@ -60,6 +62,23 @@ inline void WriteBytes(const std::filesystem::path& path, const std::string& tex
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out << text;
     ASSERT_TRUE(out.good()) << path;
+}
+
+// The text of a file IniFile wrote, with its line ends shown as "\n": for the tests of what
+// the lines say, on every platform.
+inline std::string IniLines(const std::filesystem::path& path) {
+    std::string text = ReadBytes(path);
+    if (kIniLineEnd == "\n") return text;
+    std::string lines;
+    for (size_t at = 0; at < text.size();) {
+        if (text.compare(at, kIniLineEnd.size(), kIniLineEnd) == 0) {
+            lines += '\n';
+            at += kIniLineEnd.size();
+        } else {
+            lines += text[at++];
+        }
+    }
+    return lines;
 }
 
 // Each line followed by `line_end`, by default the one the program writes.
