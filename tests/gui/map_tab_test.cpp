@@ -29,6 +29,7 @@
 #include "binding/list_box.h"
 #include "map/icon_painter.h"
 #include "settings/data_root.h"
+#include "support/picture_compare.h"
 #include "shell_fixture.h"
 #include "test_application.h"
 
@@ -85,8 +86,8 @@ void ClickLabel(QLabel* label) {
 
 bool SamePicture(const QLabel* label, const QImage& expected) {
     const QPixmap pixmap = label->pixmap();
-    return !pixmap.isNull() && pixmap.toImage().convertToFormat(QImage::Format_ARGB32) ==
-                                   expected.convertToFormat(QImage::Format_ARGB32);
+    return !pixmap.isNull() &&
+           talvero::testing::PictureDifference(pixmap.toImage(), expected).isEmpty();
 }
 
 // The file as configparser reads it, against {"Section": [[key, value], ...]}.

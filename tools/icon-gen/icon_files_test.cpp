@@ -1,7 +1,8 @@
 // The icon files of the web folder against the core and the painter: every icon the core can
-// name exists and shows exactly what the painter draws now (regenerate with
-// `icon-gen write web` after changing the painter, and review the sheet), and the icons
-// themselves are what the picker needs: 32 x 37, transparent, antialiased, all different.
+// name exists and shows what the painter draws now, up to the rounding of antialiased edges
+// that differs between processors (regenerate with `icon-gen write web` after changing the
+// painter, and review the sheet), and the icons themselves are what the picker needs:
+// 32 x 37, transparent, antialiased, all different.
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -14,6 +15,7 @@
 
 #include "map/icon_painter.h"
 #include "maps/icon_codes.h"
+#include "support/picture_compare.h"
 
 using namespace talvero;
 using namespace talvero::gui;
@@ -26,9 +28,10 @@ const QDir kWeb(QStringLiteral(TALVERO_SOURCE_DIR "/web"));
 QString Compare(const QString& relative, const QImage& drawn) {
     const QImage stored(kWeb.filePath(relative));
     if (stored.isNull()) return relative + QStringLiteral(": missing");
-    if (stored.convertToFormat(QImage::Format_ARGB32) !=
-        drawn.convertToFormat(QImage::Format_ARGB32))
-        return relative + QStringLiteral(": differs from the painter (icon-gen write web)");
+    const QString difference = testing::PictureDifference(stored, drawn);
+    if (!difference.isEmpty())
+        return relative + QStringLiteral(": differs from the painter, ") + difference +
+               QStringLiteral(" (icon-gen write web)");
     return {};
 }
 
@@ -61,6 +64,48 @@ class IconFilesTest : public QObject {
         }
         QCOMPARE(codes, 105 + 105 + 70);
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
+    }
+
+    // The comparison forgives what processors round differently and nothing a person would see:
+    // another digit, another colour, a tint over the whole icon, another size.
+    void comparisonSeesRealChanges() {
+        const QImage pin = PaintPin(18, kRedPin).convertToFormat(QImage::Format_ARGB32);
+
+        QImage rounded = pin;  // one level off on about 4 % of the pixels, all on soft edges
+        int touched = 0;
+        for (int y = 0; y < rounded.height(); ++y)
+            for (int x = 0;
+                 x < rounded.width() && touched < rounded.width() * rounded.height() / 25; ++x) {
+                const QRgb c = rounded.pixel(x, y);
+                if (qAlpha(c) == 0 || qAlpha(c) == 255 || qRed(c) == 255) continue;
+                rounded.setPixel(x, y, qRgba(qRed(c) + 1, qGreen(c), qBlue(c), qAlpha(c)));
+                ++touched;
+            }
+        QVERIFY(touched > 0);
+        QCOMPARE(testing::PictureDifference(rounded, pin), QString());
+
+        QImage tinted = pin;
+        for (int y = 0; y < tinted.height(); ++y)
+            for (int x = 0; x < tinted.width(); ++x) {
+                const QRgb c = tinted.pixel(x, y);
+                tinted.setPixel(x, y,
+                                qRgba(qRed(c), qGreen(c), std::min(255, qBlue(c) + 2), qAlpha(c)));
+            }
+
+        const struct {
+            const char* what;
+            QImage image;
+        } changed[] = {
+            {"another digit", PaintPin(19, kRedPin)},
+            {"another number of digits", PaintPin(1, kRedPin)},
+            {"another colour", PaintPin(18, kBluePin)},
+            {"another pictogram", PaintPictogram(1)},
+            {"a faint tint everywhere", tinted},
+            {"another size", pin.scaled(kIconWidth + 1, kIconHeight)},
+            {"nothing", QImage()},
+        };
+        for (const auto& c : changed)
+            QVERIFY2(!testing::PictureDifference(c.image, pin).isEmpty(), c.what);
     }
 
     // Codes that name no image draw nothing.
