@@ -12,9 +12,9 @@ file=${1:-$root/samples/truck_2days.fgr}
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ "${QT_QPA_PLATFORM:-}" != "offscreen" ]; then
   echo "No display found (DISPLAY and WAYLAND_DISPLAY are empty): showing the analysis as text." >&2
   echo "+ talvero-cli analyse $file" >&2
-  exec "$build/src/cli/talvero-cli" analyse "$file"
+  exec "$build/bin/talvero-cli" analyse "$file"
 fi
 
 # Qt WebEngine's sandbox refuses to start as root.
 [ "$(id -u)" -eq 0 ] && export QTWEBENGINE_DISABLE_SANDBOX=1
-exec "$build/src/gui/talvero-analyse" "$file"
+exec "$build/bin/talvero-analyse" "$file"

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds everything with warnings as errors and runs every test, then builds the suite once
-# more under AddressSanitizer and UndefinedBehaviorSanitizer and runs it there.
+# more under AddressSanitizer and UndefinedBehaviorSanitizer and runs it there, and the core
+# and its tests for Windows, run under wine.
 set -euo pipefail
 root=$(cd "$(dirname "$0")" && pwd)
 "$root/scripts/install-deps.sh"
@@ -11,3 +12,4 @@ root=$(cd "$(dirname "$0")" && pwd)
   ctest --output-on-failure -j"$(nproc)"
 )
 "$root/scripts/test-sanitizers.sh"
+"$root/scripts/test-windows.sh"

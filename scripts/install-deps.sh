@@ -3,6 +3,8 @@
 # the machine does not have yet. Safe to run again: it only installs what is missing.
 set -euo pipefail
 
+# The one list of what a fresh machine gets: scripts/check-packages.py (a CTest test) reads
+# this array and fails when the build uses a package that it does not bring.
 packages=(
   # compilers and build
   build-essential g++ cmake ninja-build pkg-config clang-format
@@ -11,10 +13,14 @@ packages=(
   # settings files
   libsimpleini-dev
   # the desktop program
-  qt6-base-dev qt6-base-dev-tools qt6-webengine-dev qt6-webchannel-dev libqcustomplot-dev
-  libgl-dev fonts-liberation
+  qt6-base-dev qt6-base-dev-tools qt6-webengine-dev qt6-webchannel-dev qt6-pdf-dev libqcustomplot-dev
+  libgl-dev fonts-liberation qt6-translations-l10n
   # looking at what the program draws, headless
   poppler-utils xvfb xauth
+  # installing and packaging: the desktop entry and file type checked, the .deb's dependencies
+  desktop-file-utils shared-mime-info dpkg-dev
+  # the core and its tests built for Windows and run under wine (scripts/test-windows.sh)
+  g++-mingw-w64-x86-64-posix wine wine64
 )
 
 missing=()

@@ -32,7 +32,7 @@ if [ -z "${TALVERO_MAPS_API_BASE:-}" ]; then
 fi
 
 if [ "${SCREENSHOTS_XVFB:-0}" = 1 ] && command -v xvfb-run >/dev/null; then
-  xvfb-run -a -s "-screen 0 1280x900x24" "$build/src/gui/talvero-analyse" --screenshots "$out" "$file"
+  xvfb-run -a -s "-screen 0 1280x900x24" "$build/bin/talvero-analyse" --screenshots "$out" "$file"
 else
-  QT_QPA_PLATFORM=offscreen "$build/src/gui/talvero-analyse" --screenshots "$out" "$file" 2>/dev/null
+  QT_QPA_PLATFORM=offscreen "$build/bin/talvero-analyse" --screenshots "$out" "$file" 2>/dev/null
 fi

@@ -1,6 +1,10 @@
 #include "cli_args.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+
+#include "app/install_paths.h"
 
 namespace talvero::cli {
 
@@ -28,7 +32,15 @@ void CheckDayChoice(const DayChoice& c) {
     if (c.from.has_value() != c.to.has_value()) throw UsageError("--from and --to go together");
 }
 
-std::string DefaultWebBase() { return "file://" TALVERO_WEB_DIR "/"; }
+std::string DefaultWebBase() {
+    std::string base = InstalledWebBase();
+    if (base.empty() && !std::getenv("TALVERO_WEB_BASE"))
+        std::fprintf(stderr,
+                     "warning: no web folder beside %s (web/ or ../share/talvero-analyse/web); "
+                     "map pages will show no icons\n",
+                     ExecutableFile().string().c_str());
+    return base;
+}
 
 std::string AbsolutePath(const std::string& path) {
     std::error_code ec;

@@ -32,7 +32,8 @@ std::string AbsolutePath(const std::string& path);
 int RecordsCommand(const std::vector<std::string>& args);
 int AnalyseCommand(const std::vector<std::string>& args);
 
-// The program's own web folder as a file URL (welcome and help pages, icons).
+// The program's own web folder as a file URL (welcome and help pages, icons), found from the
+// executable; "" with a warning when it is missing.
 std::string DefaultWebBase();
 
 }  // namespace talvero::cli

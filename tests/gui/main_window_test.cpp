@@ -2,7 +2,11 @@
 // show in the widgets, the calendar and the period button reaching the model, the graph zoom,
 // and a screenshot for review.
 #include <QAction>
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QFileDialog>
 #include <QLabel>
+#include <QMessageBox>
 #include <QMainWindow>
 #include <QProgressBar>
 #include <QPushButton>
@@ -193,7 +197,7 @@ class MainWindowTest : public QObject {
         qputenv("TALVERO_HOME", home.path().toUtf8());
         QtDesktop desktop;
         desktop.SetQuiet(true);
-        Shell s(desktop, AppEnvironment::FromProcess(DefaultWebBase().toStdString()));
+        Shell s(desktop, AppEnvironment::FromProcess(SourceWebBase().toStdString()));
         desktop.Attach(&s);
         s.Start();
         s.Show();
@@ -210,6 +214,46 @@ class MainWindowTest : public QObject {
             QImage saved(home.filePath(QStringLiteral("pdf/") + QLatin1String(image)));
             QVERIFY2(!saved.isNull(), image);
             QVERIFY(saved.width() > 100);
+        }
+    }
+
+    // Qt's own texts (standard buttons, message boxes, the file dialog, which is Qt's and not
+    // the platform's) in the language the window shows.
+    void qtDialogsSpeakTheWindowsLanguage() {
+        const struct {
+            const char* code;
+            const char* cancel;
+            const char* open;
+            const char* ok;
+        } langs[] = {{"es", "Cancelar", "Abrir", "Aceptar"},
+                     {"en", "Cancel", "Open", "OK"},
+                     {"fr", "Annuler", "Ouvrir", "OK"}};
+        auto plain = [](const QAbstractButton* b) { return b ? b->text().remove('&') : QString(); };
+        for (const auto& l : langs) {
+            QTemporaryDir home;
+            qputenv("TALVERO_HOME", home.path().toUtf8());
+            QFile ini(home.filePath(QStringLiteral("config.ini")));
+            QVERIFY(ini.open(QIODevice::WriteOnly));
+            ini.write(QByteArray("[lang]\nes=0\nen=0\nfr=0\n").replace(
+                QByteArray(l.code) + "=0", QByteArray(l.code) + "=1"));
+            ini.close();
+            RecordingDesktop desktop;
+            Shell s(desktop, AppEnvironment::FromProcess(SourceWebBase().toStdString()));
+            s.Start();
+
+            QDialogButtonBox buttons(QDialogButtonBox::Cancel | QDialogButtonBox::Open);
+            QCOMPARE(plain(buttons.button(QDialogButtonBox::Cancel)), QString(l.cancel));
+            QCOMPARE(plain(buttons.button(QDialogButtonBox::Open)), QString(l.open));
+            QMessageBox box(QMessageBox::NoIcon, QString(), QString(), QMessageBox::Ok);
+            QCOMPARE(plain(box.button(QMessageBox::Ok)), QString(l.ok));
+
+            QFileDialog dialog(s.mainWindow());
+            dialog.setAcceptMode(QFileDialog::AcceptOpen);
+            auto* dialogButtons = dialog.findChild<QDialogButtonBox*>();
+            QVERIFY2(dialogButtons, "the file dialog is the platform's, not Qt's");
+            QCOMPARE(plain(dialogButtons->button(QDialogButtonBox::Cancel)), QString(l.cancel));
+            QCOMPARE(s.mainWindow()->locale().language(),
+                     QLocale(QString::fromLatin1(l.code)).language());
         }
     }
 

@@ -14,11 +14,18 @@
 #include <vector>
 
 #include "app/desktop.h"
+#include "app/install_paths.h"
 #include "app/window_context.h"
 #include "shell/app_setup.h"
 #include "shell/shell.h"
 
 namespace talvero::gui::test {
+
+// The tests run from their own folders, where no web folder is installed: they use the source
+// tree's.
+inline QString SourceWebBase() {
+    return QString::fromStdString(FolderUrl(TALVERO_SOURCE_DIR "/web"));
+}
 
 struct RecordingDesktop : Desktop {
     void ShowMessage(const std::string& text) override { messages.push_back(text); }
@@ -43,7 +50,7 @@ class ShellFixture {
         const bool ownMapsBase = !qEnvironmentVariableIsSet("TALVERO_MAPS_API_BASE");
         if (ownMapsBase) qputenv("TALVERO_MAPS_API_BASE", "http://127.0.0.1:9");
         shell_ = std::make_unique<Shell>(
-            desktop_, AppEnvironment::FromProcess(DefaultWebBase().toStdString()));
+            desktop_, AppEnvironment::FromProcess(SourceWebBase().toStdString()));
         if (ownMapsBase) qunsetenv("TALVERO_MAPS_API_BASE");
         shell_->Start();
         shell_->Show();

@@ -191,12 +191,12 @@ class UpdateTransportTest : public QObject {
 
         // The program's own web folder, as a fresh install reads it.
         const std::string shipped =
-            DefaultWebBase().toStdString() + "version/analyse/talv_analyse.INF";
+            SourceWebBase().toStdString() + "version/analyse/talv_analyse.INF";
         r = transport.FetchControl(shipped);
         QVERIFY2(r.ok, r.error.c_str());
         QVERIFY(r.body.find("version=" + std::string(kProgramVersion)) != std::string::npos);
 
-        r = transport.FetchControl(DefaultWebBase().toStdString() + "version/none.INF");
+        r = transport.FetchControl(SourceWebBase().toStdString() + "version/none.INF");
         QVERIFY(!r.ok);
         QVERIFY2(r.error.find("none.INF") != std::string::npos, r.error.c_str());
     }

@@ -4,7 +4,7 @@ must equal the committed tests/data/X.expected.json, and likewise for English an
 (X.en.expected.json, X.fr.expected.json).
 
 A difference means the program's output changed. If the change is intended, regenerate with
-  python3 tests/tools/check_expected_json.py build/src/cli/talvero-cli . --regenerate
+  python3 tests/tools/check_expected_json.py build/bin/talvero-cli . --regenerate
 and review the diff of tests/data/ line by line before committing it: these files are the
 record of what the user sees.
 

@@ -2,17 +2,22 @@
 //   icon-gen write WEBDIR   writes every icon file under WEBDIR (the source tree's web/)
 //   icon-gen check WEBDIR   exit 1 when a file is missing or differs from what is drawn now
 //   icon-gen sheet FILE [SCALE]  a sheet of all icons, twice (or SCALE times) their size
+//   icon-gen app-icons DIR N...  the program's own icon as DIR/hicolor/NxN/apps/talvero-analyse.png
+//                           for each size N (the build writes them into its share/icons)
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <QStringList>
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
+#include "map/app_icon.h"
 #include "map/icon_painter.h"
+#include "support/picture_compare.h"
 
 using talvero::gui::WebIconFile;
 
@@ -20,10 +25,12 @@ namespace {
 
 int Usage() {
     std::fprintf(stderr,
-                 "usage: icon-gen write WEBDIR | check WEBDIR | sheet FILE.png [SCALE]\n"
+                 "usage: icon-gen write WEBDIR | check WEBDIR | sheet FILE.png [SCALE] | "
+                 "app-icons DIR N...\n"
                  "  write  draws every marker icon into WEBDIR (icons/ico_number/...)\n"
                  "  check  fails when an icon file is missing or differs from the painter\n"
-                 "  sheet  writes all icons on one picture, twice (or SCALE times) their size\n");
+                 "  sheet  writes all icons on one picture, twice (or SCALE times) their size\n"
+                 "  app-icons  writes the program's icon in each size of a desktop icon theme\n");
     return 2;
 }
 
@@ -46,10 +53,11 @@ int Check(const QDir& web) {
     int bad = 0;
     for (const WebIconFile& f : talvero::gui::WebIconFiles()) {
         const QImage stored(web.filePath(f.path));
-        const QImage drawn = f.image.convertToFormat(QImage::Format_ARGB32);
-        if (stored.isNull() || stored.convertToFormat(QImage::Format_ARGB32) != drawn) {
+        const QString difference = talvero::testing::PictureDifference(stored, f.image);
+        if (stored.isNull() || !difference.isEmpty()) {
             std::fprintf(stderr, "%s: %s\n", qPrintable(f.path),
-                         stored.isNull() ? "missing" : "differs from the painter");
+                         stored.isNull() ? "missing"
+                                         : qPrintable("differs from the painter, " + difference));
             ++bad;
         }
     }
@@ -76,6 +84,21 @@ int Sheet(const QString& file, int scale) {
     return sheet.save(file) ? 0 : 1;
 }
 
+int AppIcons(const QDir& root, const QStringList& sizes) {
+    for (const QString& text : sizes) {
+        const int size = text.toInt();
+        if (size < 8 || size > 1024) return Usage();
+        const QString path =
+            root.filePath(QStringLiteral("hicolor/%1x%1/apps/talvero-analyse.png").arg(size));
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        if (!talvero::gui::PaintAppIcon(size).save(path, "PNG")) {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+            return 1;
+        }
+    }
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -83,6 +106,8 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     const bool sheet = argc >= 3 && std::strcmp(argv[1], "sheet") == 0;
+    if (argc >= 4 && std::strcmp(argv[1], "app-icons") == 0)
+        return AppIcons(QDir(QString::fromLocal8Bit(argv[2])), app.arguments().mid(3));
     if (argc != 3 && !(sheet && argc == 4)) return Usage();
     const QString target = QString::fromLocal8Bit(argv[2]);
     if (std::strcmp(argv[1], "write") == 0) return Write(QDir(target));

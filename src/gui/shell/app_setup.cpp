@@ -3,10 +3,19 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
-#include <QFileInfo>
+#include <QIcon>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QPalette>
+#include <QPixmap>
 #include <QStyleFactory>
-#include <QUrl>
+#include <QTranslator>
+
+#include <filesystem>
+#include <memory>
+
+#include "app/install_paths.h"
+#include "map/app_icon.h"
 
 namespace talvero::gui {
 
@@ -15,6 +24,9 @@ void PrepareApplication() {
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QCoreApplication::setApplicationName(QStringLiteral("Talvero Analyse"));
     QCoreApplication::setOrganizationName(QStringLiteral("Talvero"));
+    // The platform's own file dialogs and message boxes follow the desktop's language; Qt's
+    // follow the program's (ApplyQtLanguage).
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
 }
 
 void ApplyLook(QApplication& app) {
@@ -44,13 +56,53 @@ void ApplyLook(QApplication& app) {
     for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
         p.setColor(QPalette::Disabled, role, disabledText);
     app.setPalette(p);
+    // The program's icon on its windows; the desktop entry's name ties them to it on Wayland.
+    QIcon icon;
+    for (int size : {16, 24, 32, 48, 64, 128, 256})
+        icon.addPixmap(QPixmap::fromImage(PaintAppIcon(size)));
+    app.setWindowIcon(icon);
+    QGuiApplication::setDesktopFileName(QStringLiteral("talvero-analyse"));
 }
 
 QString DefaultWebBase() {
-    QDir installed(QCoreApplication::applicationDirPath() + QStringLiteral("/web"));
-    QString dir = installed.exists() ? installed.absolutePath() : QStringLiteral(TALVERO_WEB_DIR);
-    QString url = QUrl::fromLocalFile(QFileInfo(dir).absoluteFilePath()).toString();
-    return url.endsWith(QLatin1Char('/')) ? url : url + QLatin1Char('/');
+    const auto web = FindWebFolder(
+        std::filesystem::path(QCoreApplication::applicationDirPath().toStdU16String()));
+    if (!web) {
+        if (qEnvironmentVariableIsEmpty("TALVERO_WEB_BASE"))
+            qWarning("no web folder beside %s (web/ or ../share/talvero-analyse/web)",
+                     qPrintable(QCoreApplication::applicationDirPath()));
+        return {};
+    }
+    return QString::fromStdString(FolderUrl(*web));
+}
+
+bool ApplyQtLanguage(Lang lang) {
+    static QTranslator* installed = nullptr;
+    static const QLocale::Language kLocales[] = {QLocale::Spanish, QLocale::English,
+                                                 QLocale::French};
+    const QLocale locale(kLocales[static_cast<int>(lang)]);
+    QLocale::setDefault(locale);
+    if (installed) {
+        QCoreApplication::removeTranslator(installed);
+        delete installed;
+        installed = nullptr;
+    }
+    // Qt's texts are English to begin with.
+    if (lang == Lang::en) return true;
+    auto translator = std::make_unique<QTranslator>();
+    // Debian's catalogues, else translations/ beside the program (a Windows deployment).
+    for (const QString& dir :
+         {QLibraryInfo::path(QLibraryInfo::TranslationsPath),
+          QCoreApplication::applicationDirPath() + QStringLiteral("/translations")}) {
+        if (translator->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"), dir)) {
+            installed = translator.release();
+            QCoreApplication::installTranslator(installed);
+            return true;
+        }
+    }
+    qWarning("Qt's own texts stay in English: no qtbase catalogue for %s",
+             qPrintable(locale.name()));
+    return false;
 }
 
 }  // namespace talvero::gui

@@ -5,16 +5,21 @@
 
 #include <QString>
 
+#include "lang/language.h"
+
 class QApplication;
 
 namespace talvero::gui {
 
 // Before the QApplication exists.
 void PrepareApplication();
-// Fusion with a light palette, whatever the desktop's theme.
+// Fusion with a light palette, whatever the desktop's theme; the program's icon.
 void ApplyLook(QApplication& app);
-// The file URL (ending in "/") of the web folder beside the executable, or of the source
-// tree's web/ when the program runs from its build tree.
+// The file URL (ending in "/") of the program's web folder, found from its executable (see
+// FindWebFolder); "" with a warning when it is missing.
 QString DefaultWebBase();
+// Qt's own texts (file dialogs, standard buttons, message boxes) and its default locale in
+// `lang`; false when Qt's catalogue for it is not installed (they stay in English).
+bool ApplyQtLanguage(Lang lang);
 
 }  // namespace talvero::gui

@@ -18,6 +18,7 @@
 
 #include "lang/language.h"
 #include "report/qt_pdf_painter.h"
+#include "shell/app_setup.h"
 #include "shell/handler_table.h"
 #include "update/startup_update_check.h"
 #include "ui_drop_window.h"
@@ -135,10 +136,9 @@ void Shell::CreateMainWindow() {
         desktop_.ShowMessage(e.what());
     }
     mainBinder_->ApplyAll();
-    // Month and day names of the calendar in the language the texts are in.
-    static const QLocale::Language kLocales[] = {QLocale::Spanish, QLocale::English,
-                                                 QLocale::French};
-    mainWindow_->setLocale(QLocale(kLocales[static_cast<int>(MessageLanguage(main_->ini()))]));
+    // Qt's dialogs and the calendar's month and day names in the language the texts are in.
+    ApplyQtLanguage(MessageLanguage(main_->ini()));
+    mainWindow_->setLocale(QLocale());
     // The interactive map's page goes into WebBrowserM; FormShow builds the map in it.
     mapSurface_->SetUnavailableText(MapUnavailableText(MessageLanguage(main_->ini())));
     mapSurface_->Attach(mainUi_->WebBrowserM->EnsureView());

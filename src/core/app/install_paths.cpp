@@ -1,0 +1,60 @@
+#include "app/install_paths.h"
+
+#include <system_error>
+#include <vector>
+
+#ifdef _WIN32
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#include <windows.h>
+#endif
+
+namespace talvero {
+
+namespace fs = std::filesystem;
+
+fs::path ExecutableFile() {
+#ifdef _WIN32
+    std::vector<wchar_t> buffer(MAX_PATH);
+    for (;;) {
+        const DWORD n =
+            GetModuleFileNameW(nullptr, buffer.data(), static_cast<DWORD>(buffer.size()));
+        if (n == 0) return {};
+        if (n < buffer.size()) return fs::path(std::wstring(buffer.data(), n));
+        buffer.resize(buffer.size() * 2);
+    }
+#else
+    std::error_code ec;
+    fs::path p = fs::read_symlink("/proc/self/exe", ec);
+    return ec ? fs::path() : p;
+#endif
+}
+
+std::optional<fs::path> FindWebFolder(const fs::path& exeDir) {
+    if (exeDir.empty()) return std::nullopt;
+    for (const fs::path& candidate :
+         {exeDir / "web", exeDir / ".." / "share" / "talvero-analyse" / "web"}) {
+        std::error_code ec;
+        if (fs::is_directory(candidate, ec)) return candidate.lexically_normal();
+    }
+    return std::nullopt;
+}
+
+std::string FolderUrl(const fs::path& folder) {
+    const std::u8string utf8 = folder.generic_u8string();
+    std::string path(utf8.begin(), utf8.end());
+    if (!path.empty() && path.front() != '/') path.insert(path.begin(), '/');  // "C:/x"
+    if (path.empty() || path.back() != '/') path += '/';
+    return "file://" + path;
+}
+
+std::string InstalledWebBase() {
+    auto web = FindWebFolder(ExecutableFile().parent_path());
+    return web ? FolderUrl(*web) : std::string();
+}
+
+}  // namespace talvero

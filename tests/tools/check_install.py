@@ -1,0 +1,170 @@
+#!/usr/bin/env python3
+"""Installs the build into a temporary prefix and uses it as a user would: the desktop entry,
+the file type and the icons where a Linux desktop looks for them, and the installed
+talvero-cli run from another folder on a copy of a sample (records, analyse, report). Nothing
+the programs write (output, data folder, map pages, PDF) may name the source or the build
+folder, and every icon a map page names must exist in the installed web folder.
+
+usage: check_install.py BUILD_DIR SOURCE_DIR
+desktop-file-validate (desktop-file-utils) and update-mime-database (shared-mime-info) check
+the desktop entry and the file type; pdftotext (poppler-utils) reads the report.
+"""
+import os
+import pathlib
+import re
+import shutil
+import struct
+import subprocess
+import sys
+import tempfile
+
+build = pathlib.Path(sys.argv[1]).resolve()
+src = pathlib.Path(sys.argv[2]).resolve()
+problems = []
+
+ICON_SIZES = [16, 24, 32, 48, 64, 128, 256]
+MIME_TYPE = "application/x-talvero-fgr"
+
+
+def run(cmd, **kw):
+    return subprocess.run(cmd, capture_output=True, timeout=300, **kw)
+
+
+def png_size(path):
+    data = path.read_bytes()[:24]
+    if data[:8] != b"\x89PNG\r\n\x1a\n":
+        return None
+    return struct.unpack(">II", data[16:24])
+
+
+def desktop_entry(path):
+    entry = {}
+    for line in path.read_text(encoding="utf-8").splitlines():
+        if "=" in line and not line.startswith("#"):
+            key, value = line.split("=", 1)
+            entry[key.strip()] = value.strip()
+    return entry
+
+
+def check_layout(prefix):
+    for program in ("talvero-cli", "talvero-analyse"):
+        exe = prefix / "bin" / program
+        if not (exe.is_file() and os.access(exe, os.X_OK)):
+            problems.append(f"bin/{program}: not installed as a program")
+    web = prefix / "share/talvero-analyse/web"
+    for f in ("icons/truck.png", "icons/ico_number/rouge/12r.png", "talv_bienvenido.html"):
+        if not (web / f).is_file():
+            problems.append(f"share/talvero-analyse/web/{f}: missing")
+    for size in ICON_SIZES:
+        icon = prefix / f"share/icons/hicolor/{size}x{size}/apps/talvero-analyse.png"
+        if not icon.is_file():
+            problems.append(f"{icon.relative_to(prefix)}: missing")
+        elif png_size(icon) != (size, size):
+            problems.append(f"{icon.relative_to(prefix)}: {png_size(icon)} is not {size}x{size}")
+
+    desktop = prefix / "share/applications/talvero-analyse.desktop"
+    mime = prefix / "share/mime/packages/talvero-analyse-fgr.xml"
+    if not desktop.is_file() or not mime.is_file():
+        problems.append("the desktop entry or the file type is not installed")
+        return
+    r = run(["desktop-file-validate", str(desktop)])
+    if r.returncode != 0 or r.stdout.strip():
+        problems.append("desktop-file-validate: " + (r.stdout + r.stderr).decode().strip())
+    entry = desktop_entry(desktop)
+    if entry.get("Name") != "Talvero Analyse":
+        problems.append(f"desktop entry names {entry.get('Name')!r}")
+    if entry.get("Exec", "").split()[0:1] != ["talvero-analyse"] or "%f" not in entry.get("Exec", ""):
+        problems.append(f"desktop entry runs {entry.get('Exec')!r}, not the program with the file")
+    if entry.get("Icon") != "talvero-analyse":
+        problems.append(f"desktop entry shows icon {entry.get('Icon')!r}")
+    if MIME_TYPE not in entry.get("MimeType", "").split(";"):
+        problems.append(f"desktop entry does not open {MIME_TYPE}")
+
+    # The file type as the desktop's database reads it: *.fgr is ours.
+    database = pathlib.Path(tempfile.mkdtemp(prefix="talvero-mime-"))
+    try:
+        shutil.copytree(prefix / "share/mime/packages", database / "packages")
+        r = run(["update-mime-database", "-V", str(database)])
+        if r.returncode != 0 or b"error" in r.stderr.lower():
+            problems.append("update-mime-database: " + r.stderr.decode().strip())
+        globs = (database / "globs2").read_text() if (database / "globs2").exists() else ""
+        if not re.search(r"^\d+:" + re.escape(MIME_TYPE) + r":\*\.fgr$", globs, re.M):
+            problems.append(f"*.fgr is not {MIME_TYPE} in the file type database:\n{globs}")
+    finally:
+        shutil.rmtree(database)
+
+
+def names_a_build_folder(data):
+    found = []
+    for folder in {str(src), str(build), os.path.realpath(src), os.path.realpath(build)}:
+        if folder.encode() in data:
+            found.append(folder)
+    return found
+
+
+def check_outputs(prefix, root):
+    work, home = root / "work", root / "home"
+    work.mkdir()
+    shutil.copy(src / "samples/truck_2days.fgr", work / "truck_2days.fgr")
+    env = {k: v for k, v in os.environ.items() if not k.startswith("TALVERO_")}
+    env.update(TALVERO_HOME=str(home), QT_QPA_PLATFORM="offscreen", HOME=str(root))
+    cli = str(prefix / "bin/talvero-cli")
+    outputs = []
+    for args in (["records", "truck_2days.fgr"],
+                 ["analyse", "truck_2days.fgr", "--json"],
+                 ["analyse", "truck_2days.fgr", "--select", "sListBoxP1", "0"],
+                 ["report", "truck_2days.fgr", "--out", "reports"]):
+        r = run([cli] + args, cwd=work, env=env)
+        if r.returncode != 0:
+            problems.append(f"talvero-cli {' '.join(args)}: exit {r.returncode}\n"
+                            + r.stderr.decode(errors="replace")[-2000:])
+        outputs.append((f"talvero-cli {' '.join(args)} (stdout/stderr)", r.stdout + r.stderr))
+
+    written = [p for folder in (work, home) for p in sorted(folder.rglob("*")) if p.is_file()]
+    pages = [p for p in written if p.suffix == ".html"]
+    pdfs = [p for p in written if p.suffix == ".pdf"]
+    if not pages:
+        problems.append("no map page written into the data folder")
+    if not pdfs:
+        problems.append("no report written")
+    for p in written:
+        if p.name != "truck_2days.fgr":
+            outputs.append((str(p.relative_to(root)), p.read_bytes()))
+    for pdf in pdfs:
+        r = run(["pdftotext", str(pdf), "-"])
+        outputs.append((f"{pdf.name} (text)", r.stdout))
+    print("checked:", ", ".join(w for w, _ in outputs), file=sys.stderr)
+    for what, data in outputs:
+        for folder in names_a_build_folder(data):
+            problems.append(f"{what} names {folder}")
+
+    # The icons the pages use resolve in the installed web folder.
+    web = f"file://{prefix}/share/talvero-analyse/web/"
+    for page in pages:
+        text = page.read_text(encoding="utf-8", errors="replace")
+        icons = re.findall(r"file://[^\"' )]+\.png", text)
+        if not icons:
+            problems.append(f"{page.name}: names no icon")
+        for icon in icons:
+            if not icon.startswith(web):
+                problems.append(f"{page.name}: icon {icon} is not in the installed web folder")
+            elif not pathlib.Path(icon[len("file://"):]).is_file():
+                problems.append(f"{page.name}: icon {icon} does not exist")
+
+
+root = pathlib.Path(tempfile.mkdtemp(prefix="talvero-install-"))
+try:
+    prefix = root / "prefix"
+    r = run(["cmake", "--install", str(build), "--prefix", str(prefix)])
+    if r.returncode != 0:
+        print(r.stdout.decode(), r.stderr.decode(), file=sys.stderr)
+        sys.exit("cmake --install failed")
+    check_layout(prefix)
+    check_outputs(prefix, root)
+finally:
+    shutil.rmtree(root, ignore_errors=True)
+
+for p in problems:
+    print(p, file=sys.stderr)
+print("installed programs checked:", "FAILED" if problems else "ok")
+sys.exit(1 if problems else 0)
