@@ -18,7 +18,7 @@ packages=(
   # looking at what the program draws, headless
   poppler-utils xvfb xauth
   # installing and packaging: the desktop entry and file type checked, the .deb's dependencies
-  desktop-file-utils shared-mime-info dpkg-dev
+  desktop-file-utils shared-mime-info dpkg-dev file
   # the core and its tests built for Windows and run under wine (scripts/test-windows.sh)
   g++-mingw-w64-x86-64-posix wine wine64
 )
