@@ -14,9 +14,9 @@ import unittest
 from pathlib import Path
 
 ROOT = Path(__file__).resolve().parents[2]
-spec = importlib.util.spec_from_file_location("check_packages", ROOT / "scripts" / "check-packages.py")
-cp = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(cp)
+loader_spec = importlib.util.spec_from_file_location("check_packages", ROOT / "scripts" / "check-packages.py")
+cp = importlib.util.module_from_spec(loader_spec)
+loader_spec.loader.exec_module(cp)
 
 
 def status_entry(name, depends="", state="install ok installed", **fields):
