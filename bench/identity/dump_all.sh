@@ -3,12 +3,14 @@
 # and handler (faults, drops, machinery, voltage events), for a byte-for-byte comparison:
 #   bench/identity/dump_all.sh BUILD_DIR OUT_DIR
 #   diff -r OUT_BEFORE OUT_AFTER     (no output: the change kept the behaviour)
+# $DUMP and $SIM name the dump tool and the simulator to use instead of BUILD_DIR's: a build of
+# another commit is dumped by its own tool over the files this tree's simulator makes.
 set -eu
 build=$1
 out=$2
 src=$(cd "$(dirname "$0")/../.." && pwd)
-dump=$build/bench/talvero_behaviour_dump
-sim=$build/tools/fgr-sim/fgr-sim
+dump=${DUMP:-$build/bench/talvero_behaviour_dump}
+sim=${SIM:-$build/tools/fgr-sim/fgr-sim}
 files=$out.files
 rm -rf "$out" "$files"
 mkdir -p "$out" "$files"
