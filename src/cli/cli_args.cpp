@@ -1,7 +1,6 @@
 #include "cli_args.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 
 #include "app/install_paths.h"
@@ -19,10 +18,14 @@ DateTime DateArg(const std::vector<std::string>& args, size_t i, const std::stri
 
 bool ReadDayChoice(const std::vector<std::string>& args, size_t& i, DayChoice& c) {
     const std::string& a = args[i];
-    if (a == "--day") c.day = DateArg(args, ++i, a);
-    else if (a == "--from") c.from = DateArg(args, ++i, a);
-    else if (a == "--to") c.to = DateArg(args, ++i, a);
-    else return false;
+    if (a == "--day")
+        c.day = DateArg(args, ++i, a);
+    else if (a == "--from")
+        c.from = DateArg(args, ++i, a);
+    else if (a == "--to")
+        c.to = DateArg(args, ++i, a);
+    else
+        return false;
     ++i;
     return true;
 }
@@ -33,12 +36,9 @@ void CheckDayChoice(const DayChoice& c) {
 }
 
 std::string DefaultWebBase() {
-    std::string base = InstalledWebBase();
-    if (base.empty() && !std::getenv("TALVERO_WEB_BASE"))
-        std::fprintf(stderr,
-                     "warning: no web folder beside %s (web/ or ../share/talvero-analyse/web); "
-                     "map pages will show no icons\n",
-                     ExecutableFile().string().c_str());
+    std::string warning;
+    std::string base = InstalledWebBase(&warning);
+    if (!warning.empty()) std::fprintf(stderr, "warning: %s\n", warning.c_str());
     return base;
 }
 

@@ -5,7 +5,11 @@ talvero-cli run from another folder on a copy of a sample (records, analyse, rep
 the programs write (output, data folder, map pages, PDF) may name the source or the build
 folder, and every icon a map page names must exist in the installed web folder.
 
-usage: check_install.py BUILD_DIR SOURCE_DIR
+With --package, the .deb that CPack builds is read back instead of running the programs: it
+holds under /usr exactly what the install puts under its prefix, and depends only on Debian
+packages (each installed here, where the programs were built and tested).
+
+usage: check_install.py BUILD_DIR SOURCE_DIR [--package]
 desktop-file-validate (desktop-file-utils) and update-mime-database (shared-mime-info) check
 the desktop entry and the file type; pdftotext (poppler-utils) reads the report.
 """
@@ -20,6 +24,7 @@ import tempfile
 
 build = pathlib.Path(sys.argv[1]).resolve()
 src = pathlib.Path(sys.argv[2]).resolve()
+package = "--package" in sys.argv[3:]
 problems = []
 
 ICON_SIZES = [16, 24, 32, 48, 64, 128, 256]
@@ -152,6 +157,39 @@ def check_outputs(prefix, root):
                 problems.append(f"{page.name}: icon {icon} does not exist")
 
 
+def check_package(prefix, root):
+    r = run(["cpack", "-G", "DEB", "-B", str(root / "deb")], cwd=build)
+    debs = sorted((root / "deb").glob("talvero-analyse_*_*.deb"))
+    if r.returncode != 0 or len(debs) != 1:
+        problems.append(f"cpack failed (exit {r.returncode}):\n{r.stdout.decode()}\n"
+                        + r.stderr.decode())
+        return
+    deb = str(debs[0])
+    listing = run(["dpkg-deb", "--contents", deb]).stdout.decode()
+    packaged = {line.split()[-1].lstrip(".") for line in listing.splitlines()
+                if not line.startswith("d")}
+    installed = {"/usr/" + str(p.relative_to(prefix)) for p in prefix.rglob("*")
+                 if not p.is_dir()}
+    for path in sorted(installed - packaged)[:5]:
+        problems.append(f"{path}: installed, but not in the package")
+    for path in sorted(packaged - installed)[:5]:
+        problems.append(f"{path}: in the package, but not installed")
+
+    def field(name):
+        return run(["dpkg-deb", "--field", deb, name]).stdout.decode().strip()
+    if field("Package") != "talvero-analyse":
+        problems.append(f"package name {field('Package')!r}")
+    depends = field("Depends")
+    names = [re.split(r"[\s(:]", alternative.strip())[0]
+             for dependency in depends.split(",") for alternative in dependency.split("|")]
+    if not any(n.startswith("libqt6webenginewidgets") for n in names):
+        problems.append(f"no dependency on Qt WebEngine: {depends}")
+    for name in names:
+        status = run(["dpkg-query", "-W", "-f", "${Status}", name]).stdout.decode()
+        if "install ok installed" not in status:
+            problems.append(f"depends on {name}, which is not a package installed here")
+
+
 root = pathlib.Path(tempfile.mkdtemp(prefix="talvero-install-"))
 try:
     prefix = root / "prefix"
@@ -160,11 +198,15 @@ try:
         print(r.stdout.decode(), r.stderr.decode(), file=sys.stderr)
         sys.exit("cmake --install failed")
     check_layout(prefix)
-    check_outputs(prefix, root)
+    if package:
+        check_package(prefix, root)
+    else:
+        check_outputs(prefix, root)
 finally:
     shutil.rmtree(root, ignore_errors=True)
 
 for p in problems:
     print(p, file=sys.stderr)
-print("installed programs checked:", "FAILED" if problems else "ok")
+print("package" if package else "installed programs", "checked:",
+      "FAILED" if problems else "ok")
 sys.exit(1 if problems else 0)

@@ -1,9 +1,11 @@
 #include "app/install_paths.h"
 
+#include <cstdlib>
 #include <system_error>
 #include <vector>
 
 #include "platform/win32.h"
+#include "text/path_text.h"
 
 namespace talvero {
 
@@ -44,9 +46,14 @@ std::string FolderUrl(const fs::path& folder) {
     return "file://" + path;
 }
 
-std::string InstalledWebBase() {
-    auto web = FindWebFolder(ExecutableFile().parent_path());
-    return web ? FolderUrl(*web) : std::string();
+std::string InstalledWebBase(std::string* warning) {
+    const fs::path exe = ExecutableFile();
+    if (auto web = FindWebFolder(exe.parent_path())) return FolderUrl(*web);
+    const char* override = std::getenv("TALVERO_WEB_BASE");
+    if (warning && !(override && *override))
+        *warning = "no web folder beside " + PathToUtf8(exe) +
+                   " (web/ or ../share/talvero-analyse/web); map pages will show no icons";
+    return {};
 }
 
 }  // namespace talvero

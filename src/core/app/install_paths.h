@@ -20,8 +20,9 @@ std::optional<std::filesystem::path> FindWebFolder(const std::filesystem::path& 
 // A folder as a file URL ending in "/": "file:///usr/share/x/", "file:///C:/x/".
 std::string FolderUrl(const std::filesystem::path& folder);
 
-// TALVERO_WEB_BASE aside, the web base of the running program, or "" when its web folder is
-// missing (the pages then show no icons; the caller says so).
-std::string InstalledWebBase();
+// The web base of the running program, or "" when its web folder is missing (the pages then
+// show no icons): `warning`, when given, then says where it was looked for, unless
+// TALVERO_WEB_BASE stands in for it.
+std::string InstalledWebBase(std::string* warning = nullptr);
 
 }  // namespace talvero

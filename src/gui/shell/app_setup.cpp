@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QCoreApplication>
-#include <QDir>
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -11,7 +10,6 @@
 #include <QStyleFactory>
 #include <QTranslator>
 
-#include <filesystem>
 #include <memory>
 
 #include "app/install_paths.h"
@@ -65,28 +63,20 @@ void ApplyLook(QApplication& app) {
 }
 
 QString DefaultWebBase() {
-    const auto web = FindWebFolder(
-        std::filesystem::path(QCoreApplication::applicationDirPath().toStdU16String()));
-    if (!web) {
-        if (qEnvironmentVariableIsEmpty("TALVERO_WEB_BASE"))
-            qWarning("no web folder beside %s (web/ or ../share/talvero-analyse/web)",
-                     qPrintable(QCoreApplication::applicationDirPath()));
-        return {};
-    }
-    return QString::fromStdString(FolderUrl(*web));
+    std::string warning;
+    const std::string base = InstalledWebBase(&warning);
+    if (!warning.empty()) qWarning("%s", warning.c_str());
+    return QString::fromStdString(base);
 }
 
 bool ApplyQtLanguage(Lang lang) {
-    static QTranslator* installed = nullptr;
+    static std::unique_ptr<QTranslator> installed;
     static const QLocale::Language kLocales[] = {QLocale::Spanish, QLocale::English,
                                                  QLocale::French};
     const QLocale locale(kLocales[static_cast<int>(lang)]);
     QLocale::setDefault(locale);
-    if (installed) {
-        QCoreApplication::removeTranslator(installed);
-        delete installed;
-        installed = nullptr;
-    }
+    if (installed) QCoreApplication::removeTranslator(installed.get());
+    installed.reset();
     // Qt's texts are English to begin with.
     if (lang == Lang::en) return true;
     auto translator = std::make_unique<QTranslator>();
@@ -95,8 +85,8 @@ bool ApplyQtLanguage(Lang lang) {
          {QLibraryInfo::path(QLibraryInfo::TranslationsPath),
           QCoreApplication::applicationDirPath() + QStringLiteral("/translations")}) {
         if (translator->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"), dir)) {
-            installed = translator.release();
-            QCoreApplication::installTranslator(installed);
+            installed = std::move(translator);
+            QCoreApplication::installTranslator(installed.get());
             return true;
         }
     }

@@ -15,8 +15,8 @@ namespace talvero::gui {
 void PrepareApplication();
 // Fusion with a light palette, whatever the desktop's theme; the program's icon.
 void ApplyLook(QApplication& app);
-// The file URL (ending in "/") of the program's web folder, found from its executable (see
-// FindWebFolder); "" with a warning when it is missing.
+// The file URL (ending in "/") of the program's web folder, found from its executable
+// (InstalledWebBase); "" with a warning when it is missing.
 QString DefaultWebBase();
 // Qt's own texts (file dialogs, standard buttons, message boxes) and its default locale in
 // `lang`; false when Qt's catalogue for it is not installed (they stay in English).
