@@ -17,7 +17,8 @@ import subprocess
 import sys
 
 HANDLER_TARGET_MS = 50.0
-RUN_TARGET_RATIO = 4.0
+RUN_TARGET_RATIO = 2.5
+DAY_TARGET_MS = 5.0
 
 args = sys.argv[1:]
 exe = "build-bench/bench/talvero_bench"
@@ -99,6 +100,10 @@ if ("BM_LoadAndRun", 365) in median:
     verdict = "PASS" if r <= RUN_TARGET_RATIO else "FAIL"
     print(f"target: 365-day load + full run within {RUN_TARGET_RATIO:g}x baseline: "
           f"{r:.2f}x {verdict}")
+if ("BM_RebuildDay", 365) in median:
+    t = median[("BM_RebuildDay", 365)]
+    print(f"target: a day chosen in the 365-day file under {DAY_TARGET_MS:g} ms: "
+          f"{t:.2f} ms {'PASS' if t < DAY_TARGET_MS else 'FAIL'}")
 
 stage_sizes = [a for a in sizes if ("BM_RunOnly", a) in counters]
 if stage_sizes:

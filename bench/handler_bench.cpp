@@ -102,7 +102,7 @@ void BM_Handler_SpeedLineClick(benchmark::State& state) {
 void BM_Handler_PeriodDrag(benchmark::State& state) {
     MainWindowModel* m = Window(state);
     if (!m) return;
-    DateTime from = m->data().dateli + 10;
+    DateTime from = m->data().result.first + 10;
     int i = 0;
     for (auto _ : state) {
         double shift = (i++ % 100) / 1440.0;
@@ -115,8 +115,8 @@ void Period(benchmark::State& state, double days) {
     MainWindowModel* m = Window(state);
     if (!m) return;
     const WindowData& d = m->data();
-    DateTime from = d.dateli + 10.25, to = std::min(d.datelf, from + days);
-    if (days <= 0) from = d.dateli, to = d.datelf;
+    DateTime from = d.result.first + 10.25, to = std::min(d.result.last, from + days);
+    if (days <= 0) from = d.result.first, to = d.result.last;
     for (auto _ : state) {
         m->time2SectionPositionChanging(from, to);
         m->sButtonL1Click();
@@ -145,14 +145,14 @@ void BM_Handler_NoGpsClick(benchmark::State& state) {
 void BM_Handler_Chart1Zoom(benchmark::State& state) {
     MainWindowModel* m = Window(state);
     if (!m) return;
-    double from = static_cast<double>(DateTimeToUnixValue(m->data().dateli + 20));
+    double from = static_cast<double>(DateTimeToUnixValue(m->data().result.first + 20));
     for (auto _ : state) m->Chart1Zoom(from, from + 86400);
 }
 
 void BM_Handler_ZoomDetails(benchmark::State& state) {
     MainWindowModel* m = Window(state);
     if (!m) return;
-    double from = static_cast<double>(DateTimeToUnixValue(m->data().dateli + 20));
+    double from = static_cast<double>(DateTimeToUnixValue(m->data().result.first + 20));
     for (auto _ : state) {
         m->Chart1Zoom(from, from + 86400);
         m->sButtonCZClick();

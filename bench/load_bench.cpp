@@ -45,8 +45,8 @@ void BM_LoadAndRebuild(benchmark::State& state) {
         auto r = LoadFgrFile(path);
         auto& f = std::get<LoadedFile>(r);
         // The widest choice a user can make: the whole file as a period.
-        auto list = BuildPeriodList(f.listall, &f.list, f.datei, f.datef);
-        benchmark::DoNotOptimize(list.data());
+        auto chosen = SelectPeriod(f.table, f.datei, f.datef);
+        benchmark::DoNotOptimize(chosen.time.data());
     }
 }
 
@@ -54,8 +54,8 @@ void BM_RebuildDay(benchmark::State& state) {
     auto r = LoadFgrFile(SimulatedFile(static_cast<int>(state.range(0))));
     auto& f = std::get<LoadedFile>(r);
     for (auto _ : state) {
-        auto list = BuildDayList(f.listall, &f.list, f.datef);
-        benchmark::DoNotOptimize(list.data());
+        auto chosen = SelectDay(f.table, f.datef);
+        benchmark::DoNotOptimize(chosen.time.data());
     }
 }
 

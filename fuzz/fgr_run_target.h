@@ -62,7 +62,7 @@ void Handler(F&& f) {
 
 inline void ClickResults(MainWindowModel& m) {
     const WindowData& d = m.data();
-    int refills = static_cast<int>(std::min<size_t>(d.refills.size(), 3));
+    int refills = static_cast<int>(std::min<size_t>(d.result.refills.size(), 3));
     for (int i = -1; i <= refills; ++i) Handler([&] { m.sListBoxP1Click(i); });
     Handler([&] { m.sEditS1Change(); });
     Handler([&] { m.sButtonS1Click(); });
@@ -74,7 +74,7 @@ inline void ClickResults(MainWindowModel& m) {
         Handler([&] { m.sListBoxDT1Click(i); });
         Handler([&] { m.sListBoxDGps1Click(i); });
     }
-    DateTime first = d.dateli, last = d.datelf;
+    DateTime first = d.result.first, last = d.result.last;
     Handler([&] { m.time2SectionPositionChanging(first, first + (last - first) / 2); });
     Handler([&] { m.sButtonL1Click(); });
     double unixFirst = static_cast<double>(DateTimeToUnixValue(first));
@@ -113,10 +113,10 @@ inline void RunFgrFile(const FgrRunSite& site, std::string_view bytes) {
 
     bool analysed = model.sButtonFgrClick(site.input().string());
     Check(analysed || !desktop.last_message.empty(), "a file that is not analysed says why");
-    if (!model.data().loaded || model.data().list.empty()) return;
+    if (!model.data().loaded || model.data().Records().empty()) return;
     if (analysed) detail::ClickResults(model);
     detail::ChooseDays(model);
-    if (model.data().list.empty()) return;
+    if (model.data().Records().empty()) return;
     // Another run over whatever the choice left, and its handlers once more.
     detail::Handler([&] {
         if (model.ButtonAnaClick()) detail::ClickResults(model);

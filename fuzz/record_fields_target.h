@@ -1,8 +1,10 @@
 // Body of the record_fields fuzzer, shared with the regression tests: every accessor of a
-// record line and of a header line on one line of hostile text. A field that does not
-// convert may only throw ConversionError; what does convert must agree with itself.
+// record line and of a header line, and the row the load makes of it, on one line of hostile
+// text. A field that does not convert may only throw ConversionError; what does convert must
+// agree with itself.
 #pragma once
 
+#include <array>
 #include <charconv>
 #include <climits>
 #include <cmath>
@@ -13,6 +15,7 @@
 
 #include "fuzz_check.h"
 #include "records/record_fields.h"
+#include "records/record_table.h"
 #include "text/conversion.h"
 #include "text/number_text.h"
 
@@ -118,10 +121,38 @@ inline void RunRecordFields(std::string_view line) {
         Check(RecordHasGpsFix(line) == (lat + lon != 0), "fix = latitude + longitude not 0");
         double d = GeoDistance(lat, 19.4326, lon, -99.125);
         Check(!(d < 0), "a distance is not negative");
-        std::vector<std::string> one{std::string(line)};
-        int fix = CountGpsFix(one);
-        Check(fix == (lat + lon != 0 ? 1 : 0), "fix count of one line");
-        Check(GpsCoveragePercent(one) == fix * 100, "coverage of one line");
+    }
+
+    // The load converts the line by these same accessors: a row appears exactly when every
+    // field it holds reads, and then holds what the accessors read.
+    RecordTable table;
+    bool appended = Try([&] { AppendRecord(table, line, line, 1); });
+    Check(table.size() == (appended ? 1u : 0u), "a line that does not convert adds no row");
+    std::array<int, kStatusFlagCount> flags{};
+    bool flagsRead = true;
+    for (size_t k = 0; k < kStatusFlagCount; ++k) {
+        int position = StatusPosition(static_cast<StatusFlag>(k));
+        flagsRead = Try([&] { flags[k] = RecordStatus(line, position); }) && flagsRead;
+    }
+    bool seqRead = Try([&] { RecordSeq(line); });
+    bool timeRead = Try([&] { RecordDateTime(line); });
+    bool speedRead = Try([&] { RecordSpeed(line); });
+    Check(appended ==
+              (seqRead && timeRead && totalRead && flagsRead && speedRead && latRead && lonRead),
+          "a row is appended exactly when every field converts");
+    if (appended) {
+        RecordRows row(table);
+        Check(
+            row.Tank1(0) == t1 && row.Tank2(0) == t2 && row.Tank3(0) == t3 && row.Level(0) == total,
+            "the row's tanks are the accessors'");
+        Check(row.Time(0) == t && row.OwnTime(0) == t, "the row's time is its own");
+        Check(row.Speed(0) == speed, "the row's speed is the accessor's");
+        Check(row.Latitude(0) == lat && row.Longitude(0) == lon, "the row's position");
+        for (size_t k = 0; k < kStatusFlagCount; ++k)
+            Check(row.Status(0, static_cast<StatusFlag>(k)) == flags[k], "the row's flags");
+        int fix = CountGpsFix(table);
+        Check(fix == (lat + lon != 0 ? 1 : 0), "fix count of one row");
+        Check(GpsCoveragePercent(table) == fix * 100, "coverage of one row");
     }
 
     std::string_view value = HeaderValue(line);

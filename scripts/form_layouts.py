@@ -75,6 +75,7 @@ start_page = V(
                              *labels("sLabel_TA", "sLabel_TT", "sLabel_T1", "sLabel_T2", "sLabel_T3",
                                      "sLabel_Serie", "sLabel_InsDate", "sLabel_InsWho", "sLabel_Gps",
                                      "sLabel_InfoD", "sLabel_GpsInfo", style="color: #2c3e50;"),
+                             *labels("sLabel_Damaged", style="color: #b03a2e;"),
                              STRETCH, spacing=4), minimumSize=(280, 0)),
       stretch=[3, 0, 2]),
     stretch=[0, 0, 1])

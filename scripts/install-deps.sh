@@ -7,11 +7,11 @@ set -euo pipefail
 # this array and fails when the build uses a package that it does not bring.
 packages=(
   # compilers and build
-  build-essential g++ cmake ninja-build pkg-config clang-format
+  build-essential g++ cmake ninja-build pkg-config clang-format git
   # tests and benchmarks
   googletest libgtest-dev libgmock-dev libbenchmark-dev python3
-  # settings files
-  libsimpleini-dev
+  # settings files; the CLI's JSON
+  libsimpleini-dev nlohmann-json3-dev
   # the desktop program
   qt6-base-dev qt6-base-dev-tools qt6-webengine-dev qt6-webchannel-dev qt6-pdf-dev libqcustomplot-dev
   libgl-dev fonts-liberation qt6-translations-l10n

@@ -107,23 +107,25 @@ std::string BoardText(const Board& board) {
 std::string EventsText(const std::vector<FuelEvent>& events) {
     std::string out;
     for (const FuelEvent& e : events)
-        out += std::to_string(e.record) + " " + e.time + " " + e.litres + " " + e.speed + " " +
-               e.position + "\n";
+        out += std::to_string(e.record) + " " + e.TimeText() + " " + std::to_string(e.litres) +
+               " " + e.SpeedText() + " " + e.LatLngText() + "\n";
     return out;
 }
 
 std::string ResultsText(MainWindowModel& m) {
     const WindowData& d = m.data();
     std::ostringstream o;
-    o << "records " << d.list.size() << " dateli " << Num(d.dateli) << " datelf " << Num(d.datelf)
+    const AnalysisResult& r = d.result;
+    o << "records " << d.Records().size() << " dateli " << Num(r.first) << " datelf " << Num(r.last)
       << "\n";
     Hash levels;
-    for (int l : d.levels) levels.Add(std::to_string(l));
-    o << "levels " << d.levels.size() << " " << levels.Text() << "\n";
-    o << "refills\n" << EventsText(d.refills) << "drops\n" << EventsText(d.drops);
+    for (int l : d.Records().level) levels.Add(std::to_string(l));
+    o << "levels " << d.Records().level.size() << " " << levels.Text() << "\n";
+    o << "refills\n" << EventsText(r.refills) << "drops\n" << EventsText(r.drops);
     o << "hours\n";
-    for (const HourEntry& h : m.pages().events.Hours())
-        o << h.hour << " " << h.first << " " << h.start << " " << h.litres << " " << h.km << "\n";
+    for (const HourEntry& h : r.hours)
+        o << h.hour << " " << h.first << " " << DateTimeToText(h.start) << " " << h.litres << " "
+          << h.km << "\n";
     const auto& ev = m.pages().events;
     o << "selected hour " << ev.SelectedFirst() << " " << ev.SelectedRecords().size() << "\n";
     const auto& p = m.pages().period;
@@ -131,7 +133,7 @@ std::string ResultsText(MainWindowModel& m) {
       << " " << p.listtltt().size() << "\n";
     const auto& diag = m.pages().diagnostics;
     o << "gps_pow " << diag.GpsPow().size() << " listcoor " << diag.ListCoor().size() << "\n";
-    for (const std::string& s : diag.GpsPow()) o << "  " << s << "\n";
+    for (const GeoPoint& s : diag.GpsPow()) o << "  " << s.Text() << "\n";
     return o.str();
 }
 
@@ -226,16 +228,16 @@ int main(int argc, char** argv) {
 
     const WindowData& d = m.data();
     for (double days : {0.25, 3.0, 40.0}) {
-        DateTime from = d.dateli + 0.5, to = std::min(d.datelf, from + days);
+        DateTime from = d.result.first + 0.5, to = std::min(d.result.last, from + days);
         m.time2SectionPositionChanging(from, to);
         m.sButtonL1Click();
         dump("period_" + Num(days));
     }
     // The widest stretch, and one that holds no record.
-    m.time2SectionPositionChanging(d.dateli, d.datelf);
+    m.time2SectionPositionChanging(d.result.first, d.result.last);
     m.sButtonL1Click();
     dump("period_whole");
-    m.time2SectionPositionChanging(d.dateli + 0.5, d.dateli + 0.5 + 1e-9);
+    m.time2SectionPositionChanging(d.result.first + 0.5, d.result.first + 0.5 + 1e-9);
     m.sButtonL1Click();
     dump("period_empty");
 
@@ -246,7 +248,8 @@ int main(int argc, char** argv) {
     }
     dump("diagnostics");
 
-    long long from = DateTimeToUnixValue(d.dateli + 1.2), to = DateTimeToUnixValue(d.dateli + 1.7);
+    long long from = DateTimeToUnixValue(d.result.first + 1.2),
+              to = DateTimeToUnixValue(d.result.first + 1.7);
     m.Chart1Zoom(static_cast<double>(from), static_cast<double>(to));
     dump("zoom");
     m.sButtonCZClick();
@@ -257,7 +260,7 @@ int main(int argc, char** argv) {
     m.cal1Click(day);
     m.sButton1Click();
     dump("day");
-    m.time2SectionPositionChanging(d.dateli, d.datelf);
+    m.time2SectionPositionChanging(d.result.first, d.result.last);
     m.sButtonL1Click();
     dump("day_period");
     m.cal1DblClick(DateOf(d.file.datei));

@@ -1,13 +1,17 @@
 #include <algorithm>
-#include <chrono>
 #include <filesystem>
 #include <iostream>
-#include <sstream>
 
+#include "app/analysis_settings.h"
 #include "app/main_window_model.h"
 #include "cli_args.h"
-#include "json_writer.h"
+#include "records/selection.h"
+#include "result_json.h"
 #include "pages/main_window_pages.h"
+#include "scratch_root.h"
+#include "settings/data_root.h"
+#include "settings/ini_file.h"
+#include "text/path_text.h"
 
 namespace talvero::cli {
 
@@ -33,86 +37,17 @@ std::optional<Lang> ParseLang(const std::string& s) {
     return std::nullopt;
 }
 
-bool HasItems(ElementKind k) { return k == ElementKind::ListBox || k == ElementKind::ComboBox; }
-
-std::string EventsJson(const std::vector<FuelEvent>& events) {
-    std::string out = "[";
-    for (size_t i = 0; i < events.size(); ++i) {
-        const FuelEvent& e = events[i];
-        out += i ? ",\n    " : "\n    ";
-        out += "{ \"record\": " + std::to_string(e.record) + ", \"time\": " + JsonString(e.time) +
-               ", \"litres\": " + JsonString(e.litres) + ", \"speed\": " + JsonString(e.speed) +
-               ", \"position\": " + JsonString(e.position) + " }";
-    }
-    return out + (events.empty() ? "]" : "\n  ]");
+void ReplaceAll(std::string& text, const std::string& from, const std::string& to) {
+    for (size_t p = 0; !from.empty() && (p = text.find(from, p)) != std::string::npos; p += to.size())
+        text.replace(p, from.size(), to);
 }
 
-std::string BoardJson(const Board& board) {
-    std::string out = "{";
-    bool first = true;
-    for (const auto& [name, e] : board.elements()) {
-        out += first ? "\n    " : ",\n    ";
-        first = false;
-        out += JsonString(name) + ": { \"text\": " + JsonString(e.text) +
-               ", \"visible\": " + (e.visible ? "true" : "false") +
-               ", \"enabled\": " + (e.enabled ? "true" : "false");
-        if (HasItems(e.kind)) {
-            out += ", \"items\": [";
-            for (size_t i = 0; i < e.items.size(); ++i)
-                out += (i ? ", " : "") + JsonString(e.items[i]);
-            out += "]";
-        }
-        out += " }";
-    }
-    return out + "\n  }";
-}
-
-std::string HoursJson(const std::vector<HourEntry>& hours) {
-    std::string out = "[";
-    for (size_t i = 0; i < hours.size(); ++i) {
-        const HourEntry& h = hours[i];
-        out += i ? ",\n    " : "\n    ";
-        out += "{ \"hour\": " + std::to_string(h.hour) + ", \"first\": " + std::to_string(h.first) +
-               ", \"start\": " + JsonString(h.start) + ", \"litres\": " + JsonString(h.litres) +
-               ", \"km\": " + JsonString(h.km) + " }";
-    }
-    return out + (hours.empty() ? "]" : "\n  ]");
-}
-
-template <class T, class F>
-std::string ArrayJson(const std::vector<T>& values, F&& item) {
-    std::string out = "[";
-    for (size_t i = 0; i < values.size(); ++i) out += (i ? ", " : "") + item(values[i]);
-    return out + "]";
-}
-
-std::string VoltageJson(const VoltageEvents& v) {
-    auto number = [](int n) { return std::to_string(n); };
-    return "{ \"on\": " + ArrayJson(v.On(), number) + ", \"off\": " + ArrayJson(v.Off(), number) +
-           ", \"places\": " + ArrayJson(v.Places(), [](const std::string& s) { return JsonString(s); }) +
-           " }";
-}
-
-void PrintJson(const MainWindowModel& m, const std::vector<std::string>& pages) {
-    const WindowData& d = m.data();
-    std::cout << "{\n  \"file\": " << JsonString(d.file.fileName)
-              << ",\n  \"records\": " << d.list.size()
-              << ",\n  \"refills\": " << EventsJson(d.refills)
-              << ",\n  \"drops\": " << EventsJson(d.drops)
-              << ",\n  \"hours\": " << HoursJson(m.pages().events.Hours())
-              << ",\n  \"voltage\": " << VoltageJson(m.pages().voltage)
-              << ",\n  \"pages\": " << ArrayJson(pages, [](const std::string& s) { return JsonString(s); })
-              << ",\n  \"main\": " << BoardJson(m.board()) << "\n}\n";
-}
-
-// Map pages written since `since`, by name: what the run and the handlers produced.
-std::vector<std::string> PagesWrittenSince(const std::filesystem::path& dir,
-                                           std::filesystem::file_time_type since) {
+// The map pages a window run wrote, by name.
+std::vector<std::string> PagesIn(const std::filesystem::path& dir) {
     std::vector<std::string> pages;
     std::error_code ec;
     for (const auto& entry : std::filesystem::directory_iterator(dir, ec))
-        if (entry.path().extension() == ".html" && entry.last_write_time(ec) >= since)
-            pages.push_back(entry.path().string());
+        if (entry.path().extension() == ".html") pages.push_back(entry.path().filename().string());
     std::sort(pages.begin(), pages.end());
     return pages;
 }
@@ -184,79 +119,206 @@ void PrintText(const MainWindowModel& m) {
     }
 }
 
-}  // namespace
 
-int AnalyseCommand(const std::vector<std::string>& args) {
+struct AnalyseOptions {
     std::string file;
     DayChoice choice;
     std::optional<Lang> lang;
     bool json = false;
+    bool board = false;                 // the window's elements, through a window run
+    std::optional<std::string> mapsDir; // where the window run's map pages go
     std::vector<Action> actions;
+    // Handlers that need the window: list selections show maps and charts.
+    bool NeedsWindow() const {
+        if (!json || board || mapsDir) return true;
+        return std::any_of(actions.begin(), actions.end(),
+                           [](const Action& a) { return a.kind == Action::Select; });
+    }
+};
+
+AnalyseOptions ParseAnalyseArgs(const std::vector<std::string>& args) {
+    AnalyseOptions o;
     auto value = [&](size_t at, const std::string& flag) -> const std::string& {
         if (at >= args.size()) throw UsageError(flag + " needs a value");
         return args[at];
     };
     for (size_t i = 0; i < args.size();) {
-        if (ReadDayChoice(args, i, choice)) continue;
+        if (ReadDayChoice(args, i, o.choice)) continue;
         const std::string& a = args[i];
         if (a == "--speed-filter") {
-            actions.push_back({Action::SpeedFilter, value(i + 1, a), ""});
+            o.actions.push_back({Action::SpeedFilter, value(i + 1, a), ""});
             i += 2;
         } else if (a == "--hours-filter") {
-            actions.push_back({Action::HoursFilter, value(i + 1, a), ""});
+            o.actions.push_back({Action::HoursFilter, value(i + 1, a), ""});
             i += 2;
         } else if (a == "--hours-short") {
             bool found = false;
-            for (auto it = actions.rbegin(); it != actions.rend() && !found; ++it)
+            for (auto it = o.actions.rbegin(); it != o.actions.rend() && !found; ++it)
                 if (it->kind == Action::HoursFilter) it->shortOnly = found = true;
             if (!found) throw UsageError("--hours-short goes after --hours-filter");
             ++i;
         } else if (a == "--period") {
-            actions.push_back({Action::Period, value(i + 1, a), value(i + 2, a)});
+            o.actions.push_back({Action::Period, value(i + 1, a), value(i + 2, a)});
             i += 3;
         } else if (a == "--select") {
-            actions.push_back({Action::Select, value(i + 1, a), value(i + 2, a)});
+            o.actions.push_back({Action::Select, value(i + 1, a), value(i + 2, a)});
             i += 3;
         } else if (a == "--json") {
-            json = true;
+            o.json = true;
             ++i;
+        } else if (a == "--board") {
+            o.board = true;
+            ++i;
+        } else if (a == "--maps") {
+            o.mapsDir = value(i + 1, a);
+            i += 2;
         } else if (a == "--lang") {
-            if (i + 1 >= args.size() || !(lang = ParseLang(args[i + 1])))
+            if (i + 1 >= args.size() || !(o.lang = ParseLang(args[i + 1])))
                 throw UsageError("--lang needs es, en or fr");
             i += 2;
         } else if (!a.empty() && a[0] == '-') {
             throw UsageError("unknown option " + a);
-        } else if (file.empty()) {
-            file = args[i++];
+        } else if (o.file.empty()) {
+            o.file = args[i++];
         } else {
             throw UsageError("only one FILE");
         }
     }
-    if (file.empty()) throw UsageError("analyse needs a FILE");
-    CheckDayChoice(choice);
-    if (lang) LanguageOverride::Set({*lang});
+    if (o.file.empty()) throw UsageError("analyse needs a FILE");
+    if (o.board && !o.json) throw UsageError("--board goes with --json");
+    CheckDayChoice(o.choice);
+    return o;
+}
 
+void WarnDamaged(const LoadedFile& f) {
+    if (f.damaged.empty()) return;
+    std::cerr << f.fileName << ": " << f.damaged.size()
+              << " damaged lines left out:\n";
+    for (const DamagedLine& d : f.damaged)
+        std::cerr << "  line " << d.line << ", " << d.field << ": '" << d.text << "'\n";
+}
+
+// The analysis alone, read from the file and the settings: nothing is written.
+int AnalyseDirectly(const AnalyseOptions& o) {
+    LoadResult loaded = LoadFgrFile(AbsolutePath(o.file));
+    if (auto* err = std::get_if<LoadError>(&loaded)) {
+        std::cerr << (err->kind == LoadError::Kind::TooFewLines ? o.file + ": " : "")
+                  << err->message << "\n";
+        return 2;
+    }
+    const LoadedFile& f = std::get<LoadedFile>(loaded);
+    WarnDamaged(f);
+    std::optional<RecordTable> chosen;
+    try {
+        if (o.choice.day) chosen = SelectDay(f.table, *o.choice.day);
+        else if (o.choice.from) chosen = SelectPeriod(f.table, *o.choice.from, *o.choice.to);
+    } catch (const EmptySelectionError& e) {
+        std::cerr << o.file << ": " << e.what() << "\n";
+        return 1;
+    }
+    const RecordTable& records = chosen ? *chosen : f.table;
+    const std::filesystem::path root = DataRoot();
+    const AnalysisSettings settings = ReadAnalysisSettings(IniFile(ConfigPath(root)), root, f.header);
+    const AnalysisResult result = Analyse(records, settings);
+
+    Json j = ResultJson(f, result);
+    for (const Action& act : o.actions) {
+        switch (act.kind) {
+            case Action::SpeedFilter: {
+                const std::optional<double> threshold = TryParseReal(act.a);
+                if (!threshold) throw UsageError("--speed-filter needs a speed in km/h");
+                j["speedFilter"] = SpeedHitsJson(FilterAboveSpeed(records, *threshold));
+                break;
+            }
+            case Action::HoursFilter: {
+                const std::optional<long long> threshold = TryParseInt(act.a);
+                if (!threshold) throw UsageError("--hours-filter needs whole litres");
+                j["hoursFilter"] = FilterHours(result.hours, *threshold, act.shortOnly);
+                break;
+            }
+            case Action::Period: {
+                auto from = TryParseDateTime(act.a), to = TryParseDateTime(act.b);
+                if (!from || !to) throw UsageError("--period needs two times DD/MM/YYYY HH:MM:SS");
+                const PeriodRecords stretch = SelectPeriodRecords(records, *from, *to);
+                j["period"] = PeriodJson(*from, *to, AnalysePeriod(stretch, result.refills, *from, *to));
+                break;
+            }
+            case Action::Select: break;  // a window run
+        }
+    }
+    std::cout << JsonText(j);
+    return 0;
+}
+
+// The window run in a folder of its own: for the pages' texts, the window's elements, list
+// selections and map pages.
+int AnalyseInWindow(const AnalyseOptions& o) {
+    ScratchRoot scratch;
     CliDesktop desktop;
-    AppEnvironment env = AppEnvironment::FromProcess(DefaultWebBase());
+    const AppEnvironment env = scratch.Environment();
     MainWindowModel model(desktop, env);
     model.FormCreate();
-    // Pages count from here: a file system's clock may be coarse, so step back a little.
-    auto since = std::filesystem::file_time_type::clock::now() - std::chrono::seconds(1);
-    if (!model.sButtonFgrClick(AbsolutePath(file))) return 2;
+    if (!model.sButtonFgrClick(AbsolutePath(o.file))) return 2;
+    WarnDamaged(model.data().file);
     bool ok = true;
-    if (choice.day) {
-        model.cal1Click(*choice.day);
+    if (o.choice.day) {
+        model.cal1Click(*o.choice.day);
         ok = model.sButton1Click();
-    } else if (choice.from) {
-        model.cal1DblClick(*choice.from);
-        model.cal1DblClick(*choice.to);
+    } else if (o.choice.from) {
+        model.cal1DblClick(*o.choice.from);
+        model.cal1DblClick(*o.choice.to);
         ok = model.sButton3Click();
     }
-    for (const Action& act : actions)
+    for (const Action& act : o.actions)
         if (!ApplyAction(model, act)) ok = false;
-    if (json) PrintJson(model, PagesWrittenSince(env.dataRoot / "maps", since));
-    else PrintText(model);
+
+    const std::filesystem::path maps = MapsDir(env.dataRoot);
+    std::vector<std::string> pages = PagesIn(maps);
+    if (o.mapsDir) {
+        const std::filesystem::path target(*o.mapsDir);
+        std::error_code ec;
+        std::filesystem::create_directories(target, ec);
+        std::filesystem::copy(maps, target,
+                              std::filesystem::copy_options::recursive |
+                                  std::filesystem::copy_options::overwrite_existing,
+                              ec);
+        if (ec) {
+            std::cerr << "talvero-cli analyse: the map pages cannot be written to " << target.string()
+                      << ": " << ec.message() << "\n";
+            return 1;
+        }
+        for (std::string& p : pages) p = (target / p).string();
+    }
+    if (o.json) {
+        Json j = ResultJson(model.data().file, model.data().result);
+        j["pages"] = pages;
+        if (o.board) {
+            // The scratch folder is gone once this returns: paths into it name the folder the
+            // pages were copied to, or stand as $SCRATCH.
+            Board board = model.board();
+            const std::string from = PathToUtf8(env.dataRoot);
+            const std::string mapsFrom = PathToUtf8(maps);
+            for (const auto& [name, e] : model.board().elements()) {
+                std::string text = e.text;
+                if (o.mapsDir) ReplaceAll(text, mapsFrom, PathToUtf8(std::filesystem::path(*o.mapsDir)));
+                ReplaceAll(text, from, "$SCRATCH");
+                if (text != e.text) board.SetText(name, text);
+            }
+            j["main"] = BoardJson(board);
+        }
+        std::cout << JsonText(j);
+    } else {
+        PrintText(model);
+    }
     return ok ? 0 : 1;
+}
+
+}  // namespace
+
+int AnalyseCommand(const std::vector<std::string>& args) {
+    const AnalyseOptions o = ParseAnalyseArgs(args);
+    if (o.lang) LanguageOverride::Set({*o.lang});
+    return o.NeedsWindow() ? AnalyseInWindow(o) : AnalyseDirectly(o);
 }
 
 }  // namespace talvero::cli

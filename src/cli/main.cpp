@@ -18,9 +18,10 @@ namespace {
 const char* kUsage =
     "usage:\n"
     "  talvero-cli records FILE [--day DD/MM/YYYY | --from DD/MM/YYYY --to DD/MM/YYYY]\n"
-    "      prints the record lines under analysis, one per line\n"
+    "      prints the records under analysis as CSV, one per line\n"
     "  talvero-cli analyse FILE [--day DD/MM/YYYY | --from DD/MM/YYYY --to DD/MM/YYYY]\n"
-    "                      [--lang es|en|fr] [--json] [--speed-filter KMH]\n"
+    "                      [--lang es|en|fr] [--json [--board]] [--maps DIR]\n"
+    "                      [--speed-filter KMH]\n"
     "                      [--hours-filter LITRES [--hours-short]]\n"
     "                      [--period \"DD/MM/YYYY HH:MM:SS\" \"DD/MM/YYYY HH:MM:SS\"]\n"
     "                      [--select LISTBOX INDEX] ...   (handlers run in the order given)\n"

@@ -1,5 +1,6 @@
 #include <cstdio>
 #include <iostream>
+#include <optional>
 
 #include "cli_args.h"
 #include "records/fgr_load.h"
@@ -26,25 +27,42 @@ int RecordsCommand(const std::vector<std::string>& args) {
         return 2;
     }
     const LoadedFile& f = std::get<LoadedFile>(result);
-    const RecordList* out = &f.list;
-    RecordList chosen;
+    for (const DamagedLine& d : f.damaged)
+        std::cerr << f.fileName << ", line " << d.line << ": " << d.field << " '" << d.text
+                  << "' does not convert; the line is left out\n";
+    std::optional<RecordTable> chosen;
     try {
-        if (choice.day) chosen = BuildDayList(f.listall, &f.list, *choice.day);
-        else if (choice.from) chosen = BuildPeriodList(f.listall, &f.list, *choice.from, *choice.to);
-        if (choice.day || choice.from) out = &chosen;
-    } catch (const ConversionError& e) {
-        long line = e.line() ? f.FileLineOf(static_cast<size_t>(*e.line() - 1)) : 0;
-        std::cerr << e.WithLine(f.fileName, line).what() << "\n";
-        return 2;
+        if (choice.day) chosen = SelectDay(f.table, *choice.day);
+        else if (choice.from) chosen = SelectPeriod(f.table, *choice.from, *choice.to);
     } catch (const EmptySelectionError& e) {
         std::cerr << file << ": " << e.what() << "\n";
         return 1;
     }
+    const RecordRows rows(chosen ? *chosen : f.table);
 
-    std::string buf;
+    // One line per record: its number, time, the tanks, the status digits the analysis reads,
+    // the speed, the position and the line of the file it came from.
+    std::string buf = "record,time,tank1,tank2,tank3,power_cut,ignition,engine,voltage_sensor,"
+                      "tank1_cut,tank2_cut,tank3_cut,speed_kmh,latitude,longitude,file_line\n";
     buf.reserve(1 << 20);
-    for (const std::string& line : *out) {
-        buf += line;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        buf += std::to_string(i + 1);
+        buf += ',';
+        buf += FormatDateTime("dd/mm/yyyy hh:nn:ss", rows.Time(i));
+        for (int v : {rows.Tank1(i), rows.Tank2(i), rows.Tank3(i)}) {
+            buf += ',';
+            buf += std::to_string(v);
+        }
+        for (size_t k = 0; k < kStatusFlagCount; ++k) {
+            buf += ',';
+            buf += static_cast<char>('0' + rows.Status(i, static_cast<StatusFlag>(k)));
+        }
+        buf += ',';
+        buf += rows.SpeedText(i);
+        buf += ',';
+        buf += rows.LatLngText(i);
+        buf += ',';
+        buf += std::to_string(rows.FileLine(i));
         buf += '\n';
         if (buf.size() > (1 << 20) - 512) {
             std::fwrite(buf.data(), 1, buf.size(), stdout);

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QByteArray>
-#include <QTemporaryDir>
 
 #include <cstdlib>
 #include <fstream>
@@ -13,6 +12,7 @@
 #include "app/main_window_model.h"
 #include "app/report_model.h"
 #include "cli_args.h"
+#include "scratch_root.h"
 #include "records/fgr_load.h"
 #include "report/offscreen_charts.h"
 #include "report/qt_pdf_painter.h"
@@ -130,7 +130,11 @@ class ReportBatch {
     std::optional<Failure> Run(const std::string& file) {
         EmptyFolder(PdfDir(scratchRoot_));
         BatchDesktop desktop(PdfDir(scratchRoot_));
-        MainWindowModel model(desktop, AppEnvironment::FromProcess(DefaultWebBase()));
+        // The window works in the scratch folder, seeded with the user's settings: nothing
+        // but the PDF and the summary lands in a folder of the user's.
+        AppEnvironment env = AppEnvironment::FromProcess(DefaultWebBase());
+        env.dataRoot = scratchRoot_;
+        MainWindowModel model(desktop, env);
         desktop.Attach(&model.charts());
         auto failed = [&desktop](std::string last = {}) {
             Failure f{desktop.messages};
@@ -164,6 +168,9 @@ class ReportBatch {
             return failed(e.what());
         }
         for (const std::string& m : desktop.messages) std::cerr << file << ": " << m << "\n";
+        for (const DamagedLine& d : data.file.damaged)
+            std::cerr << file << ": line " << d.line << ", field " << d.field << ": '" << d.text
+                      << "' does not convert; the record is left out\n";
         std::cout << (o_.outDir / pdfName).string() << "\n";
         rows_.push_back(BuildSummaryRow(data));
         return std::nullopt;
@@ -216,14 +223,15 @@ int ReportCommand(const std::vector<std::string>& args) {
                   << " cannot be written\n";
         return 1;
     }
-    QTemporaryDir scratch;
-    if (!scratch.isValid()) {
-        std::cerr << "talvero-cli report: no scratch folder for the chart images: "
-                  << scratch.errorString().toStdString() << "\n";
+    std::optional<ScratchRoot> scratch;
+    try {
+        scratch.emplace();
+    } catch (const std::exception& e) {
+        std::cerr << "talvero-cli report: " << e.what() << "\n";
         return 1;
     }
 
-    ReportBatch batch(options, std::filesystem::path(scratch.path().toStdString()));
+    ReportBatch batch(options, scratch->path());
     int failures = 0;
     for (const std::string& file : options.files) {
         if (std::optional<Failure> f = batch.Run(file)) {

@@ -165,7 +165,7 @@ class MainWindowTest : public QObject {
 
         // One whole day of 90-second records.
         QTest::mouseClick(analyse, Qt::LeftButton);
-        QCOMPARE(s.main().data().list.size(), size_t{960});
+        QCOMPARE(s.main().data().Records().size(), size_t{960});
         QVERIFY(b.FindAs<QLabel>("sLabelU2")->text().contains(QStringLiteral("960")));
         QCOMPARE(Pages(s)->currentWidget()->objectName(), QStringLiteral("sTabSheet1"));
     }

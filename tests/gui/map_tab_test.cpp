@@ -424,7 +424,7 @@ class MapTabTest : public QObject {
         s.LoadFile(QString::fromLocal8Bit(file));
         const qint64 loadMs = t.elapsed();
         QVERIFY(m.WaitIdle(120000));
-        const qint64 records = static_cast<qint64>(s.main().data().list.size());
+        const qint64 records = static_cast<qint64>(s.main().data().Records().size());
 
         // The run's step 12 again ("Clear", "Trayectoria"), as a handler through the shell.
         t.restart();

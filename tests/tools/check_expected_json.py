@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Reference-file test: `talvero-cli analyse samples/X.fgr --json` (Spanish, default settings)
+"""Reference-file test: `talvero-cli analyse samples/X.fgr --json --board` (Spanish, default settings)
 must equal the committed tests/data/X.expected.json, and likewise for English and French
 (X.en.expected.json, X.fr.expected.json).
 
@@ -27,7 +27,7 @@ for sample in sorted((src / "samples").glob("*.fgr")):
         with tempfile.TemporaryDirectory() as home:
             home = os.path.realpath(home)
             env = dict(os.environ, TALVERO_HOME=home)
-            args = [cli, "analyse", str(sample), "--json"] + ([] if lang == "es" else ["--lang", lang])
+            args = [cli, "analyse", str(sample), "--json", "--board"] + ([] if lang == "es" else ["--lang", lang])
             r = subprocess.run(args, capture_output=True, env=env)
         # The data folder differs from run to run; the reference names it by its variable.
         out = r.stdout.decode("utf-8").replace(home, "$TALVERO_HOME")

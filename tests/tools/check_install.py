@@ -117,7 +117,7 @@ def check_outputs(prefix, root):
     outputs = []
     for args in (["records", "truck_2days.fgr"],
                  ["analyse", "truck_2days.fgr", "--json"],
-                 ["analyse", "truck_2days.fgr", "--select", "sListBoxP1", "0"],
+                 ["analyse", "truck_2days.fgr", "--select", "sListBoxP1", "0", "--maps", "maps"],
                  ["report", "truck_2days.fgr", "--out", "reports"]):
         r = run([cli] + args, cwd=work, env=env)
         if r.returncode != 0:
@@ -129,7 +129,7 @@ def check_outputs(prefix, root):
     pages = [p for p in written if p.suffix == ".html"]
     pdfs = [p for p in written if p.suffix == ".pdf"]
     if not pages:
-        problems.append("no map page written into the data folder")
+        problems.append("no map page written into the folder named by --maps")
     if not pdfs:
         problems.append("no report written")
     for p in written:

@@ -22,12 +22,12 @@ def run(cmd):
 
 
 def reference(path, *choice):
-    listall, records = ref.load(pathlib.Path(path).read_bytes())
+    loaded, records = ref.load(pathlib.Path(path).read_bytes())
     if choice:
         day = lambda s: dt.datetime.strptime(s, "%d/%m/%Y").date()
         lower, upper = day(choice[0]), day(choice[-1])
-        records = ref.choose(listall, lower, upper)
-    return "".join(r + "\n" for r in records), listall
+        records = ref.choose(loaded, lower, upper)
+    return "".join(r + "\n" for r in records), loaded[0]
 
 
 failures = 0

@@ -2,7 +2,8 @@
 """Runs `talvero-cli report` on the bundled samples and reads the PDFs back with poppler's
 pdfinfo and pdftotext: three A4 pages by "Talvero" per file, the titles and label lines of
 each page in Spanish and in English, summary.csv with one line per report and the record
-counts of the independent reading (records_reference.py). A damaged file fails alone (exit
+counts of the independent reading (records_reference.py). A damaged record is left out and
+named; a file of damaged records fails alone (exit
 code 1, its line named on stderr) while the other reports are still written; a day choice
 that a file does not hold fails that file; bad usage gives exit code 2.
 
@@ -73,7 +74,7 @@ def pdf_info(pdf):
 
 
 def record_count(path):
-    return len(ref.load(path.read_bytes())[1])
+    return len(ref.load(path.read_bytes())[1]) - 1  # its first line names the columns
 
 
 def summary_rows(out, label):
@@ -127,21 +128,25 @@ with tempfile.TemporaryDirectory() as tmp:
                 fail(f"{lang} {p.name}: summary says {row['records']} records, the file has {counts[p.name]}")
         print(f"ok   {lang}: {len(samples)} reports" if failures == 0 else f"     {lang} checked")
 
-    # A damaged record: that file fails with its line, the others still get their report.
+    # A damaged record is left out and named; a file of nothing but damaged records fails with
+    # its first line, and the others still get their report.
     good = src / "samples" / "truck_2days.fgr"
     lines = (src / "samples" / "no_gps.fgr").read_bytes().split(b"\r\n")
     lines[499] = lines[499].replace(b"04/03/2013", b"04/1X/2013", 1)
     damaged = tmp / "damaged.fgr"
     damaged.write_bytes(b"\r\n".join(lines))
+    ruined = tmp / "ruined.fgr"
+    ruined.write_bytes(b"\r\n".join(lines[:27] + [b"1,04/03/2013,00:00:00,x"] * 900))
     out = tmp / "damaged-out"
-    rc, stdout, stderr = run([damaged, good, "--out", out], tmp / "home")
-    if rc != 1 or "damaged.fgr" not in stderr or "line 500" not in stderr:
+    rc, stdout, stderr = run([damaged, ruined, good, "--out", out], tmp / "home")
+    if rc != 1 or "damaged.fgr" not in stderr or "line 500" not in stderr \
+            or "ruined.fgr" not in stderr or "line 28" not in stderr:
         fail(f"damaged: exit code {rc}, stderr {stderr!r}")
-    if (out / "damaged.pdf").exists() or not (out / "truck_2days.pdf").exists():
+    if sorted(p.name for p in out.glob("*.pdf")) != ["damaged.pdf", "truck_2days.pdf"]:
         fail(f"damaged: PDFs {sorted(p.name for p in out.glob('*.pdf'))}")
     rows = summary_rows(out, "damaged")
-    if sorted(rows) != ["truck_2days.fgr"]:
-        fail(f"damaged: summary rows {sorted(rows)}")
+    if sorted(rows) != ["damaged.fgr", "truck_2days.fgr"] or rows["damaged.fgr"]["records"] != "959":
+        fail(f"damaged: summary rows {rows}")
 
     # A day that one file does not hold: only that file fails; the other reports that day.
     out = tmp / "day-out"

@@ -18,6 +18,7 @@
 #include <memory>
 #include <string>
 
+#include "support/record_table_of.h"
 #include "maps/map_pages.h"
 #include "records/record_fields.h"
 #include "stub_maps_server.h"
@@ -244,8 +245,9 @@ void MapPagesWebTest::trackPages() {
     QFETCH(QPointF, start);
     QFETCH(QList<QPointF>, path);
 
-    RecordList list;
-    for (const QString& p : positions) list.push_back(Record(static_cast<int>(list.size()) + 1, p));
+    RecordList texts;
+    for (const QString& p : positions) texts.push_back(Record(static_cast<int>(texts.size()) + 1, p));
+    const RecordTable list = testing::TableOf(texts);
     const auto file =
         excess ? WriteExcessTrackPage(site_, list) : WritePeriodTrackPage(site_, list);
     QVERIFY(file);

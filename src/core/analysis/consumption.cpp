@@ -9,7 +9,7 @@ namespace talvero {
 namespace {
 
 // Mean of levels[from, from + count), rounded half-even, in whole numbers.
-int MeanLevel(const std::vector<int>& levels, size_t from, size_t count) {
+int MeanLevel(std::span<const int> levels, size_t from, size_t count) {
     if (count == 0) return 0;
     long long sum = 0;
     for (size_t i = from; i < from + count; ++i) sum += levels[i];
@@ -28,22 +28,22 @@ constexpr size_t kQuarterHour = 10;
 
 }  // namespace
 
-int StartLevel(const std::vector<int>& levels) {
+int StartLevel(std::span<const int> levels) {
     return MeanLevel(levels, 0, std::min(kQuarterHour, levels.size()));
 }
 
-int EndLevel(const std::vector<int>& levels) {
+int EndLevel(std::span<const int> levels) {
     size_t count = std::min(kQuarterHour, levels.size());
     return MeanLevel(levels, levels.size() - count, count);
 }
 
 int SumListValues(const std::vector<FuelEvent>& events) {
     int sum = 0;
-    for (const FuelEvent& e : events) sum += e.Litres();
+    for (const FuelEvent& e : events) sum += e.litres;
     return sum;
 }
 
-ConsumptionFigures ComputeConsumption(const std::vector<int>& levels,
+ConsumptionFigures ComputeConsumption(std::span<const int> levels,
                                       const std::vector<FuelEvent>& refills,
                                       const UsageCounts& usage) {
     ConsumptionFigures f;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -13,9 +14,9 @@ namespace talvero {
 
 // Mean of the first / last 10 levels, rounded half-even; a shorter list gives the mean of
 // all its levels, an empty one 0.
-int StartLevel(const std::vector<int>& levels);
-int EndLevel(const std::vector<int>& levels);
-// Sum of whole-number texts (listcha).
+int StartLevel(std::span<const int> levels);
+int EndLevel(std::span<const int> levels);
+// Sum of the litres of the events (listcha).
 int SumListValues(const std::vector<FuelEvent>& events);
 
 struct ConsumptionFigures {
@@ -32,8 +33,7 @@ struct ConsumptionFigures {
     std::optional<double> engineYield;
 };
 
-// Throws ConversionError only for a refill whose litres text is not a whole number.
-ConsumptionFigures ComputeConsumption(const std::vector<int>& levels,
+ConsumptionFigures ComputeConsumption(std::span<const int> levels,
                                       const std::vector<FuelEvent>& refills,
                                       const UsageCounts& usage);
 

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "records/record_fields.h"
+#include "records/record_table.h"
 #include "text/date_time.h"
 
 namespace talvero {
@@ -33,41 +33,15 @@ struct DiagnosticCounts {
     int GpsPercent() const;
 };
 
-// A field that does not convert throws ConversionError at "record N".
-DiagnosticCounts CountDiagnostics(const RecordList& list);
-
-// CountDiagnostics with the flags that the later passes read again kept per record: once the
-// lines have been read without error, the switch events, the charts and the records without
-// fix take their values from here instead of converting every line once more.
-struct RecordDiagnostics {
-    DiagnosticCounts counts;
-    std::vector<uint8_t> powerCut;                 // RecordPowerCut of record i
-    std::array<std::vector<uint8_t>, 3> tankCut;  // RecordTank1Cut .. RecordTank3Cut
-    std::vector<uint8_t> gpsFix;                   // RecordHasGpsFix, 0 or 1
-};
-// Throws as CountDiagnostics.
-RecordDiagnostics ScanDiagnostics(const RecordList& list);
-// The same with the fixes of the records already known (GpsFixes(list), one per record).
-RecordDiagnostics ScanDiagnostics(const RecordList& list, std::span<const uint8_t> gpsFix);
-
-int SumPowerCutFlag(const RecordList& list);
-int SumIgnitionFlag(const RecordList& list);
-int SumEngineFlag(const RecordList& list);
-// tank = 1, 2 or 3.
-int SumTankCutFlag(const RecordList& list, int tank);
-bool TanksWithoutCuts(const RecordList& list);
-
-using FlagReader = int (*)(std::string_view line);
-// RecordTank1Cut, RecordTank2Cut or RecordTank3Cut for tank 1, 2 or 3.
-FlagReader TankCutReader(int tank);
+DiagnosticCounts CountDiagnostics(RecordRows rows);
 
 // Where a status flag went from 0 to 1 (a cut) and from 1 to 0 (a reconnection).
 struct FlagSwitches {
-    std::vector<int> cuts;           // record numbers (RecordSeq) of the first record at 1
+    std::vector<int> cuts;           // record numbers (1-based) of the first record at 1
     std::vector<int> reconnections;  // record numbers of the first record back at 0
-    // RecordLatLng of the cut records, then of the reconnection records: entry k belongs
-    // to the k-th line of a list that shows the cuts first ("0,0" without a fix).
-    std::vector<std::string> positions;
+    // Positions of the cut records, then of the reconnection records: entry k belongs to
+    // the k-th line of a list that shows the cuts first.
+    std::vector<GeoPoint> positions;
     bool onAtFirst = false;  // the first record's flag is 1
 
     bool Empty() const { return cuts.empty() && reconnections.empty(); }
@@ -75,11 +49,9 @@ struct FlagSwitches {
     bool CutWholeList() const { return onAtFirst && reconnections.empty(); }
 };
 
-FlagSwitches FindFlagSwitches(const RecordList& list, FlagReader flag);
-// The same from the flag values of the records of `list` (one per record).
-FlagSwitches FindFlagSwitches(const RecordList& list, std::span<const uint8_t> flags);
-inline FlagSwitches FindPowerCuts(const RecordList& list) {
-    return FindFlagSwitches(list, RecordPowerCut);
+FlagSwitches FindFlagSwitches(RecordRows rows, StatusFlag flag);
+inline FlagSwitches FindPowerCuts(RecordRows rows) {
+    return FindFlagSwitches(rows, StatusFlag::PowerCut);
 }
 
 // Time at which an event stands in the lists and the charts: the first record's time plus
@@ -99,24 +71,18 @@ struct TankCutDiagnosis {
     std::array<TankSensor, 3> tanks;
     // Positions of the events: tank 1 cuts, tank 1 reconnections, tank 2 cuts ... in the
     // order the event list shows them.
-    std::vector<std::string> listcoor;
+    std::vector<GeoPoint> listcoor;
 
     int InstalledCount() const;
     // At least one of the six cut and reconnection lists has an entry.
     bool AnyEvent() const;
 };
 
-// `listall` gives the capacities (header lines 19 to 21; a bad one throws at "header N");
-// `counts` the sums of `list`.
-TankCutDiagnosis DiagnoseTankCuts(const RecordList& list, std::span<const std::string> listall,
+// `installed`: tanks 1 to 3 with a capacity; `counts` the sums of `rows`.
+TankCutDiagnosis DiagnoseTankCuts(RecordRows rows, const std::array<bool, 3>& installed,
                                   const DiagnosticCounts& counts);
-// The same with the cut flags of a scan of `list`.
-TankCutDiagnosis DiagnoseTankCuts(const RecordList& list, std::span<const std::string> listall,
-                                  const RecordDiagnostics& scan);
 
-// Own times (RecordDateTime) of the records without a GPS fix, in order.
-std::vector<DateTime> NoFixTimes(const RecordList& list);
-// The same with the fixes of a scan of `list`.
-std::vector<DateTime> NoFixTimes(const RecordList& list, const RecordDiagnostics& scan);
+// Times of the records without a GPS fix, in order.
+std::vector<DateTime> NoFixTimes(RecordRows rows);
 
 }  // namespace talvero

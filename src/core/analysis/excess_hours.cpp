@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "analysis/levels.h"
 #include "text/number_text.h"
 
 namespace talvero {
@@ -20,48 +19,30 @@ long long DivideHalfEven(long long q, long long d) {
     return whole;
 }
 
-size_t At(const RecordList& list, size_t a, size_t k) { return HourRecordIndex(list, a, k); }
-
-int LevelAt(const RecordList& list, size_t i) {
-    try {
-        return RecordTankTotal(list[i]);
-    } catch (const ConversionError& e) {
-        ThrowAtRecord(e, i);
-    }
-}
-
-long long Litres(const HourEntry& h) { return ParseInt(h.litres, "litres of hour " + h.start); }
-long long Km(const HourEntry& h) { return ParseInt(h.km, "km of hour " + h.start); }
-
 }  // namespace
 
-long long HourConsumption(const RecordList& list, size_t a) {
+long long HourConsumption(RecordRows rows, size_t a) {
+    auto level = [&](size_t k) { return rows.Level(HourRecordIndex(rows.size(), a, k)); };
     long long diff = 0;
-    for (size_t k = 0; k < 5; ++k) diff += LevelAt(list, At(list, a, k));
-    for (size_t k = kRecordsPerHour - 5; k < kRecordsPerHour; ++k)
-        diff -= LevelAt(list, At(list, a, k));
+    for (size_t k = 0; k < 5; ++k) diff += level(k);
+    for (size_t k = kRecordsPerHour - 5; k < kRecordsPerHour; ++k) diff -= level(k);
     // Fifths never fall on a half: the tie rule never applies, but it costs nothing.
     return DivideHalfEven(diff, 5);
 }
 
-long long HourConsumption(std::span<const int> levels, size_t a) {
-    auto level = [&](size_t k) { return levels[a + k < levels.size() ? a + k : levels.size() - 1]; };
-    long long diff = 0;
-    for (size_t k = 0; k < 5; ++k) diff += level(k);
-    for (size_t k = kRecordsPerHour - 5; k < kRecordsPerHour; ++k) diff -= level(k);
-    return DivideHalfEven(diff, 5);
-}
-
-RecordList HourRecords(const RecordList& list, size_t a) {
-    RecordList hour;
-    if (list.empty()) return hour;
+RecordTable HourRecords(RecordRows rows, size_t a) {
+    RecordTable hour;
+    if (rows.empty()) return hour;
     hour.reserve(kRecordsPerHour);
-    for (size_t k = 0; k < kRecordsPerHour; ++k) hour.push_back(list[At(list, a, k)]);
+    for (size_t k = 0; k < kRecordsPerHour; ++k) {
+        const size_t i = rows.first() + HourRecordIndex(rows.size(), a, k);
+        hour.AppendRow(*rows.table(), i, rows.table()->time[i]);
+    }
     return hour;
 }
 
 namespace {
-// The figures of AverageSpeedText and CountMoving in one pass: speeds are whole tenths, so
+// The figures of AverageSpeed and CountMoving in one pass: speeds are whole tenths, so
 // their mean is exact before its rounding to one decimal. `speedAt(k)` is the speed of
 // position k of the hour.
 template <class SpeedAt>
@@ -81,73 +62,33 @@ long long DistanceOfHour(SpeedAt speedAt) {
 }
 }  // namespace
 
-long long HourDistance(const RecordList& list, size_t a) {
-    return DistanceOfHour([&](size_t k) {
-        const size_t i = At(list, a, k);
-        try {
-            return RecordSpeed(list[i]);
-        } catch (const ConversionError& e) {
-            ThrowAtRecord(e, i);
-        }
-    });
-}
-
-long long HourDistance(std::span<const double> speeds, size_t a) {
+long long HourDistance(RecordRows rows, size_t a) {
     return DistanceOfHour(
-        [&](size_t k) { return speeds[a + k < speeds.size() ? a + k : speeds.size() - 1]; });
+        [&](size_t k) { return rows.Speed(HourRecordIndex(rows.size(), a, k)); });
 }
 
-std::vector<HourEntry> HourSections(const RecordList& list) {
+std::vector<HourEntry> BuildHours(RecordRows rows) {
     std::vector<HourEntry> hours;
-    if (list.empty()) return hours;
-    DateTime first = 0;
-    try {
-        first = RecordDateTime(list.front());
-    } catch (const ConversionError& e) {
-        ThrowAtRecord(e, 0);
-    }
-    const size_t count = list.size() / kRecordsPerHour + 1;
+    if (rows.empty()) return hours;
+    const DateTime first = rows.Time(0);
+    const size_t count = rows.size() / kRecordsPerHour + 1;
     hours.reserve(count);
     for (size_t l = 0; l < count; ++l) {
         HourEntry h;
         h.hour = static_cast<int>(l);
         h.first = static_cast<int>(l * kRecordsPerHour);
-        h.start = DateTimeToText(RecordTimeAfter(first, static_cast<long long>(l) * kRecordsPerHour));
-        hours.push_back(std::move(h));
+        h.start = RecordTimeAfter(first, static_cast<long long>(l) * kRecordsPerHour);
+        h.litres = HourConsumption(rows, static_cast<size_t>(h.first));
+        h.km = HourDistance(rows, static_cast<size_t>(h.first));
+        hours.push_back(h);
     }
-    return hours;
-}
-
-void FillHourConsumption(const RecordList& list, std::vector<HourEntry>& hours) {
-    for (HourEntry& h : hours)
-        h.litres = std::to_string(HourConsumption(list, static_cast<size_t>(h.first)));
-}
-
-void FillHourConsumption(std::span<const int> levels, std::vector<HourEntry>& hours) {
-    for (HourEntry& h : hours)
-        h.litres = std::to_string(HourConsumption(levels, static_cast<size_t>(h.first)));
-}
-
-void FillHourDistance(const RecordList& list, std::vector<HourEntry>& hours) {
-    for (HourEntry& h : hours) h.km = std::to_string(HourDistance(list, static_cast<size_t>(h.first)));
-}
-
-void FillHourDistance(std::span<const double> speeds, std::vector<HourEntry>& hours) {
-    for (HourEntry& h : hours)
-        h.km = std::to_string(HourDistance(speeds, static_cast<size_t>(h.first)));
-}
-
-std::vector<HourEntry> BuildHours(const RecordList& list) {
-    std::vector<HourEntry> hours = HourSections(list);
-    FillHourConsumption(list, hours);
-    FillHourDistance(list, hours);
     return hours;
 }
 
 std::vector<size_t> ExcessHours(const std::vector<HourEntry>& hours) {
     std::vector<size_t> listed;
     for (size_t i = 0; i < hours.size(); ++i)
-        if (Litres(hours[i]) > kExcessLitres) listed.push_back(i);
+        if (hours[i].litres > kExcessLitres) listed.push_back(i);
     return listed;
 }
 
@@ -155,7 +96,7 @@ std::vector<size_t> FilterHours(const std::vector<HourEntry>& hours, long long t
                                 bool shortOnly) {
     std::vector<size_t> listed;
     for (size_t i = 0; i < hours.size(); ++i)
-        if (Litres(hours[i]) > threshold && (!shortOnly || Km(hours[i]) <= kShortHourKm))
+        if (hours[i].litres > threshold && (!shortOnly || hours[i].km <= kShortHourKm))
             listed.push_back(i);
     return listed;
 }

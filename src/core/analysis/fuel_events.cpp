@@ -1,9 +1,9 @@
 #include "analysis/fuel_events.h"
 
 #include <algorithm>
+#include <climits>
 #include <stdexcept>
 
-#include "analysis/levels.h"
 #include "text/number_text.h"
 
 namespace talvero {
@@ -17,7 +17,7 @@ constexpr long kPadOffset = 21;
 // or the last record, exactly as the copies would.
 class PaddedLevels {
   public:
-    explicit PaddedLevels(const std::vector<int>& levels)
+    explicit PaddedLevels(std::span<const int> levels)
         : levels_(levels), last_(static_cast<long>(levels.size()) - 1) {}
     int operator()(long p) const {
         long i = std::clamp(p - kPadOffset, 0L, last_);
@@ -31,7 +31,7 @@ class PaddedLevels {
     }
 
   private:
-    const std::vector<int>& levels_;
+    std::span<const int> levels_;
     long last_;
 };
 
@@ -51,45 +51,34 @@ double RefillAmountTo(const PaddedLevels& L, long p, long riseEnd) {
     return RoundHalfEven(static_cast<double>(after7 - before7) / 7.0, 0);
 }
 
-FuelEvent MakeEvent(const RecordList& list, size_t i, double amount) {
-    const std::string& line = list[i];
+FuelEvent MakeEvent(RecordRows rows, size_t i, double amount) {
     FuelEvent e;
-    try {
-        e.record = RecordSeq(line);
-        e.time = FormatDateTime("dd/mm/yyyy hh:mm", RecordDateTime(line));
-        e.litres = FormatNumber(RoundHalfEven(amount, 0));
-        e.speed = RecordSpeedText(line);
-        e.position = RecordLatLng(line);
-    } catch (const ConversionError& err) {
-        ThrowAtRecord(err, i);
-    }
+    e.record = static_cast<int>(i) + 1;
+    e.time = rows.Time(i);
+    // Amounts come from whole-number levels; one beyond the int range is held at its end.
+    e.litres = static_cast<int>(std::clamp(RoundHalfEven(amount, 0), double{INT_MIN}, double{INT_MAX}));
+    e.speed = rows.Speed(i);
+    e.latitude = rows.Latitude(i);
+    e.longitude = rows.Longitude(i);
     return e;
 }
 
-void CheckSameLength(const RecordList& list, const std::vector<int>& levels) {
-    if (list.size() != levels.size())
-        throw std::invalid_argument("fuel scan: levels do not match the record list");
-}
+std::span<const int> LevelsOf(RecordRows rows) { return {rows.Levels(), rows.size()}; }
 
-std::vector<TankPoint> RefillWindow(const RecordList& list, int record, long firstX) {
+std::vector<TankPoint> RefillWindow(RecordRows rows, int record, long firstX) {
     std::vector<TankPoint> points;
-    if (list.empty()) return points;
-    const long last = static_cast<long>(list.size()) - 1;
+    if (rows.empty()) return points;
+    const long last = static_cast<long>(rows.size()) - 1;
     points.reserve(41);
     // From 16 records before the refill record to 24 after it; the padding copies stand in
     // for the records outside the list on both sides.
     for (long k = -16; k <= 24; ++k) {
         size_t idx = static_cast<size_t>(std::clamp(static_cast<long>(record) - 1 + k, 0L, last));
-        const std::string& line = list[idx];
         TankPoint pt;
         pt.x = 1.5 * static_cast<double>(firstX + k + 16);
-        try {
-            pt.t1 = RecordTank1(line);
-            pt.t2 = RecordTank2(line);
-            pt.t3 = RecordTank3(line);
-        } catch (const ConversionError& err) {
-            ThrowAtRecord(err, idx);
-        }
+        pt.t1 = rows.Tank1(idx);
+        pt.t2 = rows.Tank2(idx);
+        pt.t3 = rows.Tank3(idx);
         pt.total = pt.t1 + pt.t2 + pt.t3;
         points.push_back(pt);
     }
@@ -98,18 +87,27 @@ std::vector<TankPoint> RefillWindow(const RecordList& list, int record, long fir
 
 }  // namespace
 
-int FuelEvent::Litres() const {
-    return ParseInt32(litres, "litres");
+std::string FuelEvent::TimeText() const { return FormatDateTime("dd/mm/yyyy hh:mm", time); }
+
+DateTime FuelEvent::Minute() const {
+    DateTimeParts p = DecodeDateTime(time);
+    return EncodeDateTime(p.year, p.month, p.day, p.hour, p.minute, 0);
 }
 
-double RefillAmount(const std::vector<int>& levels, long i) {
+std::string FuelEvent::SpeedText() const { return FormatNumber(speed); }
+
+std::string FuelEvent::LatLngText() const {
+    return FormatNumber(latitude) + "," + FormatNumber(longitude);
+}
+
+double RefillAmount(std::span<const int> levels, long i) {
     if (levels.empty()) return 0;
     PaddedLevels L(levels);
     long p = i + kPadOffset;
     return RefillAmountTo(L, p, RiseEnd(L, p));
 }
 
-double DropAmount(const std::vector<int>& levels, long i) {
+double DropAmount(std::span<const int> levels, long i) {
     if (levels.empty()) return 0;
     PaddedLevels L(levels);
     long p = i + kPadOffset;
@@ -118,8 +116,8 @@ double DropAmount(const std::vector<int>& levels, long i) {
     return static_cast<double>(before5 - after5) / 5.0;
 }
 
-std::vector<FuelEvent> ScanRefillHits(const RecordList& list, const std::vector<int>& levels) {
-    CheckSameLength(list, levels);
+std::vector<FuelEvent> ScanRefillHits(RecordRows rows) {
+    const std::span<const int> levels = LevelsOf(rows);
     std::vector<FuelEvent> hits;
     if (levels.size() < 2) return hits;
     PaddedLevels L(levels);
@@ -133,13 +131,13 @@ std::vector<FuelEvent> ScanRefillHits(const RecordList& list, const std::vector<
         long long rise = static_cast<long long>(L(p + 5)) + L(p + 7) - L(p - 5) - L(p - 7);
         if (rise <= 100) continue;
         if (p > riseEnd) riseEnd = RiseEnd(L, p);
-        hits.push_back(MakeEvent(list, static_cast<size_t>(i), RefillAmountTo(L, p, riseEnd)));
+        hits.push_back(MakeEvent(rows, static_cast<size_t>(i), RefillAmountTo(L, p, riseEnd)));
     }
     return hits;
 }
 
-std::vector<FuelEvent> ScanDropHits(const RecordList& list, const std::vector<int>& levels) {
-    CheckSameLength(list, levels);
+std::vector<FuelEvent> ScanDropHits(RecordRows rows) {
+    const std::span<const int> levels = LevelsOf(rows);
     std::vector<FuelEvent> hits;
     if (levels.size() < 2) return hits;
     PaddedLevels L(levels);
@@ -148,7 +146,7 @@ std::vector<FuelEvent> ScanDropHits(const RecordList& list, const std::vector<in
         long p = i + kPadOffset;
         long long fall = static_cast<long long>(L(p - 1)) + L(p - 2) - L(p + 2) - L(p + 1);
         if (fall <= 120) continue;
-        hits.push_back(MakeEvent(list, static_cast<size_t>(i), DropAmount(levels, i)));
+        hits.push_back(MakeEvent(rows, static_cast<size_t>(i), DropAmount(levels, i)));
     }
     return hits;
 }
@@ -158,9 +156,9 @@ void MergeFuelHits(std::vector<FuelEvent>& hits, int minimum) {
     // Each entry is judged against its predecessor in the unmerged list (the merge deletes
     // only at and after the entry it looks at), so one forward pass decides every entry.
     std::vector<char> keep(hits.size());
-    keep[0] = hits[0].Litres() >= minimum;
+    keep[0] = hits[0].litres >= minimum;
     for (size_t b = 1; b < hits.size(); ++b)
-        keep[b] = hits[b].record - hits[b - 1].record >= 10 && hits[b].Litres() >= minimum;
+        keep[b] = hits[b].record - hits[b - 1].record >= 10 && hits[b].litres >= minimum;
     size_t out = 0;
     for (size_t b = 0; b < hits.size(); ++b)
         if (keep[b]) {
@@ -170,12 +168,12 @@ void MergeFuelHits(std::vector<FuelEvent>& hits, int minimum) {
     hits.resize(out);
 }
 
-std::vector<TankPoint> RefillWindowAfterRun(const RecordList& list, int record) {
-    return RefillWindow(list, record, 21);
+std::vector<TankPoint> RefillWindowAfterRun(RecordRows rows, int record) {
+    return RefillWindow(rows, record, 21);
 }
 
-std::vector<TankPoint> RefillWindowOnSelection(const RecordList& list, int record) {
-    return RefillWindow(list, record, 0);
+std::vector<TankPoint> RefillWindowOnSelection(RecordRows rows, int record) {
+    return RefillWindow(rows, record, 0);
 }
 
 }  // namespace talvero

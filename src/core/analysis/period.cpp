@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "analysis/consumption.h"
-#include "analysis/levels.h"
 #include "analysis/usage.h"
 #include "text/number_text.h"
 
@@ -22,18 +21,6 @@ long long HalfEvenQuotient(long long q, long long d) {
     return whole;
 }
 
-// Runs `f`; a conversion error at record k of the stretch is placed at its record of the list.
-template <class F>
-auto AtListRecord(const PeriodRecords& stretch, F&& f) {
-    try {
-        return f();
-    } catch (const ConversionError& e) {
-        if (e.line() && *e.line() >= 1 && static_cast<size_t>(*e.line()) <= stretch.size())
-            ThrowAtRecord(e, stretch.IndexOf(static_cast<size_t>(*e.line()) - 1));
-        throw;
-    }
-}
-
 }  // namespace
 
 bool StrictlyBetween(DateTime start, DateTime t, DateTime end) {
@@ -41,61 +28,42 @@ bool StrictlyBetween(DateTime start, DateTime t, DateTime end) {
     return MillisecondKey(start) < k && k < MillisecondKey(end);
 }
 
-PeriodRecords SelectPeriodRecords(const RecordList& list, DateTime start, DateTime end) {
+PeriodRecords::PeriodRecords(PeriodRecords&& o) noexcept { *this = std::move(o); }
+
+PeriodRecords& PeriodRecords::operator=(PeriodRecords&& o) noexcept {
+    rows_ = o.rows_;
+    copied_ = std::move(o.copied_);
+    indices_ = std::move(o.indices_);
+    first_ = o.first_;
+    // A view of the copy points at the table it now lives in.
+    if (!indices_.empty()) rows_ = RecordRows(copied_);
+    o.rows_ = {};
+    return *this;
+}
+
+PeriodRecords SelectPeriodRecords(RecordRows rows, DateTime start, DateTime end) {
     PeriodRecords out;
     const long long first = MillisecondKey(start), last = MillisecondKey(end);
     if (first >= last) return out;  // no instant lies strictly between
     std::vector<size_t> chosen;
     bool consecutive = true;
-    for (size_t i = 0; i < list.size(); ++i) {
-        const std::string& line = list[i];
-        try {
-            const DateTime t = RecordDateTime(line);
-            long long k = MillisecondKey(t);
-            if (k <= first || k >= last) continue;
-            const TankReadings tanks = RecordTanks(line);
-            out.levels_.push_back(tanks.Total());
-            out.times_.push_back(t);
-            out.tanks_.push_back(tanks);
-        } catch (const ConversionError& e) {
-            ThrowAtRecord(e, i);
-        }
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const long long k = MillisecondKey(rows.Time(i));
+        if (k <= first || k >= last) continue;
         if (!chosen.empty() && i != chosen.back() + 1) consecutive = false;
         chosen.push_back(i);
     }
     if (chosen.empty()) return out;
     if (consecutive) {
         out.first_ = chosen.front();
-        out.listtl_ = RecordSpan(list).subspan(out.first_, chosen.size());
+        out.rows_ = rows.Sub(out.first_, chosen.size());
         return out;
     }
     out.copied_.reserve(chosen.size());
-    for (size_t i : chosen) out.copied_.push_back(list[i]);
+    for (size_t i : chosen)
+        out.copied_.AppendRow(*rows.table(), rows.first() + i, rows.Time(i));
     out.indices_ = std::move(chosen);
-    out.listtl_ = out.copied_;  // a moved vector keeps its buffer, so the view survives moves
-    return out;
-}
-
-std::optional<PeriodRecords> SelectConsecutivePeriod(const RecordList& list,
-                                                     std::span<const DateTime> times,
-                                                     std::span<const int> levels, DateTime start,
-                                                     DateTime end) {
-    PeriodRecords out;
-    const long long first = MillisecondKey(start), last = MillisecondKey(end);
-    if (first >= last) return out;
-    size_t from = 0, n = 0;
-    for (size_t i = 0; i < times.size(); ++i) {
-        const long long k = MillisecondKey(times[i]);
-        if (k <= first || k >= last) continue;
-        if (n == 0) from = i;
-        else if (i != from + n) return std::nullopt;
-        ++n;
-    }
-    if (n == 0) return out;
-    out.first_ = from;
-    out.listtl_ = RecordSpan(list).subspan(from, n);
-    out.levels_.assign(levels.begin() + static_cast<std::ptrdiff_t>(from),
-                       levels.begin() + static_cast<std::ptrdiff_t>(from + n));
+    out.rows_ = RecordRows(out.copied_);
     return out;
 }
 
@@ -108,10 +76,8 @@ int NetLevelDecrease(std::span<const int> levels) {
 PeriodRefills RefillsInPeriod(const std::vector<FuelEvent>& refills, DateTime start, DateTime end) {
     PeriodRefills r;
     for (const FuelEvent& e : refills) {
-        std::optional<DateTime> t = TryParseDateTime(e.time);
-        if (!t) throw ConversionError("refill time", e.time, "date and time");
-        if (!StrictlyBetween(start, *t, end)) continue;
-        r.litres += e.Litres();
+        if (!StrictlyBetween(start, e.Minute(), end)) continue;
+        r.litres += e.litres;
         ++r.count;
     }
     return r;
@@ -127,7 +93,7 @@ PeriodFigures Figures(const PeriodRecords& stretch, const PeriodRefills& refills
     f.averageSpeed = usage.averageSpeed;
     f.maxSpeed = usage.maxSpeed;
     f.distance = RoundToInt(usage.Distance());
-    const std::vector<int>& levels = stretch.levels();
+    const std::span<const int> levels = stretch.levels();
     if (levels.empty()) return f;
 
     f.firstLevel = levels.front();
@@ -146,15 +112,8 @@ PeriodFigures Figures(const PeriodRecords& stretch, const PeriodRefills& refills
 }  // namespace
 
 PeriodFigures AnalysePeriod(const PeriodRecords& stretch, const std::vector<FuelEvent>& refills,
-                            DateTime start, DateTime end, UsageReadings* read) {
-    const PeriodRefills inside = RefillsInPeriod(refills, start, end);
-    return Figures(stretch, inside,
-                   AtListRecord(stretch, [&] { return CountUsage(stretch.listtl(), read); }));
-}
-
-PeriodFigures AnalysePeriod(const PeriodRecords& stretch, const std::vector<FuelEvent>& refills,
-                            DateTime start, DateTime end, const UsageCounts& usage) {
-    return Figures(stretch, RefillsInPeriod(refills, start, end), usage);
+                            DateTime start, DateTime end) {
+    return Figures(stretch, RefillsInPeriod(refills, start, end), CountUsage(stretch.rows()));
 }
 
 std::string FormatHoursMinutes(DateTime start, DateTime end) {

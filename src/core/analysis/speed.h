@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "records/record_fields.h"
+#include "records/record_table.h"
 
 namespace talvero {
 
@@ -24,31 +24,22 @@ struct SpeedBands {
     std::array<int, kSpeedBandCount> counts{};  // records per band
 };
 
-// One pass over the speeds. A field that does not convert throws ConversionError located at
-// "record N".
-SpeedBands CountSpeedBands(const RecordList& list);
-// The same from the speeds of the records, already read.
-SpeedBands CountSpeedBands(std::span<const double> speeds);
+SpeedBands CountSpeedBands(RecordRows rows);
 
 // Records whose speed, rounded to whole km/h (halves to the even neighbour), is greater than
 // `limit`: 100.5 rounds to 100, 100.6 to 101.
-int CountAboveSpeed(const RecordList& list, int limit);
+int CountAboveSpeed(RecordRows rows, int limit);
 
-// A record faster than the filter threshold, with the texts its list line shows.
+// A record faster than the filter threshold.
 struct SpeedHit {
-    std::string time;      // "dd/mm/yyyy hh:nn"
-    std::string speed;     // RecordSpeedText
-    std::string position;  // RecordLatLng
+    size_t index = 0;      // in the records filtered
+    DateTime time = 0;
+    double speed = 0;      // km/h
+    GeoPoint position;
+    bool operator==(const SpeedHit&) const = default;
 };
 
-// Every record whose speed is strictly above `threshold`, in order. Throws ConversionError
-// located at "record N".
-std::vector<SpeedHit> FilterAboveSpeed(const RecordList& list, double threshold);
-
-// Read back from a filter line: the speed between the colon before the last "k" (of the last
-// "km/h") and that "k", blanks trimmed; throws ConversionError when it is not a number. The
-// position is the text after the last colon (the whole line without one).
-double ItemSpeed(std::string_view line);
-std::string_view ItemLatLng(std::string_view line);
+// Every record whose speed is strictly above `threshold`, in order.
+std::vector<SpeedHit> FilterAboveSpeed(RecordRows rows, double threshold);
 
 }  // namespace talvero

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "analysis/levels.h"
+#include "records/record_fields.h"
 #include "text/number_text.h"
 
 namespace talvero {
@@ -39,59 +39,31 @@ struct SpeedTally {
         }
         maxTenths = std::max(maxTenths, t);
     }
-    std::string Average() const {
-        if (counted == 0) return "0";
-        return FormatNumber(static_cast<double>(DivideHalfEven(sumTenths, counted)) / 10.0);
+    double Average() const {
+        if (counted == 0) return 0;
+        return static_cast<double>(DivideHalfEven(sumTenths, counted)) / 10.0;
     }
-    std::string Max() const {
-        return FormatNumber(static_cast<double>(maxTenths) / 10.0) + " km/h";
-    }
+    double Max() const { return static_cast<double>(maxTenths) / 10.0; }
 };
 
-struct Position {
-    double lat = 0, lon = 0;
-    bool known = false;
-};
-
-// Position of record i, converted on first use.
-const Position& Known(Position& p, RecordSpan list, size_t i) {
-    if (!p.known) {
-        try {
-            p.lat = RecordLatitudeValue(list[i]);
-            p.lon = RecordLongitudeValue(list[i]);
-        } catch (const ConversionError& e) {
-            ThrowAtRecord(e, i);
-        }
-        p.known = true;
-    }
-    return p;
-}
-
-SpeedTally TallySpeeds(RecordSpan list) {
+SpeedTally TallySpeeds(RecordRows rows) {
     SpeedTally tally;
-    for (size_t i = 0; i < list.size(); ++i) {
-        try {
-            tally.Add(RecordSpeed(list[i]));
-        } catch (const ConversionError& e) {
-            ThrowAtRecord(e, i);
-        }
-    }
+    for (size_t i = 0; i < rows.size(); ++i) tally.Add(rows.Speed(i));
     return tally;
 }
 
 }  // namespace
 
-double UsageCounts::AverageSpeedValue() const {
-    return TryParseReal(averageSpeed).value_or(0);
+double UsageCounts::Distance() const {
+    return moving * (averageSpeed * 0.025);
 }
 
-double UsageCounts::Distance() const {
-    return moving * (AverageSpeedValue() * 0.025);
-}
+std::string SpeedText(double kmh) { return FormatNumber(kmh); }
+std::string MaxSpeedText(double kmh) { return FormatNumber(kmh) + " km/h"; }
 
 namespace {
 
-// The counters, record by record: the line and the kept readings count alike.
+// The counters, record by record.
 class UsageTally {
 public:
     explicit UsageTally(size_t records) { c_.records = static_cast<int>(records); }
@@ -137,68 +109,22 @@ private:
 
 }  // namespace
 
-UsageCounts CountUsage(RecordSpan list, UsageReadings* read) {
-    UsageReadings readings;
-    if (read) {
-        readings.speeds.reserve(list.size());
-        readings.states.reserve(list.size());
-    }
-    UsageTally tally(list.size());
-    Position prevPos;
-    std::string_view prevTail;
-    for (size_t i = 0; i < list.size(); ++i) {
-        const std::string& line = list[i];
+UsageCounts CountUsage(RecordRows rows) {
+    UsageTally tally(rows.size());
+    for (size_t i = 0; i < rows.size(); ++i) {
         UsageState state;
-        double speed = 0;
-        try {
-            // RecordEngine and RecordIgnition over one window.
-            std::string_view flags = RecordStatusWindow(line);
-            state.engine = static_cast<uint8_t>(RecordStatusAt(flags, 4));
-            state.ignition = static_cast<uint8_t>(RecordStatusAt(flags, 2));
-            speed = RecordSpeed(line);
-        } catch (const ConversionError& e) {
-            ThrowAtRecord(e, i);
-        }
-        const std::string_view tail = RecordPositionTail(line);
-        const bool sameTail = i > 0 && tail == prevTail;
-        Position pos = sameTail ? prevPos : Position{};
-        if (i > 0 && state.engine == 1) {
-            // Positions are only compared with the engine on, and converted only when their
-            // texts differ. The RecordLatLng texts are equal exactly when both coordinates
-            // are: they are the shortest texts of values rounded to 5 decimals.
-            if (sameTail) {
-                state.samePlace = true;
-            } else {
-                const Position& before = Known(prevPos, list, i - 1);
-                const Position& now = Known(pos, list, i);
-                state.samePlace = now.lat == before.lat && now.lon == before.lon;
-            }
-        }
-        if (read) {
-            readings.speeds.push_back(speed);
-            readings.states.push_back(state);
-        }
-        tally.Add(speed, state);
-        prevPos = pos;
-        prevTail = tail;
+        state.engine = static_cast<uint8_t>(rows.Status(i, StatusFlag::Engine));
+        state.ignition = static_cast<uint8_t>(rows.Status(i, StatusFlag::Ignition));
+        // Positions are only compared with the engine on.
+        state.samePlace = i > 0 && state.engine == 1 && rows.SamePlace(i, i - 1);
+        tally.Add(rows.Speed(i), state);
     }
-    if (read) *read = std::move(readings);
     return tally.Finish();
 }
 
-UsageCounts CountUsage(std::span<const double> speeds, std::span<const UsageState> states) {
-    UsageTally tally(states.size());
-    for (size_t i = 0; i < states.size(); ++i) tally.Add(speeds[i], states[i]);
-    return tally.Finish();
-}
+double AverageSpeed(RecordRows rows) { return TallySpeeds(rows).Average(); }
 
-std::string AverageSpeedText(RecordSpan list) {
-    return TallySpeeds(list).Average();
-}
-
-std::string MaxSpeedText(RecordSpan list) {
-    return TallySpeeds(list).Max();
-}
+double MaxSpeed(RecordRows rows) { return TallySpeeds(rows).Max(); }
 
 std::string UsageHours(long long n) {
     // n x 0.025 h = n x 2.5 hundredths.
@@ -248,22 +174,18 @@ std::string FormatDaysHours(double hours, Lang lang) {
     return {};
 }
 
-std::string TrackLengthText(RecordSpan list) {
+double TrackLength(RecordRows rows) {
     double sum = 0;
-    Position prev;
-    std::string_view prevTail;
-    for (size_t i = 0; i < list.size(); ++i) {
-        const std::string_view tail = RecordPositionTail(list[i]);
+    for (size_t i = 1; i < rows.size(); ++i) {
         // A record at the position of the one before adds a leg of exactly 0.
-        if (i > 0 && tail == prevTail) continue;
-        Position pos;
-        Known(pos, list, i);
+        if (rows.SamePlace(i, i - 1)) continue;
         // Records without a fix count too: their legs run to and from 0, 0.
-        if (i > 0) sum += GeoDistance(prev.lat, pos.lat, prev.lon, pos.lon);
-        prev = pos;
-        prevTail = tail;
+        sum += GeoDistance(rows.Latitude(i - 1), rows.Latitude(i), rows.Longitude(i - 1),
+                           rows.Longitude(i));
     }
-    return FormatNumber(RoundHalfEven(sum, 2)) + " km";
+    return RoundHalfEven(sum, 2);
 }
+
+std::string TrackLengthText(double km) { return FormatNumber(km) + " km"; }
 
 }  // namespace talvero

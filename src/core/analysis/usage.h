@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "lang/language.h"
-#include "records/record_fields.h"
+#include "records/record_table.h"
 
 namespace talvero {
 
@@ -22,15 +22,14 @@ struct UsageCounts {
     int ignitionOnToOff = 0, ignitionOffToOn = 0;
     int engineOnToOff = 0, engineOffToOn = 0;
     int stoppedToMoving = 0, movingToStopped = 0;
-    std::string averageSpeed;  // AverageSpeedText, one decimal, "0" without moving records
-    std::string maxSpeed;      // MaxSpeedText, with " km/h"
-    double AverageSpeedValue() const;
+    double averageSpeed = 0;  // km/h, one decimal, of the records above 0.2 km/h; 0 without
+    double maxSpeed = 0;      // km/h, one decimal, at least 0
     // CountMoving x AverageSpeed x 0.025, not rounded.
     double Distance() const;
     bool operator==(const UsageCounts&) const = default;
 };
 
-// What CountUsage reads of a record besides its speed.
+// What the counters read of a record besides its speed.
 struct UsageState {
     uint8_t engine = 0, ignition = 0;  // the status digits
     // The engine is on and the record stands where the one before it stood; false for the
@@ -38,28 +37,16 @@ struct UsageState {
     bool samePlace = false;
 };
 
-// The fields CountUsage reads of every record, for later passes of the same run that would
-// otherwise convert them again, and for the counts of a stretch after the run.
-struct UsageReadings {
-    std::vector<double> speeds;       // RecordSpeed
-    std::vector<UsageState> states;
-};
+// All counters in one pass over the records.
+UsageCounts CountUsage(RecordRows rows);
 
-// All counters in one pass over the list, each field of a record read once. A field that
-// does not convert throws ConversionError at "record N". `read`, if given, receives the
-// readings of every record once the whole list has been read (and is left as it was on an
-// error).
-UsageCounts CountUsage(RecordSpan list, UsageReadings* read = nullptr);
-
-// CountUsage of consecutive records of a list from what it read of them (one speed and one
-// state per record): the same counts, without a line.
-UsageCounts CountUsage(std::span<const double> speeds, std::span<const UsageState> states);
-
-// The speed figures alone (one pass reading only the speed), for callers without a
-// UsageCounts: mean of the speeds above 0.2 km/h, one decimal, "0" without such a record;
-// the highest speed, at least 0, one decimal, followed by " km/h".
-std::string AverageSpeedText(RecordSpan list);
-std::string MaxSpeedText(RecordSpan list);
+// The speed figures alone, for callers without a UsageCounts: mean of the speeds above
+// 0.2 km/h, one decimal, 0 without such a record; the highest speed, at least 0.
+double AverageSpeed(RecordRows rows);
+double MaxSpeed(RecordRows rows);
+// A speed as the pages write it, and the highest speed with " km/h".
+std::string SpeedText(double kmh);
+std::string MaxSpeedText(double kmh);
 
 // n records as hours: n x 0.025 rounded to 2 decimals, shortest text. Also right for a
 // difference of counts (engine on minus moving), which may be negative.
@@ -69,7 +56,9 @@ std::string UsageHours(long long n);
 // micro-hour in whole numbers, so 49 hours is 2 days 1 hour, not 2 days 0.99999 hours.
 std::string FormatDaysHours(double hours, Lang lang);
 
-// Sum of the great-circle legs between consecutive records, 2 decimals, " km".
-std::string TrackLengthText(RecordSpan list);
+// Sum of the great-circle legs between consecutive records in km, 2 decimals; and as text
+// with " km".
+double TrackLength(RecordRows rows);
+std::string TrackLengthText(double km);
 
 }  // namespace talvero

@@ -1,6 +1,8 @@
 #include "analysis/voltage.h"
 
-#include "analysis/levels.h"
+#include "records/record_fields.h"
+#include "text/conversion.h"
+
 #include "settings/ini_file.h"
 
 namespace talvero {
@@ -9,15 +11,10 @@ namespace {
 
 // Calls on(index, switchedOn) for every change of the input after the first record.
 template <class OnSwitch>
-void ScanVoltSwitches(const RecordList& records, OnSwitch&& on) {
+void ScanVoltSwitches(RecordRows records, OnSwitch&& on) {
     int previous = 0;
     for (size_t i = 0; i < records.size(); ++i) {
-        int now = 0;
-        try {
-            now = RecordVoltSensor(records[i]);
-        } catch (const ConversionError& e) {
-            ThrowAtRecord(e, i);
-        }
+        const int now = records.Status(i, StatusFlag::VoltSensor);
         if (i > 0) {
             if (previous == 0 && now == 1)
                 on(i, true);
@@ -30,7 +27,7 @@ void ScanVoltSwitches(const RecordList& records, OnSwitch&& on) {
 
 }  // namespace
 
-std::vector<size_t> VoltOnEvents(const RecordList& records) {
+std::vector<size_t> VoltOnEvents(RecordRows records) {
     std::vector<size_t> on;
     ScanVoltSwitches(records, [&](size_t i, bool up) {
         if (up) on.push_back(i);
@@ -38,7 +35,7 @@ std::vector<size_t> VoltOnEvents(const RecordList& records) {
     return on;
 }
 
-std::vector<size_t> VoltOffEvents(const RecordList& records) {
+std::vector<size_t> VoltOffEvents(RecordRows records) {
     std::vector<size_t> off;
     ScanVoltSwitches(records, [&](size_t i, bool up) {
         if (!up) off.push_back(i);
@@ -46,7 +43,7 @@ std::vector<size_t> VoltOffEvents(const RecordList& records) {
     return off;
 }
 
-VoltPeriods FindVoltPeriods(const RecordList& records) {
+VoltPeriods FindVoltPeriods(RecordRows records) {
     VoltPeriods p;
     ScanVoltSwitches(records, [&](size_t i, bool up) {
         if (up)
@@ -82,21 +79,16 @@ std::optional<std::string> LocateInGeofences(double latitude, double longitude,
     return found->name;
 }
 
-VoltPlaces VoltOnPlaces(const RecordList& records, std::span<const size_t> on, const IniFile& geo) {
+VoltPlaces VoltOnPlaces(RecordRows records, std::span<const size_t> on, const IniFile& geo) {
     VoltPlaces result;
     if (on.empty()) return result;
     GeofenceCircles circles = ReadGeofenceCircles(geo);
     result.skipped = std::move(circles.skipped);
     if (!circles.anySection) return result;
     result.places.reserve(on.size());
-    for (size_t i : on) {
-        try {
-            result.places.push_back(LocateInGeofences(
-                RecordLatitudeValue(records[i]), RecordLongitudeValue(records[i]), circles.usable));
-        } catch (const ConversionError& e) {
-            ThrowAtRecord(e, i);
-        }
-    }
+    for (size_t i : on)
+        result.places.push_back(
+            LocateInGeofences(records.Latitude(i), records.Longitude(i), circles.usable));
     return result;
 }
 

@@ -8,17 +8,16 @@
 #include <string>
 #include <vector>
 
-#include "records/record_fields.h"
+#include "records/record_table.h"
 
 namespace talvero {
 
 class IniFile;
 
 // Indices of the records at which the input went from 0 to 1 (VoltOnEvents) or from 1 to 0
-// (VoltOffEvents). The first record is never a switch. A field that does not convert throws
-// ConversionError at "record N".
-std::vector<size_t> VoltOnEvents(const RecordList& records);
-std::vector<size_t> VoltOffEvents(const RecordList& records);
+// (VoltOffEvents). The first record is never a switch.
+std::vector<size_t> VoltOnEvents(RecordRows records);
+std::vector<size_t> VoltOffEvents(RecordRows records);
 
 // The on-periods: period k runs from on[k] to off[k]. A switch-off before the first
 // switch-on ends a period that began before the records and is left out, so a sensor that
@@ -27,7 +26,7 @@ std::vector<size_t> VoltOffEvents(const RecordList& records);
 struct VoltPeriods {
     std::vector<size_t> on, off;
 };
-VoltPeriods FindVoltPeriods(const RecordList& records);
+VoltPeriods FindVoltPeriods(RecordRows records);
 
 // A geofence as a circle: section name of geo.ini, centre in degrees, radius in km.
 struct GeofenceCircle {
@@ -65,6 +64,6 @@ struct VoltPlaces {
 };
 
 // VoltOnPlaces: the geofence of each switch-on (indices into `records`).
-VoltPlaces VoltOnPlaces(const RecordList& records, std::span<const size_t> on, const IniFile& geo);
+VoltPlaces VoltOnPlaces(RecordRows records, std::span<const size_t> on, const IniFile& geo);
 
 }  // namespace talvero

@@ -10,8 +10,8 @@ namespace talvero {
 class AnalysisRun {
 public:
     AnalysisRun(WindowContext& ctx, PageModels& pages) : ctx_(ctx), pages_(pages) {}
-    // Throws ConversionError (located at the record) when a stage meets a field that does
-    // not convert; the stages before it keep their new results.
+    // Throws ConversionError (located at the header line) when a tank capacity does not
+    // convert, before anything is shown.
     void Run();
 
     // Stages that are wiring only, public for the tests of the window model.

@@ -1,6 +1,5 @@
 #include "app/diagnostics_page_model.h"
 
-#include "analysis/levels.h"
 #include "maps/map_pages.h"
 #include "pages/diagnostics_page.h"
 
@@ -12,8 +11,8 @@ constexpr const char* kTankLabels[] = {"sLabelDT1", "sLabelDT2", "sLabelDT3"};
 constexpr const char* kTankSeries[] = {"SeriesDT1", "SeriesDT2", "SeriesDT3"};
 
 // A position text that stands for "no GPS": the first event decides for the whole list.
-bool HasPosition(const std::vector<std::string>& positions) {
-    return !positions.empty() && positions.front() != "0,0";
+bool HasPosition(const std::vector<GeoPoint>& positions) {
+    return !positions.empty() && !positions.front().AtOrigin();
 }
 
 void ShowChart(WindowContext& ctx, const char* chart, bool visible) {
@@ -24,20 +23,18 @@ void ShowChart(WindowContext& ctx, const char* chart, bool visible) {
 }  // namespace
 
 void DiagnosticsPage::RunStage() {
-    // One conversion of the flags for all the steps below.
-    // The map tab stage of the same run has found the fixes.
-    const RecordDiagnostics scan = ScanDiagnostics(ctx_.data.list, ctx_.data.columns.gpsFix);
-    counts_ = scan.counts;
+    const AnalysisResult& r = ctx_.data.result;
+    counts_ = r.diagnostics;
     for (Lang l : ctx_.Languages()) ShowDiagnosticSummary(ctx_.board, l, counts_);
     tanks_.listcoor.clear();
-    DiagnosePowerSource(scan);
+    DiagnosePowerSource();
     DiagnoseSensors();
-    DiagnoseTankSensors(scan);
-    DiagnoseGps(scan);
+    DiagnoseTankSensors();
+    DiagnoseGps();
     slotTimes_.reset();
 }
 
-void DiagnosticsPage::DiagnosePowerSource(const RecordDiagnostics& scan) {
+void DiagnosticsPage::DiagnosePowerSource() {
     Board& b = ctx_.board;
     b.SetText("sLabelDP2", "");
     const int cut = counts_.powerCut;
@@ -57,39 +54,41 @@ void DiagnosticsPage::DiagnosePowerSource(const RecordDiagnostics& scan) {
     ShowChart(ctx_, "ChartDP1", true);
     b.SetVisible("sListBoxDP1", true);
     b.SetVisible("WebBrowserDP1", true);
-    power_ = FindFlagSwitches(ctx_.data.list, std::span<const uint8_t>(scan.powerCut));
+    power_ = ctx_.data.result.powerCuts;
     b.SetItems("sListBoxDP1", {});
     for (Lang l : ctx_.Languages()) {
         ShowPowerSourceCut(b, ctx_.charts, l, cut);
         // Each variant replaces the lines, so they stay parallel to gps_pow.
-        b.SetItems("sListBoxDP1", PowerEventItems(l, power_, ctx_.data.dateli));
+        b.SetItems("sListBoxDP1", PowerEventItems(l, power_, ctx_.data.result.first));
     }
     if (power_.CutWholeList())
         for (Lang l : ctx_.Languages()) ShowPowerOffWholeTrip(b, l);
-    FillPowerChart(scan);
+    FillPowerChart();
 
     const MapPageSite site = ctx_.MapSite();
     std::filesystem::path page = site.mapsDir / "fp.html";
-    if (HasPosition(power_.positions)) page = WritePowerCutPage(site, power_.positions.front());
+    if (HasPosition(power_.positions))
+        page = WritePowerCutPage(site, power_.positions.front().Text());
     ShowPage(b, "WebBrowserDP1", page);
 }
 
-void DiagnosticsPage::FillPowerChart(const RecordDiagnostics& scan) {
-    FillFlagSeries(ctx_.charts.Edit("ChartDP1").Get("SeriesDP1"), 1, scan.powerCut);
+void DiagnosticsPage::FillPowerChart() {
+    FillFlagSeries(ctx_.charts.Edit("ChartDP1").Get("SeriesDP1"), 1, StatusFlag::PowerCut);
 }
 
 std::shared_ptr<std::vector<double>> DiagnosticsPage::SlotTimes() {
     if (!slotTimes_) {
-        const size_t n = ctx_.data.list.size();
+        const size_t n = ctx_.data.Records().size();
         slotTimes_ = std::make_shared<std::vector<double>>();
         slotTimes_->reserve(n);
         for (size_t i = 0; i < n; ++i)
-            slotTimes_->push_back(AddSeconds(ctx_.data.dateli, 90LL * static_cast<long long>(i)));
+            slotTimes_->push_back(AddSeconds(ctx_.data.result.first, 90LL * static_cast<long long>(i)));
     }
     return slotTimes_;
 }
 
-void DiagnosticsPage::FillFlagSeries(Series& s, double y, std::span<const uint8_t> flags) {
+void DiagnosticsPage::FillFlagSeries(Series& s, double y, StatusFlag flag) {
+    const std::vector<uint8_t>& flags = ctx_.data.Records().status[static_cast<size_t>(flag)];
     s.Clear();
     std::vector<uint32_t> colours(flags.size());
     for (size_t i = 0; i < flags.size(); ++i) colours[i] = flags[i] == 0 ? kGreen : kRed;
@@ -117,7 +116,7 @@ void DiagnosticsPage::DiagnoseSensors() {
     }
 }
 
-void DiagnosticsPage::DiagnoseTankSensors(const RecordDiagnostics& scan) {
+void DiagnosticsPage::DiagnoseTankSensors() {
     Board& b = ctx_.board;
     if (counts_.TanksWithoutCuts()) {
         b.SetVisible("sTabSheet21", false);
@@ -125,7 +124,7 @@ void DiagnosticsPage::DiagnoseTankSensors(const RecordDiagnostics& scan) {
     }
     b.SetVisible("sTabSheet21", true);
     b.SetItems("sListBoxDT1", {});
-    tanks_ = DiagnoseTankCuts(ctx_.data.list, ctx_.data.file.listall, scan);
+    tanks_ = ctx_.data.result.tankCuts;
 
     // The tank texts are Spanish whatever the language.
     std::vector<std::string> items;
@@ -143,7 +142,7 @@ void DiagnosticsPage::DiagnoseTankSensors(const RecordDiagnostics& scan) {
             continue;
         }
         b.SetText(label, TankCutDurationText(k + 1, t.cutSum));
-        std::vector<std::string> tankItems = TankEventItems(k + 1, t.switches, ctx_.data.dateli);
+        std::vector<std::string> tankItems = TankEventItems(k + 1, t.switches, ctx_.data.result.first);
         items.insert(items.end(), std::make_move_iterator(tankItems.begin()),
                      std::make_move_iterator(tankItems.end()));
         if (t.switches.CutWholeList()) {
@@ -156,15 +155,15 @@ void DiagnosticsPage::DiagnoseTankSensors(const RecordDiagnostics& scan) {
     b.SetItems("sListBoxDT1", std::move(items));
     // The first event is the one the map shows.
     if (anyItem) b.SetItemIndex("sListBoxDT1", 0);
-    FillTankChart(scan);
+    FillTankChart();
 
     if (HasPosition(tanks_.listcoor))
-        ShowPage(b, "WebBrowserDT1", WriteTankCutPage(ctx_.MapSite(), tanks_.listcoor.front()));
+        ShowPage(b, "WebBrowserDT1", WriteTankCutPage(ctx_.MapSite(), tanks_.listcoor.front().Text()));
     b.SetVisible("sListBoxDT1", tanks_.AnyEvent());
     b.SetVisible("sLabelDT5", tanks_.AnyEvent());
 }
 
-void DiagnosticsPage::FillTankChart(const RecordDiagnostics& scan) {
+void DiagnosticsPage::FillTankChart() {
     Chart& chart = ctx_.charts.Edit("ChartDT1");
     for (int k = 0; k < 3; ++k) {
         Series& s = chart.Get(kTankSeries[k]);
@@ -174,12 +173,12 @@ void DiagnosticsPage::FillTankChart(const RecordDiagnostics& scan) {
         // switched off in the design.
         s.active = installed;
         if (!installed) continue;
-        FillFlagSeries(s, k + 1, scan.tankCut[static_cast<size_t>(k)]);
+        FillFlagSeries(s, k + 1, TankCutFlag(k + 1));
     }
     chart.legendVisible = tanks_.InstalledCount() >= 2;
 }
 
-void DiagnosticsPage::DiagnoseGps(const RecordDiagnostics& scan) {
+void DiagnosticsPage::DiagnoseGps() {
     Board& b = ctx_.board;
     if (counts_.gpsFix == counts_.records) {
         b.SetVisible("sTabSheet22", false);
@@ -189,7 +188,7 @@ void DiagnosticsPage::DiagnoseGps(const RecordDiagnostics& scan) {
     b.SetItems("sListBoxDGps1", {});
     for (Lang l : ctx_.Languages()) ShowGpsDiagnosis(b, l, counts_.GpsPercent());
     std::vector<std::string> items;
-    for (DateTime t : NoFixTimes(ctx_.data.list, scan)) items.push_back(DateTimeToText(t));
+    for (DateTime t : ctx_.data.result.noFixTimes) items.push_back(DateTimeToText(t));
     b.SetItems("sListBoxDGps1", std::move(items));
 }
 
@@ -202,18 +201,18 @@ bool DiagnosticsPage::Select(const char* listBox, int index) {
 
 void DiagnosticsPage::sListBoxDP1Click(int index) {
     if (!Select("sListBoxDP1", index)) return;
-    const std::vector<std::string>& gps = power_.positions;
+    const std::vector<GeoPoint>& gps = power_.positions;
     if (!HasPosition(gps) || static_cast<size_t>(index) >= gps.size()) return;
     ShowPage(ctx_.board, "WebBrowserDP1",
-             WritePowerCutPage(ctx_.MapSite(), gps[static_cast<size_t>(index)]));
+             WritePowerCutPage(ctx_.MapSite(), gps[static_cast<size_t>(index)].Text()));
 }
 
 void DiagnosticsPage::sListBoxDT1Click(int index) {
     if (!Select("sListBoxDT1", index)) return;
-    const std::vector<std::string>& coor = tanks_.listcoor;
+    const std::vector<GeoPoint>& coor = tanks_.listcoor;
     if (!HasPosition(coor) || static_cast<size_t>(index) >= coor.size()) return;
     ShowPage(ctx_.board, "WebBrowserDT1",
-             WriteTankCutPage(ctx_.MapSite(), coor[static_cast<size_t>(index)]));
+             WriteTankCutPage(ctx_.MapSite(), coor[static_cast<size_t>(index)].Text()));
 }
 
 void DiagnosticsPage::sListBoxDGps1Click(int index) {

@@ -20,7 +20,7 @@ class DiagnosticsPage {
 
     // The run's diagnostics step: the summary lines, then the power source, the ignition
     // and engine signals, the tank sensors and the GPS, each showing or hiding its
-    // sub-page. Throws ConversionError located at the record (or header line).
+    // sub-page, from the run's result.
     void RunStage();
 
     // A line of the power-cut list: its position on the one-point map (only when the first
@@ -35,20 +35,20 @@ class DiagnosticsPage {
     const DiagnosticCounts& Counts() const { return counts_; }
     const FlagSwitches& PowerSwitches() const { return power_; }
     // gps_pow: positions of the power cuts, then of the reconnections.
-    const std::vector<std::string>& GpsPow() const { return power_.positions; }
+    const std::vector<GeoPoint>& GpsPow() const { return power_.positions; }
     // ta1..ta3, t1cut/t1co .. t3cut/t3co and listcoor.
     const TankCutDiagnosis& Tanks() const { return tanks_; }
-    const std::vector<std::string>& ListCoor() const { return tanks_.listcoor; }
+    const std::vector<GeoPoint>& ListCoor() const { return tanks_.listcoor; }
 
   private:
-    void DiagnosePowerSource(const RecordDiagnostics& scan);
+    void DiagnosePowerSource();
     void DiagnoseSensors();
-    void DiagnoseTankSensors(const RecordDiagnostics& scan);
-    void DiagnoseGps(const RecordDiagnostics& scan);
-    void FillPowerChart(const RecordDiagnostics& scan);
-    void FillTankChart(const RecordDiagnostics& scan);
+    void DiagnoseTankSensors();
+    void DiagnoseGps();
+    void FillPowerChart();
+    void FillTankChart();
     // One point per record at height y, green where its flag is 0 and red elsewhere.
-    void FillFlagSeries(Series& s, double y, std::span<const uint8_t> flags);
+    void FillFlagSeries(Series& s, double y, StatusFlag flag);
     // The charts' instants: one per record, 90 seconds apart from the first record's time.
     std::shared_ptr<std::vector<double>> SlotTimes();
     // Selects `index` of the list box; false when the box has no such line.

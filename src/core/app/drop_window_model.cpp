@@ -30,26 +30,28 @@ void DeclareDropChart(ChartSet& charts, const Board& board) {
 }
 
 std::string DropLine(Lang lang, const FuelEvent& drop) {
+    const std::string time = drop.TimeText(), litres = std::to_string(drop.litres);
     switch (lang) {
         case Lang::es:
-            return drop.time + " Eventos: " + drop.litres + " litros";
+            return time + " Eventos: " + litres + " litros";
         case Lang::en:
-            return drop.time + " Event: " + drop.litres + " liters";
+            return time + " Event: " + litres + " liters";
         case Lang::fr:
-            return drop.time + " Evénement: " + drop.litres + " litres";
+            return time + " Evénement: " + litres + " litres";
     }
     return {};
 }
 
 // No blank before the unit.
 std::string DropAmount(Lang lang, const FuelEvent& drop) {
+    const std::string litres = std::to_string(drop.litres);
     switch (lang) {
         case Lang::es:
-            return "Litros consumidos: " + drop.litres + "litros";
+            return "Litros consumidos: " + litres + "litros";
         case Lang::en:
-            return "Consumed liters: " + drop.litres + "liters";
+            return "Consumed liters: " + litres + "liters";
         case Lang::fr:
-            return "Litres consomé: " + drop.litres + "litres";
+            return "Litres consomé: " + litres + "litres";
     }
     return {};
 }
@@ -72,12 +74,12 @@ void DropWindowModel::FormShow() {
     // The lines are texts: each language variant writes the whole list.
     for (Lang l : langs) {
         std::vector<std::string> lines;
-        lines.reserve(data_.drops.size());
-        for (const FuelEvent& drop : data_.drops) lines.push_back(DropLine(l, drop));
+        lines.reserve(data_.result.drops.size());
+        for (const FuelEvent& drop : data_.result.drops) lines.push_back(DropLine(l, drop));
         board_.SetItems("sListBox1", std::move(lines));
     }
 
-    if (data_.drops.empty()) {
+    if (data_.result.drops.empty()) {
         // Nothing to show (the button that opens the window is hidden then).
         shown_.reset();
         for (const char* name : kTankSeries) charts_.Edit("ChartD").Clear(name);
@@ -85,32 +87,24 @@ void DropWindowModel::FormShow() {
         board_.SetText("sLabel2", "");
         return;
     }
-    try {
-        ShowDrop(0);
-    } catch (const ConversionError& e) {
-        ReportConversion(e);
-    }
+    ShowDrop(0);
     // Selected in code: the click handler does not run.
     if (!board_.Get("sListBox1").items.empty()) board_.SetItemIndex("sListBox1", 0);
 }
 
 void DropWindowModel::sListBox1Click(int index) {
-    if (index < 0 || static_cast<size_t>(index) >= data_.drops.size()) return;
+    if (index < 0 || static_cast<size_t>(index) >= data_.result.drops.size()) return;
     if (static_cast<size_t>(index) < board_.Get("sListBox1").items.size())
         board_.SetItemIndex("sListBox1", index);
-    try {
-        ShowDrop(static_cast<size_t>(index));
-    } catch (const ConversionError& e) {
-        ReportConversion(e);
-    }
+    ShowDrop(static_cast<size_t>(index));
 }
 
 void DropWindowModel::ShowDrop(size_t d) {
-    const FuelEvent& drop = data_.drops[d];
+    const FuelEvent& drop = data_.result.drops[d];
     shown_ = d;
     // Written and shown also without a fix ("0,0").
     const MapPageSite site{MapsDir(env_.dataRoot), env_.mapsApiBase, env_.webBaseUrl};
-    ShowPage(board_, kBrowser, WriteDropPage(site, drop.position));
+    ShowPage(board_, kBrowser, WriteDropPage(site, drop.LatLngText()));
 
     // 16 records before the drop to 24 after it, x 31.5 to 91.5 minutes, the drop at 55.5;
     // records outside the list read the first or the last one, as the padding gives them.
@@ -121,7 +115,7 @@ void DropWindowModel::ShowDrop(size_t d) {
         s[i] = &chart.Get(kTankSeries[i]);
         s[i]->Clear();
     }
-    for (const TankPoint& p : RefillWindowAfterRun(data_.list, drop.record)) {
+    for (const TankPoint& p : RefillWindowAfterRun(data_.Records(), drop.record)) {
         s[0]->Add(p.x, p.t1);
         s[1]->Add(p.x, p.t2);
         s[2]->Add(p.x, p.t3);
@@ -132,10 +126,6 @@ void DropWindowModel::ShowDrop(size_t d) {
     board_.SetVisible("ChartD", true);
 
     for (Lang l : ActiveLanguages(ini_)) board_.SetText("sLabel2", DropAmount(l, drop));
-}
-
-void DropWindowModel::ReportConversion(const ConversionError& e) {
-    desktop_.ShowMessage(ConversionFailedMessage(MessageLanguage(ini_), e.what()));
 }
 
 }  // namespace talvero

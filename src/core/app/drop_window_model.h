@@ -22,7 +22,7 @@ class DropWindowModel {
                     const AppEnvironment& env);
 
     // The window becomes visible: captions, one line per drop, the first drop shown and its
-    // line selected. A record that does not convert is reported and leaves the rest as is.
+    // line selected.
     void FormShow();
     // The user selected line `index`; nothing happens when the current drops have no such
     // entry (the list may still show an earlier run's lines).
@@ -36,9 +36,7 @@ class DropWindowModel {
     std::optional<size_t> shownDrop() const { return shown_; }
 
   private:
-    // Throws ConversionError located at the record.
     void ShowDrop(size_t d);
-    void ReportConversion(const ConversionError& e);
 
     const WindowData& data_;
     const IniFile& ini_;

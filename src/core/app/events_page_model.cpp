@@ -20,31 +20,14 @@ constexpr const char* kDetailLabels[] = {"sLabelH4",  "sLabelH5",  "sLabelH6", "
 
 void EventsPage::RunStage() {
     Board& b = ctx_.board;
-    const RecordList& list = ctx_.data.list;
-    hours_.clear();
     b.SetItems(kList, {});
     for (Lang l : ctx_.Languages()) ApplyEventsTexts(b, ctx_.charts, l);
     ClearEventDetails();
-
-    std::vector<HourEntry> hours = HourSections(list);
-    // The consumption stage of the same run has read the levels of every record.
-    if (ctx_.data.levels.size() == list.size() && !list.empty())
-        FillHourConsumption(ctx_.data.levels, hours);
-    else
-        FillHourConsumption(list, hours);
     ctx_.Progress(58);
-    // So has the usage stage the speeds.
-    const std::vector<double>& speeds = ctx_.data.columns.usage.speeds;
-    if (speeds.size() == list.size() && !list.empty())
-        FillHourDistance(speeds, hours);
-    else
-        FillHourDistance(list, hours);
-    hours_ = std::move(hours);
-
-    const std::vector<size_t> listed = ExcessHours(hours_);
-    for (Lang l : ctx_.Languages()) ShowRunPeriodList(b, l, hours_, listed);
+    const AnalysisResult& r = ctx_.data.result;
+    for (Lang l : ctx_.Languages()) ShowRunPeriodList(b, l, r.hours, r.excessHours);
     // Decided by the hours themselves, so that the tab does not depend on a language being on.
-    b.SetVisible("sTabSheet9", !listed.empty());
+    b.SetVisible("sTabSheet9", !r.excessHours.empty());
 }
 
 void EventsPage::ClearEventDetails() {
@@ -66,16 +49,17 @@ void EventsPage::sButtonH1Click() {
         ctx_.desktop.ShowMessage(HoursThresholdMessage(ctx_.MessageLang(), text));
         return;
     }
-    const std::vector<size_t> listed = FilterHours(hours_, *threshold, shortOnly);
-    for (Lang l : ctx_.Languages()) ShowFilterPeriodList(b, l, hours_, listed);
+    const std::vector<HourEntry>& hours = ctx_.data.result.hours;
+    const std::vector<size_t> listed = FilterHours(hours, *threshold, shortOnly);
+    for (Lang l : ctx_.Languages()) ShowFilterPeriodList(b, l, hours, listed);
     for (Lang l : ctx_.Languages()) ShowHoursFilterCaption(b, l, listed.size());
 }
 
 void EventsPage::sListBoxH1Click(int index) {
     Board& b = ctx_.board;
-    const RecordList& list = ctx_.data.list;
+    const RecordTable& records = ctx_.data.Records();
     const std::vector<std::string>& items = b.Get(kList).items;
-    if (index < 0 || static_cast<size_t>(index) >= items.size() || list.empty()) return;
+    if (index < 0 || static_cast<size_t>(index) >= items.size() || records.empty()) return;
     const std::string line = items[static_cast<size_t>(index)];
     b.SetItemIndex(kList, index);
 
@@ -89,52 +73,24 @@ void EventsPage::sListBoxH1Click(int index) {
     }
     if (r < 0) return;
     r_ = r;
-    listsec_ = HourRecords(list, static_cast<size_t>(r));
+    listsec_ = HourRecords(records, static_cast<size_t>(r));
+    const long long litres = HourConsumption(records, static_cast<size_t>(r));
+    const UsageCounts counts = CountUsage(listsec_);
+    for (Lang l : ctx_.Languages())
+        ShowEventPeriod(b, l, {index + 1, listsec_.time.front(), litres, counts});
 
-    // Errors in listsec name the record of `list` that was copied there.
-    auto inList = [&](const ConversionError& e) {
-        const long k = e.line().value_or(1) - 1;
-        return e.WithLine("record", static_cast<long>(HourRecordIndex(list, static_cast<size_t>(r),
-                                                                      static_cast<size_t>(k))) +
-                                        1);
-    };
     try {
-        const long long litres = HourConsumption(list, static_cast<size_t>(r));
-        DateTime start = 0;
-        UsageCounts counts;
-        try {
-            try {
-                start = RecordDateTime(listsec_.front());
-            } catch (const ConversionError& e) {
-                throw e.WithLine("record", 1);
-            }
-            counts = CountUsage(listsec_);
-        } catch (const ConversionError& e) {
-            throw inList(e);
-        }
-        for (Lang l : ctx_.Languages())
-            ShowEventPeriod(b, l, {index + 1, start, litres, counts});
-
-        try {
-            if (auto page = WriteExcessTrackPage(ctx_.MapSite(), listsec_))
-                ShowPage(b, kBrowser, *page);
-            else
-                HideBrowser(b, kBrowser);
-        } catch (const std::filesystem::filesystem_error& e) {
-            // A page that could not be written is not shown: the browser would show the last one.
+        if (auto page = WriteExcessTrackPage(ctx_.MapSite(), listsec_))
+            ShowPage(b, kBrowser, *page);
+        else
             HideBrowser(b, kBrowser);
-            ctx_.desktop.ShowMessage(e.what());
-        }
-
-        try {
-            FillEventChart(ctx_.charts, listsec_);
-        } catch (const ConversionError& e) {
-            throw inList(e);
-        }
-        b.SetVisible("Chart7", true);
-    } catch (const ConversionError& e) {
-        ReportConversion(e);
+    } catch (const std::filesystem::filesystem_error& e) {
+        // A page that could not be written is not shown: the browser would show the last one.
+        HideBrowser(b, kBrowser);
+        ctx_.desktop.ShowMessage(e.what());
     }
+    FillEventChart(ctx_.charts, listsec_);
+    b.SetVisible("Chart7", true);
 }
 
 void EventsPage::ReportConversion(const ConversionError& e) {

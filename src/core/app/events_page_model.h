@@ -1,7 +1,7 @@
 // The events page of the main window ("Eventos"): the hours of 40 records built by the
 // analysis run and the periods of excessive consumption listed from them, the user's filter
 // and the details of a selected period (figures, Chart7, the track page trajh.html).
-// Owned by MainWindowModel; the CLI prints Hours().
+// Owned by MainWindowModel; the hours themselves are the run's result.
 #pragma once
 
 #include <vector>
@@ -15,10 +15,9 @@ class EventsPage {
 public:
     explicit EventsPage(WindowContext& ctx) : ctx_(ctx) {}
 
-    // Run step 9 (the run sets the gauge to 55 first; this stage sets 58 between the litres
-    // and the distances): ApplyEventsTexts, ClearEventDetails, the hours, the periods of more
-    // than 9 litres in sListBoxH1 and the visibility of sTabSheet9. Throws ConversionError
-    // located at the record; the hours of the previous run are gone by then.
+    // Run step 9 (the run sets the gauge to 55 first; this stage sets 58 after the texts):
+    // ApplyEventsTexts, ClearEventDetails, the periods of more than 9 litres of the run's
+    // hours in sListBoxH1 and the visibility of sTabSheet9.
     void RunStage();
     // Empties sLabelH4 to sLabelH13, hides Chart7 and WebBrowserH.
     void ClearEventDetails();
@@ -31,19 +30,16 @@ public:
     // the list does nothing.
     void sListBoxH1Click(int index);
 
-    // secr, sec, sect, secc, secd of the last run, one entry per hour.
-    const std::vector<HourEntry>& Hours() const { return hours_; }
     // r and listsec of the last selection.
     int SelectedFirst() const { return r_; }
-    const RecordList& SelectedRecords() const { return listsec_; }
+    const RecordTable& SelectedRecords() const { return listsec_; }
 
 private:
     void ReportConversion(const ConversionError& e);
 
     WindowContext& ctx_;
-    std::vector<HourEntry> hours_;
     int r_ = 0;
-    RecordList listsec_;
+    RecordTable listsec_;
 };
 
 }  // namespace talvero

@@ -27,7 +27,6 @@ class GraphZoom {
     void Chart1UndoZoom();
     // Analyses the zoomed window on the period page and moves the time line's section onto
     // it. Does nothing while the button is disabled (no zoom since the last run or unzoom).
-    // Throws ConversionError located at the record, as the period analysis does.
     void sButtonCZClick();
 
     // The window of the current zoom; none before the first zoom and after an unzoom.

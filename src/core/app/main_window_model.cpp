@@ -100,42 +100,15 @@ bool MainWindowModel::ReportConversion(const ConversionError& e) {
 }
 
 ConversionError MainWindowModel::LocateInFile(const ConversionError& e) const {
-    if (!e.line() || *e.line() <= 0 || !data_.loaded) return e;
-    const LoadedFile& f = data_.file;
-    auto index = static_cast<size_t>(*e.line() - 1);
-    if (e.source() == "header") {
-        if (index < f.listall.size()) return e.WithLine(f.fileName, f.FileLineOf(index));
-    } else if (e.source() == "record" && index < data_.list.size()) {
-        // A record of the whole file sits at its place after the header. Record k of a day
-        // or a period is the k-th data line whose date lies between the list's first and
-        // last dates, as the selection built it.
-        size_t at = f.listall.size();
-        if (data_.list.size() + kFirstDataLine == f.listall.size()) {
-            at = kFirstDataLine + index;
-        } else {
-            try {
-                double lo = std::floor(RecordDateTime(data_.list.front()));
-                double hi = std::floor(RecordDateTime(data_.list.back()));
-                size_t k = 0;
-                RawLines raw(f.listall, &data_.WholeFile());
-                for (size_t i = kFirstDataLine; i < f.listall.size(); ++i) {
-                    double day = std::floor(raw.Time(i));
-                    if (day >= lo && day <= hi && k++ == index) {
-                        at = i;
-                        break;
-                    }
-                }
-            } catch (const ConversionError&) {
-                // Dates the selection could read; should one not read, the record stays unlocated.
-            }
-        }
-        if (at < f.listall.size()) return e.WithLine(f.fileName, f.FileLineOf(at));
-    }
-    return e;
+    if (!e.line() || *e.line() <= 0 || !data_.loaded || e.source() != "header") return e;
+    const auto index = static_cast<size_t>(*e.line() - 1);
+    const std::vector<uint32_t>& lines = data_.file.headerFileLine;
+    if (index >= lines.size()) return e;
+    return e.WithLine(data_.file.fileName, lines[index]);
 }
 
 bool MainWindowModel::ButtonAnaClick() {
-    if (data_.list.empty()) return false;
+    if (!data_.loaded || data_.Records().empty()) return false;
     try {
         AnalysisRun(ctx_, *pages_).Run();
         return true;
@@ -145,18 +118,16 @@ bool MainWindowModel::ButtonAnaClick() {
 }
 
 void MainWindowModel::sListBoxP1Click(int index) {
-    if (index < 0 || static_cast<size_t>(index) >= data_.refills.size()) return;
+    const std::vector<FuelEvent>& refills = data_.result.refills;
+    if (index < 0 || static_cast<size_t>(index) >= refills.size()) return;
     board_.SetItemIndex("sListBoxP1", index);
-    const FuelEvent& refill = data_.refills[static_cast<size_t>(index)];
+    const FuelEvent& refill = refills[static_cast<size_t>(index)];
     ShowSelectedRefillAmount(board_, refill);
     try {
-        std::filesystem::path page = WriteRefillPage(ctx_.MapSite(), refill.position);
-        if (refill.position == "0,0") HideBrowser(board_, "WebBrowserC");
+        std::filesystem::path page = WriteRefillPage(ctx_.MapSite(), refill.LatLngText());
+        if (refill.AtOrigin()) HideBrowser(board_, "WebBrowserC");
         else talvero::ShowPage(board_, "WebBrowserC", page);
-        ShowRefillChartOnSelection(charts_, data_.list, refill);
-    } catch (const ConversionError& e) {
-        ReportConversion(e);
-        return;
+        ShowRefillChartOnSelection(charts_, data_.Records(), refill);
     } catch (const std::exception& e) {
         desktop_.ShowMessage(e.what());
     }
@@ -201,10 +172,6 @@ bool MainWindowModel::sButtonFgrClick(const std::string& path) {
 
     data_.file = std::move(std::get<LoadedFile>(result));
     data_.loaded = true;
-    // The whole file is under analysis: its records move over rather than being copied
-    // (a year's file holds some 50 MB of them); the day and period lists come from listall.
-    data_.list = std::move(data_.file.list);
-    data_.file.list.clear();  // empty: the whole-file list is the one under analysis
     try {
         board_.SetText("sLabelDP0", data_.file.resetLabel);
         board_.SetText("Form1", "Antalv     " + data_.file.fileName);
@@ -224,7 +191,7 @@ bool MainWindowModel::sButtonFgrClick(const std::string& path) {
         data_ = std::move(previous);
         // The failed run has overwritten the pages' results and their files: the previous
         // run, which went through before, puts them back without repeating its messages.
-        if (runStarted && data_.loaded && !data_.list.empty()) {
+        if (runStarted && data_.loaded && !data_.Records().empty()) {
             pageDesktop_.muted = true;
             try {
                 AnalysisRun(ctx_, *pages_).Run();
@@ -285,12 +252,9 @@ std::optional<CalendarDayHint> MainWindowModel::cal1DateStatus(DateTime day) con
     return hint;
 }
 
-bool MainWindowModel::RunOnChoice(RecordList list) {
+bool MainWindowModel::RunOnChoice(RecordTable chosen) {
     pages_->period.ForgetStretch();
-    data_.kept = {};
-    // The whole-file list completes listall's lines for the next choice: parked, not dropped.
-    if (data_.file.list.empty()) data_.file.list = std::move(data_.list);
-    data_.list = std::move(list);
+    data_.chosen = std::move(chosen);
     board_.SetVisible("sGauge1", true);
     return ButtonAnaClick();
 }
@@ -298,13 +262,9 @@ bool MainWindowModel::RunOnChoice(RecordList list) {
 bool MainWindowModel::sButton1Click() {
     if (!data_.loaded) return false;
     try {
-        return RunOnChoice(
-            BuildDayList(data_.file.listall, &data_.WholeFile(), data_.selectedDay));
+        return RunOnChoice(SelectDay(data_.file.table, data_.selectedDay));
     } catch (const EmptySelectionError& e) {
         desktop_.ShowMessage(NoSamplesMessage(ctx_.MessageLang(), e.first(), e.last()));
-    } catch (const ConversionError& e) {
-        long line = e.line() ? data_.file.FileLineOf(static_cast<size_t>(*e.line() - 1)) : 0;
-        ReportConversion(e.WithLine(data_.file.fileName, line));
     }
     return false;
 }
@@ -312,13 +272,9 @@ bool MainWindowModel::sButton1Click() {
 bool MainWindowModel::sButton3Click() {
     if (!data_.loaded) return false;
     try {
-        return RunOnChoice(
-            BuildPeriodList(data_.file.listall, &data_.WholeFile(), data_.datepi, data_.datepf));
+        return RunOnChoice(SelectPeriod(data_.file.table, data_.datepi, data_.datepf));
     } catch (const EmptySelectionError& e) {
         desktop_.ShowMessage(NoSamplesMessage(ctx_.MessageLang(), e.first(), e.last()));
-    } catch (const ConversionError& e) {
-        long line = e.line() ? data_.file.FileLineOf(static_cast<size_t>(*e.line() - 1)) : 0;
-        ReportConversion(e.WithLine(data_.file.fileName, line));
     }
     return false;
 }

@@ -129,7 +129,7 @@ private:
     // the file's name and its own line number.
     ConversionError LocateInFile(const ConversionError& e) const;
     void ChangeLanguage(Lang lang);
-    bool RunOnChoice(RecordList list);
+    bool RunOnChoice(RecordTable chosen);
 
     Desktop& desktop_;
     MutableDesktop pageDesktop_;  // what the pages and the run see

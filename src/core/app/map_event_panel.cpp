@@ -16,8 +16,8 @@ void GeofenceEventPanel::sListBoxME1Click(int index) {
     std::optional<size_t> k = static_cast<size_t>(index);
     if (b.Get("sCheckBoxME1").checked)
         k = EventIndexFromLine(box.items[static_cast<size_t>(index)]);
-    const RecordList& on = voltage_.OnLines();
-    const RecordList& off = voltage_.OffLines();
+    const RecordTable& on = voltage_.OnRecords();
+    const RecordTable& off = voltage_.OffRecords();
     const std::vector<std::string> places = voltage_.Places();
     if (!k || *k >= on.size() || *k >= off.size() || *k >= places.size()) return;
 
@@ -27,13 +27,13 @@ void GeofenceEventPanel::sListBoxME1Click(int index) {
     b.SetVisible("sGroupBoxME1", true);
     const std::string& place = places[*k];
     try {
-        const EventTexts t = DescribeEvent(on[*k], off[*k], place);
+        const EventTexts t = DescribeEvent(on.time[*k], off.time[*k], place);
         b.SetText("sLabelME2", t.start);
         b.SetText("sLabelME3", t.end);
         b.SetText("sLabelME4", t.duration);
         b.SetText("sLabelME5", t.place);
 
-        const LatLng start{RecordLatitudeValue(on[*k]), RecordLongitudeValue(on[*k])};
+        const LatLng start{on.latitude[*k], on.longitude[*k]};
         MarkerOptions truck;
         truck.position = start;
         truck.iconUrl = ctx_.window.env.webBaseUrl + "icons/truck.png";

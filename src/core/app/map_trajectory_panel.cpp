@@ -16,22 +16,17 @@ constexpr int kOneRefillZoom = 13;
 void TrajectoryPanel::RunStage() {
     if (!ctx_.script.HasMap()) return;
     // "Clear" then "Trayectoria", over one read of the positions.
-    const std::vector<LatLng> positions = RecordPositions(ctx_.window.data.list);
+    const std::vector<LatLng> positions = RecordPositions(ctx_.window.data.Records());
     ClearOverlays();
     FitTrajectory(positions);
     DrawTrajectory(positions);
 }
 
 void TrajectoryPanel::sButtonM6Click() {
-    const std::vector<FuelEvent>& refills = ctx_.window.data.refills;
+    const std::vector<FuelEvent>& refills = ctx_.window.data.result.refills;
     if (!ctx_.script.HasMap() || refills.empty()) return;
     std::vector<LatLng> positions;
-    try {
-        for (const FuelEvent& r : refills) positions.push_back(PairPosition(r.position));
-    } catch (const ConversionError& e) {
-        ctx_.Report(e);
-        return;
-    }
+    for (const FuelEvent& r : refills) positions.push_back({r.latitude, r.longitude});
     MarkerOptions pump;
     pump.iconUrl = ctx_.window.env.webBaseUrl + "gazstation.png";
     pump.clickable = true;
@@ -61,11 +56,7 @@ void TrajectoryPanel::DrawTrajectory(std::span<const LatLng> positions) {
 
 void TrajectoryPanel::sButtonM7Click() {
     if (!ctx_.script.HasMap()) return;
-    try {
-        DrawTrajectory(RecordPositions(ctx_.window.data.list));
-    } catch (const ConversionError& e) {
-        ctx_.Report(e);
-    }
+    DrawTrajectory(RecordPositions(ctx_.window.data.Records()));
 }
 
 void TrajectoryPanel::sButtonM8Click() {
@@ -90,11 +81,7 @@ void TrajectoryPanel::ClearOverlays() {
 void TrajectoryPanel::sButtonM10Click() {
     if (!ctx_.script.HasMap()) return;
     ClearOverlays();
-    try {
-        FitTrajectory(RecordPositions(ctx_.window.data.list));
-    } catch (const ConversionError& e) {
-        ctx_.Report(e);
-    }
+    FitTrajectory(RecordPositions(ctx_.window.data.Records()));
 }
 
 void TrajectoryPanel::Timer1Timer() {
@@ -112,7 +99,7 @@ void TrajectoryPanel::sTrackBarM1Change(int position) {
     bar.value = std::clamp(static_cast<double>(position), bar.min, bar.max);
     const double at = bar.value;
     // A bar left from a longer run may reach beyond the records under analysis.
-    if (at < 0 || at >= static_cast<double>(ctx_.window.data.list.size())) return;
+    if (at < 0 || at >= static_cast<double>(ctx_.window.data.Records().size())) return;
     try {
         DrawFrame(static_cast<size_t>(at));
     } catch (const ConversionError& e) {
@@ -123,7 +110,7 @@ void TrajectoryPanel::sTrackBarM1Change(int position) {
 }
 
 void TrajectoryPanel::DrawTrail(size_t position) {
-    const RecordList& list = ctx_.window.data.list;
+    const RecordTable& list = ctx_.window.data.Records();
     MapScript& script = ctx_.script;
     const bool ticked = ctx_.board().Get("sCheckBoxM5").checked;
     const auto lines = script.Polylines();
@@ -148,12 +135,11 @@ void TrajectoryPanel::DrawTrail(size_t position) {
 }
 
 void TrajectoryPanel::DrawFrame(size_t position) {
-    const std::string& record = ctx_.window.data.list[position];
     Board& b = ctx_.board();
     ctx_.script.HideMarkers();
     DrawTrail(position);
     const int zoom = ParseInt32(b.Text("sEditM1"), "animation zoom");
-    const AnimationFrame f = ReadAnimationFrame(record);
+    const AnimationFrame f = ReadAnimationFrame(ctx_.window.data.Records(), position);
     ctx_.script.SetZoom(zoom);
     ctx_.script.SetCentre(f.position);
     MarkerOptions truck;

@@ -1,6 +1,5 @@
 #include "app/period_page_model.h"
 
-#include "analysis/levels.h"
 #include "maps/map_pages.h"
 #include "pages/period_page.h"
 
@@ -43,13 +42,14 @@ void PeriodPage::RunStage() {
 
 void PeriodPage::SetUpTimeLine() {
     const WindowData& d = ctx_.data;
-    timeLine_.rangeMin = d.dateli;
-    timeLine_.rangeMax = d.datelf;
+    const DateTime first = d.result.first, last = d.result.last;
+    timeLine_.rangeMin = first;
+    timeLine_.rangeMax = last;
     timeLine_.subdivisionFormat =
-        d.list.size() >= kDatedSubdivisionRecords ? "dd/mm hh:mm" : "hh:mm";
-    timeLine_.sectionStart = d.dateli;
-    timeLine_.sectionEnd = d.datelf;
-    for (Lang l : ctx_.Languages()) ApplyTimeLineTexts(ctx_.board, l, d.dateli, d.datelf);
+        d.Records().size() >= kDatedSubdivisionRecords ? "dd/mm hh:mm" : "hh:mm";
+    timeLine_.sectionStart = first;
+    timeLine_.sectionEnd = last;
+    for (Lang l : ctx_.Languages()) ApplyTimeLineTexts(ctx_.board, l, first, last);
     MirrorTimeLine();
 }
 
@@ -113,35 +113,11 @@ void PeriodPage::time2SectionPositionChanging(DateTime start, DateTime end) {
 void PeriodPage::sButtonL1Click() {
     Board& b = ctx_.board;
     const WindowData& d = ctx_.data;
-    // Everything that can fail on a record is read before anything is shown. After a run,
-    // a stretch of consecutive records is counted and drawn from what the run kept of them;
-    // any other is read from its lines.
-    const WindowData::KeptRecords& kept = d.kept;
-    std::optional<PeriodRecords> fromKept;
-    if (kept.Complete(d.list.size()) && d.levels.size() == d.list.size())
-        fromKept = SelectConsecutivePeriod(d.list, kept.total.Keys(), d.levels, datetli_, datetlf_);
-    PeriodRecords stretch =
-        fromKept ? std::move(*fromKept) : SelectPeriodRecords(d.list, datetli_, datetlf_);
-    UsageReadings usage;
-    PeriodFigures figures;
-    if (fromKept) {
-        const size_t first = stretch.empty() ? 0 : stretch.IndexOf(0);
-        const UsageCounts counts =
-            CountUsage(kept.speed.Values().subspan(first, stretch.size()),
-                       std::span(kept.states).subspan(first, stretch.size()));
-        figures = AnalysePeriod(stretch, d.refills, datetli_, datetlf_, counts);
-    } else {
-        figures = AnalysePeriod(stretch, d.refills, datetli_, datetlf_, &usage);
-    }
+    PeriodRecords stretch = SelectPeriodRecords(d.Records(), datetli_, datetlf_);
+    PeriodFigures figures = AnalysePeriod(stretch, d.result.refills, datetli_, datetlf_);
     std::optional<AnaPosition> position;
-    if (!stretch.empty()) {
-        try {
-            position = AnaPosition{RecordLatitudeValue(stretch.listtl().front()),
-                                   RecordLongitudeValue(stretch.listtl().front())};
-        } catch (const ConversionError& e) {
-            ThrowAtRecord(e, stretch.IndexOf(0));
-        }
-    }
+    if (!stretch.empty())
+        position = AnaPosition{stretch.rows().Latitude(0), stretch.rows().Longitude(0)};
     stretch_ = std::move(stretch);
     figures_ = std::move(figures);
     anaPosition_ = position;
@@ -151,14 +127,10 @@ void PeriodPage::sButtonL1Click() {
         ShowPeriodFigures(b, l, *figures_);
         ApplyPeriodChartTexts(b, chart, l);
     }
-    if (fromKept)
-        FillChart(kept);
-    else
-        FillChart(usage);
-    stretch_.DropReadings();
+    FillChart();
 
     // A stretch without records has no route: no page, and the browser is hidden.
-    if (auto page = WritePeriodTrackPage(ctx_.MapSite(), stretch_.listtl()))
+    if (auto page = WritePeriodTrackPage(ctx_.MapSite(), stretch_.rows()))
         ShowPage(b, kBrowser, *page);
     else
         HideBrowser(b, kBrowser);
@@ -170,7 +142,7 @@ void PeriodPage::sButtonL1Click() {
     b.SetEnabled("sButtonL4", true);
 }
 
-void PeriodPage::ShowChart() {
+void PeriodPage::FillChart() {
     ctx_.board.SetVisible("Chart6", true);
     Chart& chart = ctx_.charts.Edit("Chart6");
     chart.visible = true;
@@ -179,43 +151,22 @@ void PeriodPage::ShowChart() {
         s.Clear();
         s.active = std::string_view(name) == "LineSeries4";
     }
-}
-
-void PeriodPage::FillChart(const UsageReadings& usage) {
-    ShowChart();
-    Chart& chart = ctx_.charts.Edit("Chart6");
     Series& t1 = chart.Get("LineSeries1");
     Series& t2 = chart.Get("LineSeries2");
     Series& t3 = chart.Get("LineSeries3");
     Series& total = chart.Get("LineSeries4");
     Series& speed = chart.Get("AreaSeries1");
-    for (Series* s : {&t1, &t2, &t3, &total, &speed}) s->points.reserve(stretch_.size());
-    // Every field drawn was read without error by the selection and the analysis before.
-    const std::vector<DateTime>& times = stretch_.times();
-    const std::vector<TankReadings>& tanks = stretch_.tanks();
-    const std::vector<int>& levels = stretch_.levels();
-    for (size_t k = 0; k < stretch_.size(); ++k) {
-        const DateTime x = times[k];
-        t1.Add(x, tanks[k].tank1);
-        t2.Add(x, tanks[k].tank2);
-        t3.Add(x, tanks[k].tank3);
-        speed.Add(x, usage.speeds[k]);
-        total.Add(x, levels[k], usage.states[k].engine == 1 ? kRed : kBlack);
+    const RecordRows rows = stretch_.rows();
+    for (Series* s : {&t1, &t2, &t3, &total, &speed}) s->points.reserve(rows.size());
+    for (size_t k = 0; k < rows.size(); ++k) {
+        const DateTime x = rows.Time(k);
+        t1.Add(x, rows.Tank1(k));
+        t2.Add(x, rows.Tank2(k));
+        t3.Add(x, rows.Tank3(k));
+        speed.Add(x, rows.Speed(k));
+        total.Add(x, rows.Level(k), rows.Status(k, StatusFlag::Engine) == 1 ? kRed : kBlack);
     }
     for (Series* s : {&t2, &t3, &total, &speed}) s->points.ShareKeysWith(t1.points);
-}
-
-void PeriodPage::FillChart(const WindowData::KeptRecords& kept) {
-    ShowChart();
-    if (stretch_.empty()) return;
-    // The graph page draws the same points of every record: the chart shows a slice of them.
-    const size_t first = stretch_.IndexOf(0), n = stretch_.size();
-    Chart& chart = ctx_.charts.Edit("Chart6");
-    chart.Get("LineSeries1").points = kept.tank1.Slice(first, n);
-    chart.Get("LineSeries2").points = kept.tank2.Slice(first, n);
-    chart.Get("LineSeries3").points = kept.tank3.Slice(first, n);
-    chart.Get("LineSeries4").points = kept.total.Slice(first, n);
-    chart.Get("AreaSeries1").points = kept.speed.Slice(first, n);
 }
 
 }  // namespace talvero

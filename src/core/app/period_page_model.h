@@ -47,7 +47,7 @@ class PeriodPage {
 
     // The user moved or resized the section of the time line.
     void time2SectionPositionChanging(DateTime start, DateTime end);
-    // Analyses the chosen stretch. Throws ConversionError located at the record of `list`.
+    // Analyses the chosen stretch.
     void sButtonL1Click();
 
     // The choice of a period without a move of the section (the zoom of the graph page
@@ -60,8 +60,8 @@ class PeriodPage {
     DateTime datetlf() const { return datetlf_; }
     const TimeLineState& timeLine() const { return timeLine_; }
     // The last analysed stretch and its figures; empty after a run until an analysis.
-    RecordSpan listtl() const { return stretch_.listtl(); }
-    const std::vector<int>& listtltt() const { return stretch_.levels(); }
+    RecordRows listtl() const { return stretch_.rows(); }
+    std::span<const int> listtltt() const { return stretch_.levels(); }
     const std::optional<PeriodFigures>& figures() const { return figures_; }
     // The first position of the stretch; none for a stretch without records.
     const std::optional<AnaPosition>& anaPosition() const { return anaPosition_; }
@@ -69,12 +69,8 @@ class PeriodPage {
   private:
     void SetUpTimeLine();
     void MirrorTimeLine();
-    // From what the selection and the analysis read of the stretch's lines.
-    void FillChart(const UsageReadings& usage);
-    // From the run's points of the records under analysis, of which the stretch is a run of
-    // consecutive records.
-    void FillChart(const WindowData::KeptRecords& kept);
-    void ShowChart();
+    // Chart6 from the records of the stretch.
+    void FillChart();
 
     WindowContext& ctx_;
     TimeLineState timeLine_;

@@ -26,8 +26,8 @@ const Tri kSavedIn{
     "The current folder cannot be written; the report was saved in: ",
     "Le dossier courant n'est pas accessible en écriture ; le rapport a été enregistré dans : "};
 
-std::string_view Header(const RecordList& listall, size_t i) {
-    return i < listall.size() ? HeaderValue(listall[i]) : std::string_view{};
+std::string_view Header(const RecordList& header, size_t i) {
+    return i < header.size() ? HeaderValue(header[i]) : std::string_view{};
 }
 
 std::string Trimmed(std::string_view s) {
@@ -43,13 +43,14 @@ ReportDocument BuildReport(const Board& board, const IniFile& ini, const WindowD
     ReportInputs in;
     in.lang = ReportLanguage(ini);
     in.fileName = data.file.fileName;
-    in.company = std::string(Header(data.file.listall, 10));
-    in.anyRefill = !data.refills.empty();
-    in.machinery = board.Visible("sTabSheet11");
-    in.above100 = FormatRecordDuration(CountAboveSpeed(data.list, 100));
+    in.company = std::string(Header(data.file.header, 10));
+    in.anyRefill = !data.result.refills.empty();
+    // The run gives the route length of machinery only.
+    in.machinery = data.result.trackLength.has_value();
+    in.above100 = FormatRecordDuration(CountAboveSpeed(data.Records(), 100));
     in.pdfDir = PdfDir(paths.dataRoot);
-    if (!paths.mapPicture || CountGpsFix(data.list) == 0)
-        in.plot = PlotTrajectory(data.list, data.refills, kReportPlotFrame);
+    if (!paths.mapPicture || data.result.gpsFixes == 0)
+        in.plot = PlotTrajectory(data.Records(), data.result.refills, kReportPlotFrame);
     return LayOutReport(board, in);
 }
 
@@ -61,7 +62,7 @@ std::optional<std::filesystem::path> ReportModel::sButtonPDFClick() {
 
 std::optional<std::filesystem::path> ReportModel::sButtonPDFClick(const std::filesystem::path& cwd) {
     const WindowData& d = ctx_.data;
-    if (!d.loaded || d.list.empty()) return std::nullopt;
+    if (!d.loaded || d.Records().empty()) return std::nullopt;
     const std::filesystem::path& root = ctx_.env.dataRoot;
     const Lang lang = ctx_.MessageLang();
 
@@ -97,25 +98,26 @@ std::optional<std::filesystem::path> ReportModel::sButtonPDFClick(const std::fil
 SummaryRow BuildSummaryRow(const WindowData& d) {
     SummaryRow r;
     r.file = d.file.fileName;
-    r.company = Trimmed(Header(d.file.listall, 10));
-    r.economicNumber = Trimmed(Header(d.file.listall, 13));
-    r.plates = Trimmed(Header(d.file.listall, 14));
-    if (!d.list.empty()) {
-        r.firstRecord = FormatDateTime("dd/mm/yyyy hh:nn:ss", d.dateli);
-        r.lastRecord = FormatDateTime("dd/mm/yyyy hh:nn:ss", d.datelf);
+    r.company = Trimmed(Header(d.file.header, 10));
+    r.economicNumber = Trimmed(Header(d.file.header, 13));
+    r.plates = Trimmed(Header(d.file.header, 14));
+    const AnalysisResult& a = d.result;
+    if (a.records != 0) {
+        r.firstRecord = FormatDateTime("dd/mm/yyyy hh:nn:ss", a.first);
+        r.lastRecord = FormatDateTime("dd/mm/yyyy hh:nn:ss", a.last);
     }
-    r.records = std::to_string(d.list.size());
-    r.km = FormatNumber(RoundHalfEven(d.consumption.distance, 2));
-    r.litresConsumed = std::to_string(d.consumption.consumed);
-    r.refills = std::to_string(d.refills.size());
-    r.litresRefilled = std::to_string(d.consumption.refilled);
+    r.records = std::to_string(a.records);
+    r.km = FormatNumber(RoundHalfEven(a.consumption.distance, 2));
+    r.litresConsumed = std::to_string(a.consumption.consumed);
+    r.refills = std::to_string(a.refills.size());
+    r.litresRefilled = std::to_string(a.consumption.refilled);
     long long lost = 0;
-    for (const FuelEvent& e : d.drops) lost += e.Litres();
-    r.drops = std::to_string(d.drops.size());
+    for (const FuelEvent& e : a.drops) lost += e.litres;
+    r.drops = std::to_string(a.drops.size());
     r.litresLost = std::to_string(lost);
-    if (d.consumption.yield) r.kmPerLitre = FormatNumber(*d.consumption.yield);
-    r.co2Kg = std::to_string(d.consumption.co2);
-    r.engineHours = UsageHours(d.usage.engineRunning);
+    if (a.consumption.yield) r.kmPerLitre = FormatNumber(*a.consumption.yield);
+    r.co2Kg = std::to_string(a.consumption.co2);
+    r.engineHours = UsageHours(a.usage.engineRunning);
     return r;
 }
 

@@ -19,12 +19,8 @@ constexpr const char* kBrowser = "WebBrowserS";
 }  // namespace
 
 void SpeedPage::RunStage() {
-    const WindowData& d = ctx_.data;
-    // The usage stage of the same run already found the highest speed.
     SpeedSummaryInputs in;
-    in.maxSpeed = d.usage.records == static_cast<int>(d.list.size()) && !d.usage.maxSpeed.empty()
-                      ? d.usage.maxSpeed
-                      : MaxSpeedText(d.list);
+    in.maxSpeed = ctx_.data.result.usage.maxSpeed;
     for (Lang l : ctx_.Languages()) ShowSpeedSummary(ctx_.board, ctx_.charts, l, in);
     ClearSpeedFilter();
     SpeedBandChart();
@@ -37,6 +33,7 @@ void SpeedPage::ClearSpeedFilter() {
     // Setting the edit's text is a change of the edit, as when the user empties it.
     sEditS1Change();
     b.SetItems(kList, {});
+    hits_.clear();
     b.SetVisible(kGauge, false);
     HideBrowser(b, kBrowser);
 }
@@ -44,11 +41,7 @@ void SpeedPage::ClearSpeedFilter() {
 void SpeedPage::SpeedBandChart() {
     // Emptied first: with no language active the pie stays empty.
     ctx_.charts.Edit("Chart3").Clear("Series6");
-    bands_ = SpeedBands{};
-    // The usage stage of the same run has read every speed.
-    const WindowData& d = ctx_.data;
-    const std::vector<double>& speeds = d.columns.usage.speeds;
-    bands_ = speeds.size() == d.list.size() ? CountSpeedBands(speeds) : CountSpeedBands(d.list);
+    bands_ = ctx_.data.result.speedBands;
     for (Lang l : ctx_.Languages()) ShowSpeedBandPie(ctx_.charts, l, bands_);
     ctx_.desktop.SaveChartImage("Chart3", PdfDir(ctx_.env.dataRoot) / "s_pie.bmp", false);
 }
@@ -60,43 +53,32 @@ void SpeedPage::sEditS1Change() {
 void SpeedPage::sButtonS1Click() {
     Board& b = ctx_.board;
     b.SetItems(kList, {});
+    hits_.clear();
     const std::string text = b.Text(kEdit);
     const std::optional<double> threshold = TryParseReal(text);
     if (!threshold) {
         ctx_.desktop.ShowMessage(SpeedThresholdMessage(ctx_.MessageLang(), text));
         return;
     }
-    std::vector<SpeedHit> hits;
-    try {
-        hits = FilterAboveSpeed(ctx_.data.list, *threshold);
-    } catch (const ConversionError& e) {
-        ReportConversion(e);
-        return;
-    }
-    for (Lang l : ctx_.Languages()) ShowSpeedFilterList(b, l, hits);
-    for (Lang l : ctx_.Languages()) ShowSpeedFilterStatus(b, l, hits.size(), text);
+    hits_ = FilterAboveSpeed(ctx_.data.Records(), *threshold);
+    for (Lang l : ctx_.Languages()) ShowSpeedFilterList(b, l, hits_);
+    for (Lang l : ctx_.Languages()) ShowSpeedFilterStatus(b, l, hits_.size(), text);
 }
 
 void SpeedPage::sListBoxS1Click(int index) {
     Board& b = ctx_.board;
     const std::vector<std::string>& items = b.Get(kList).items;
     if (index < 0 || static_cast<size_t>(index) >= items.size()) return;
-    const std::string line = items[static_cast<size_t>(index)];
+    if (static_cast<size_t>(index) >= hits_.size()) return;
     b.SetItemIndex(kList, index);
-    double speed = 0;
-    try {
-        speed = ItemSpeed(line);
-    } catch (const ConversionError& e) {
-        ReportConversion(e);
-        return;
-    }
+    const SpeedHit& hit = hits_[static_cast<size_t>(index)];
     b.SetVisible(kGauge, true);
-    b.SetValue(kGauge, speed);
+    b.SetValue(kGauge, hit.speed);
 
-    const std::string position(ItemLatLng(line));
+    const std::string position = hit.position.Text();
     try {
         const std::filesystem::path page = WriteSpeedPage(ctx_.MapSite(), position);
-        if (position == "0,0")
+        if (hit.position.AtOrigin())
             HideBrowser(b, kBrowser);
         else
             ShowPage(b, kBrowser, page);
@@ -105,10 +87,6 @@ void SpeedPage::sListBoxS1Click(int index) {
         HideBrowser(b, kBrowser);
         ctx_.desktop.ShowMessage(e.what());
     }
-}
-
-void SpeedPage::ReportConversion(const ConversionError& e) {
-    ctx_.desktop.ShowMessage(ConversionFailedMessage(ctx_.MessageLang(), e.what()));
 }
 
 }  // namespace talvero

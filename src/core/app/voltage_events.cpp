@@ -26,12 +26,13 @@ std::vector<std::string> VoltageEvents::Places() const {
 }
 
 void VoltageEvents::RunStage() {
-    // A key missing from an existing section falls back to the window's own field: false.
-    if (!ctx_.ini.ReadBool("map", "volt", false)) return;
+    // Analysed when the setting map/volt was on.
+    const std::optional<VoltageResult>& voltage = ctx_.data.result.voltage;
+    if (!voltage) return;
     Board& b = ctx_.board;
-    const RecordList& list = ctx_.data.list;
-    onLines_.clear();
-    offLines_.clear();
+    const RecordTable& list = ctx_.data.Records();
+    onRecords_ = {};
+    offRecords_ = {};
     on_.clear();
     off_.clear();
     places_.clear();
@@ -40,22 +41,21 @@ void VoltageEvents::RunStage() {
     box_.clear();
     b.SetItems("sListBoxME1", {});
 
-    const VoltPeriods periods = FindVoltPeriods(list);
+    const VoltPeriods& periods = voltage->periods;
     for (size_t i : periods.on) {
-        onLines_.push_back(list[i]);
+        onRecords_.AppendRow(list, i, list.time[i]);
         on_.push_back(static_cast<int>(i) + 1);
     }
     for (size_t i : periods.off) {
-        offLines_.push_back(list[i]);
+        offRecords_.AppendRow(list, i, list.time[i]);
         off_.push_back(static_cast<int>(i) + 1);
     }
     if (periods.on.empty()) return;  // the sub-page keeps its visibility
 
-    const IniFile geo(GeoPath(ctx_.env.dataRoot));
-    VoltPlaces found = VoltOnPlaces(list, periods.on, geo);
-    if (!found.skipped.empty())
-        ctx_.desktop.ShowMessage(SkippedGeofencesMessage(ctx_.MessageLang(), found.skipped));
-    places_ = std::move(found.places);
+    if (!voltage->skippedGeofences.empty())
+        ctx_.desktop.ShowMessage(
+            SkippedGeofencesMessage(ctx_.MessageLang(), voltage->skippedGeofences));
+    places_ = voltage->places;
     b.SetVisible("sTabSheet16", true);
     if (places_.empty()) {  // geo.ini holds no geofence
         b.SetVisible("sTabSheet16", false);

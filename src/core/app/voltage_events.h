@@ -21,13 +21,13 @@ class VoltageEvents {
 
     // Run step 12, for a list with enough GPS fixes to show the unit's map sub-page; does
     // nothing unless the setting map/volt is on. Replaces the results of the last run that
-    // reached it. Throws ConversionError located at the record.
+    // reached it.
     void RunStage();
 
-    // listvolton, listvoltoff: the record lines at which each period starts and ends;
-    // period k is (OnLines()[k], OffLines()[k]), the last one may have no end.
-    const RecordList& OnLines() const { return onLines_; }
-    const RecordList& OffLines() const { return offLines_; }
+    // listvolton, listvoltoff: the records at which each period starts and ends;
+    // period k is (OnRecords() row k, OffRecords() row k), the last one may have no end.
+    const RecordTable& OnRecords() const { return onRecords_; }
+    const RecordTable& OffRecords() const { return offRecords_; }
     // Record numbers (1-based) of the same records.
     std::vector<int> On() const { return on_; }
     std::vector<int> Off() const { return off_; }
@@ -40,7 +40,7 @@ class VoltageEvents {
 
   private:
     WindowContext& ctx_;
-    RecordList onLines_, offLines_;
+    RecordTable onRecords_, offRecords_;
     std::vector<int> on_, off_;
     std::vector<std::optional<std::string>> places_;
     std::vector<std::string> box_;

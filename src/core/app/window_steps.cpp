@@ -34,12 +34,14 @@ void ShowLoadedFile(WindowContext& ctx) {
     const LoadedFile& f = ctx.data.file;
     for (Lang l : ctx.Languages()) ShowAnalysisHeading(ctx.board, l, {f.datei, f.datef});
     for (Lang l : ctx.Languages())
-        ShowVehicleInfo(ctx.board, l, {f.listall, &ctx.data.WholeFile()}, ctx.data.eco_save);
+        ShowVehicleInfo(ctx.board, l, {f.header, f.table}, ctx.data.eco_save);
+    for (Lang l : ctx.Languages()) ShowDamagedLines(ctx.board, l, f.damaged);
 }
 
 void MachineryStage(WindowContext& ctx) {
-    std::string length = TrackLengthText(ctx.data.list);
-    ShowMachinery(ctx.board, ctx.charts, {ctx.data.usage, length});
+    const AnalysisResult& r = ctx.data.result;
+    const std::string length = TrackLengthText(r.trackLength.value_or(0));
+    ShowMachinery(ctx.board, ctx.charts, {r.usage, length});
     ctx.desktop.SaveChartImage("ChartTP1", PdfDir(ctx.env.dataRoot) / "use_pietp.bmp", false);
 }
 

@@ -35,9 +35,7 @@ std::string EventDurationText(DateTime start, DateTime end) {
     return two(hours) + ":" + two(minutes);
 }
 
-EventTexts DescribeEvent(std::string_view onRecord, std::string_view offRecord,
-                         std::string_view place) {
-    const DateTime start = RecordDateTime(onRecord), end = RecordDateTime(offRecord);
+EventTexts DescribeEvent(DateTime start, DateTime end, std::string_view place) {
     return {"Impieza el " + DateTimeToText(start), "Acaba el " + DateTimeToText(end),
             "Duracion: " + EventDurationText(start, end), "Ubicacion: " + std::string(place)};
 }

@@ -31,7 +31,6 @@ struct EventTexts {
     std::string start, end, duration, place;
 };
 // Throws ConversionError for a record whose time does not convert.
-EventTexts DescribeEvent(std::string_view onRecord, std::string_view offRecord,
-                         std::string_view place);
+EventTexts DescribeEvent(DateTime start, DateTime end, std::string_view place);
 
 }  // namespace talvero

@@ -1,23 +1,15 @@
 #include "maps/map_extent.h"
 
+#include "records/record_fields.h"
+
 #include <algorithm>
 
 namespace talvero {
 
-std::vector<TrackPosition> ReadTrackPositions(RecordSpan list) {
+std::vector<TrackPosition> ReadTrackPositions(RecordRows rows) {
     std::vector<TrackPosition> positions;
-    positions.reserve(list.size());
-    std::string_view prevTail;
-    for (const std::string& line : list) {
-        // A record that ends like the one before stands where it stood: the accessors read
-        // those characters only.
-        const std::string_view tail = RecordPositionTail(line);
-        if (!positions.empty() && tail == prevTail)
-            positions.push_back(positions.back());
-        else
-            positions.push_back({RecordLatitudeValue(line), RecordLongitudeValue(line)});
-        prevTail = tail;
-    }
+    positions.reserve(rows.size());
+    for (size_t i = 0; i < rows.size(); ++i) positions.push_back({rows.Latitude(i), rows.Longitude(i)});
     return positions;
 }
 

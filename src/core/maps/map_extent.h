@@ -5,7 +5,7 @@
 #include <span>
 #include <vector>
 
-#include "records/record_fields.h"
+#include "records/record_table.h"
 
 namespace talvero {
 
@@ -16,8 +16,8 @@ struct TrackPosition {
     bool IsZero() const { return lat == 0 && lon == 0; }
 };
 
-// One entry per record, in order. A field that does not convert throws ConversionError.
-std::vector<TrackPosition> ReadTrackPositions(RecordSpan list);
+// One entry per record, in order.
+std::vector<TrackPosition> ReadTrackPositions(RecordRows rows);
 
 // The bounds start at the sentinels and are narrowed only by records with a position on the
 // tested axis: the maximum latitude and both longitudes by records whose longitude is not 0,

@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "pages/board.h"
-#include "records/record_fields.h"
+#include "records/record_table.h"
 
 namespace talvero {
 
@@ -29,9 +29,9 @@ std::filesystem::path WriteDropPage(const MapPageSite& site, std::string_view po
 
 // Track pages; an empty list writes nothing and gives nullopt (the caller hides its browser).
 std::optional<std::filesystem::path> WritePeriodTrackPage(const MapPageSite& site,
-                                                          RecordSpan listtl);
+                                                          RecordRows listtl);
 std::optional<std::filesystem::path> WriteExcessTrackPage(const MapPageSite& site,
-                                                          RecordSpan listsec);
+                                                          RecordRows listsec);
 
 // Shows a file in a browser element: its location becomes the file's path, and it is made
 // visible. HideBrowser stops and hides it.

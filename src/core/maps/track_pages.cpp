@@ -45,12 +45,12 @@ bool SamePosition(const TrackPosition& a, const TrackPosition& b) {
            std::bit_cast<uint64_t>(a.lon) == std::bit_cast<uint64_t>(b.lon);
 }
 
-std::string TrackPageText(const MapPageSite& site, RecordSpan list) {
+std::string TrackPageText(const MapPageSite& site, RecordRows list) {
     const std::vector<TrackPosition> positions = ReadTrackPositions(list);
     const TrackExtent extent = MeasureTrackExtent(positions);
     const std::string centre =
         FormatNumber(extent.CentreLat()) + ", " + FormatNumber(extent.CentreLon());
-    const std::string start = RecordLatLng(list.front());
+    const std::string start = list.LatLngText(0);
     const std::string zoom = std::to_string(PageZoom(extent.Km()));
 
     std::string out;
@@ -76,7 +76,6 @@ std::string TrackPageText(const MapPageSite& site, RecordSpan list) {
     for (size_t i = 0; i < positions.size(); ++i) {
         const TrackPosition& p = positions[fill.Source(i)];
         if (!shown || !SamePosition(p, *shown)) {
-            // RecordLatLng of the record, from the values already read.
             point = kOpen;
             point += FormatNumber(p.lat);
             point += ',';
@@ -107,7 +106,7 @@ std::string TrackPageText(const MapPageSite& site, RecordSpan list) {
 // A period without records gives no page: there is no first record to place the marker on.
 std::optional<std::filesystem::path> WriteTrackPage(const MapPageSite& site,
                                                     std::string_view fileName,
-                                                    RecordSpan list) {
+                                                    RecordRows list) {
     if (list.empty()) return std::nullopt;
     return map_page::WritePage(site, fileName, TrackPageText(site, list));
 }
@@ -115,12 +114,12 @@ std::optional<std::filesystem::path> WriteTrackPage(const MapPageSite& site,
 }  // namespace
 
 std::optional<std::filesystem::path> WritePeriodTrackPage(const MapPageSite& site,
-                                                          RecordSpan listtl) {
+                                                          RecordRows listtl) {
     return WriteTrackPage(site, "trajtl.html", listtl);
 }
 
 std::optional<std::filesystem::path> WriteExcessTrackPage(const MapPageSite& site,
-                                                          RecordSpan listsec) {
+                                                          RecordRows listsec) {
     return WriteTrackPage(site, "trajh.html", listsec);
 }
 

@@ -9,24 +9,17 @@
 
 namespace talvero {
 
-std::vector<LatLng> RecordPositions(RecordSpan list) {
+std::vector<LatLng> RecordPositions(RecordRows rows) {
     std::vector<LatLng> out;
-    AppendRecordPositions(list, 0, list.size(), out);
+    AppendRecordPositions(rows, 0, rows.size(), out);
     return out;
 }
 
-void AppendRecordPositions(RecordSpan list, size_t from, size_t to,
-                           std::vector<LatLng>& out) {
-    to = std::min(to, list.size());
+void AppendRecordPositions(RecordRows rows, size_t from, size_t to, std::vector<LatLng>& out) {
+    to = std::min(to, rows.size());
     if (from >= to) return;
     out.reserve(out.size() + (to - from));
-    for (size_t i = from; i < to; ++i) {
-        try {
-            out.push_back({RecordLatitudeValue(list[i]), RecordLongitudeValue(list[i])});
-        } catch (const ConversionError& e) {
-            throw e.WithLine("record", static_cast<long>(i) + 1);
-        }
-    }
+    for (size_t i = from; i < to; ++i) out.push_back({rows.Latitude(i), rows.Longitude(i)});
 }
 
 std::vector<LatLng> TrajectoryPath(std::span<const LatLng> positions) {
@@ -90,13 +83,13 @@ LatLng TrackCentre(std::span<const LatLng> positions) {
     return {(maxLat + minLat) / 2, (maxLng + minLng) / 2};
 }
 
-int TrackZoom(RecordSpan list) {
+int TrackZoom(RecordRows list) {
     return TrackZoom(RecordPositions(list));
 }
-double TrackCentreLatitude(RecordSpan list) {
+double TrackCentreLatitude(RecordRows list) {
     return TrackCentre(RecordPositions(list)).lat;
 }
-double TrackCentreLongitude(RecordSpan list) {
+double TrackCentreLongitude(RecordRows list) {
     return TrackCentre(RecordPositions(list)).lng;
 }
 
@@ -104,14 +97,14 @@ std::string AnimationSpeedText(int p) {
     return "1 hora real = " + FormatNumber(RoundHalfEven(8.0 / p, 3)) + " segundos aprox";
 }
 
-AnimationFrame ReadAnimationFrame(std::string_view record) {
+AnimationFrame ReadAnimationFrame(RecordRows rows, size_t i) {
     AnimationFrame f;
-    f.position = {RecordLatitudeValue(record), RecordLongitudeValue(record)};
-    f.speed = RecordSpeed(record);
-    f.ignitionOn = RecordIgnition(record) == 1;
-    f.engineRunning = RecordEngine(record) != 0;
-    f.timeText = "Tiempo: " + FormatDateTime("dd/mm/yy hh:mm", RecordDateTime(record));
-    f.litresText = "Litros en tanques: " + std::to_string(RecordTankTotal(record)) + " litros";
+    f.position = {rows.Latitude(i), rows.Longitude(i)};
+    f.speed = rows.Speed(i);
+    f.ignitionOn = rows.Status(i, StatusFlag::Ignition) == 1;
+    f.engineRunning = rows.Status(i, StatusFlag::Engine) != 0;
+    f.timeText = "Tiempo: " + FormatDateTime("dd/mm/yy hh:mm", rows.Time(i));
+    f.litresText = "Litros en tanques: " + std::to_string(rows.Level(i)) + " litros";
     return f;
 }
 

@@ -9,16 +9,14 @@
 #include <vector>
 
 #include "maps/map_surface.h"
-#include "records/record_fields.h"
+#include "records/record_table.h"
 
 namespace talvero {
 
-// The position of every record, in order, "0,0" included. A field that does not convert
-// throws ConversionError located at "record N".
-std::vector<LatLng> RecordPositions(RecordSpan list);
+// The position of every record, in order, "0,0" included.
+std::vector<LatLng> RecordPositions(RecordRows rows);
 // Appends the positions of records [from, to) to `out`.
-void AppendRecordPositions(RecordSpan list, size_t from, size_t to,
-                           std::vector<LatLng>& out);
+void AppendRecordPositions(RecordRows rows, size_t from, size_t to, std::vector<LatLng>& out);
 // The positions without those at 0,0: the path of the trajectory line.
 std::vector<LatLng> TrajectoryPath(std::span<const LatLng> positions);
 
@@ -38,9 +36,9 @@ inline LatLng PairListCentre(std::span<const LatLng> positions) {
 }
 
 // The list's zoom and centre as the buttons of the "Talvero" sub-tab use them.
-int TrackZoom(RecordSpan list);
-double TrackCentreLatitude(RecordSpan list);
-double TrackCentreLongitude(RecordSpan list);
+int TrackZoom(RecordRows rows);
+double TrackCentreLatitude(RecordRows rows);
+double TrackCentreLongitude(RecordRows rows);
 
 // sLabelM6 for p extra records per step: "1 hora real = " + 8/p (3 decimals) + " segundos aprox".
 std::string AnimationSpeedText(int p);
@@ -54,7 +52,6 @@ struct AnimationFrame {
     std::string timeText;        // sLabelM10
     std::string litresText;      // sLabelM11
 };
-// Throws ConversionError.
-AnimationFrame ReadAnimationFrame(std::string_view record);
+AnimationFrame ReadAnimationFrame(RecordRows rows, size_t i);
 
 }  // namespace talvero

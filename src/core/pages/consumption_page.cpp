@@ -117,7 +117,7 @@ void ShowRefillConsumption(Board& board, ChartSet& charts, Lang lang,
         Series& s = BarSeries(charts, cs[0], cs[1]);
         s.Clear();
         for (size_t k = 0; k < in.refills.size(); ++k)
-            AddBar(s, in.refills[k].Litres(), kRefillBarColour,
+            AddBar(s, in.refills[k].litres, kRefillBarColour,
                    kBarLabel.Get(lang) + std::to_string(k + 1));
     }
 
@@ -177,7 +177,7 @@ void ShowDropMessage(Board& board, ChartSet& charts, Lang lang, const DropInputs
         Series& s = BarSeries(charts, cs[0], cs[1]);
         RemoveDropBars(s);
         for (size_t k = 0; k < m; ++k)
-            AddBar(s, in.drops[k].Litres(), kDropBarColour,
+            AddBar(s, in.drops[k].litres, kDropBarColour,
                    kBarLabel.Get(lang) + std::to_string(k + 1));
     }
 }

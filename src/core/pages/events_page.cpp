@@ -1,6 +1,5 @@
 #include "pages/events_page.h"
 
-#include "analysis/levels.h"
 #include "text/number_text.h"
 
 namespace talvero {
@@ -60,7 +59,7 @@ std::string LineHead(std::string_view word, int n, std::string_view from, const 
     line += std::to_string(n);
     line += "        ";
     line += from;
-    line += h.start;
+    line += DateTimeToText(h.start);
     return line;
 }
 
@@ -190,14 +189,14 @@ void ShowEventPeriod(Board& board, Lang lang, const EventPeriodInputs& in) {
     board.SetText("sLabelH12", Join3(Tri{"Velocidad promedia: ", "Average speed: ",
                                          "Vitesse moyenne: "}
                                          .Get(lang),
-                                     c.averageSpeed, " km/h"));
+                                     SpeedText(c.averageSpeed), " km/h"));
     board.SetText("sLabelH13", Tri{"Velocidad mas alta: ", "Highest speed: ",
                                    "Vitesse la plus élevée: "}
                                        .Get(lang) +
-                                   c.maxSpeed);
+                                   MaxSpeedText(c.maxSpeed));
 }
 
-void FillEventChart(ChartSet& charts, const RecordList& listsec) {
+void FillEventChart(ChartSet& charts, RecordRows listsec) {
     Chart& chart = charts.Edit("Chart7");
     const char* const names[] = {kTank1, kTank2, kTank3, kSpeed, kTotal};
     for (const char* name : names) chart.Get(name);  // all exist before taking pointers
@@ -208,18 +207,14 @@ void FillEventChart(ChartSet& charts, const RecordList& listsec) {
         s[i]->points.reserve(listsec.size());
     }
     for (size_t k = 0; k < listsec.size(); ++k) {
-        const std::string& line = listsec[k];
-        try {
-            const DateTime x = RecordDateTime(line);
-            s[0]->Add(x, RecordTank1(line));
-            s[1]->Add(x, RecordTank2(line));
-            s[2]->Add(x, RecordTank3(line));
-            s[3]->Add(x, RecordSpeed(line));
-            // The legend labels LabelH14 / sLabelH15 explain the colours.
-            s[4]->Add(x, RecordTankTotal(line), RecordEngine(line) == 1 ? kRed : kBlack);
-        } catch (const ConversionError& e) {
-            ThrowAtRecord(e, k);
-        }
+        const DateTime x = listsec.Time(k);
+        s[0]->Add(x, listsec.Tank1(k));
+        s[1]->Add(x, listsec.Tank2(k));
+        s[2]->Add(x, listsec.Tank3(k));
+        s[3]->Add(x, listsec.Speed(k));
+        // The legend labels LabelH14 / sLabelH15 explain the colours.
+        s[4]->Add(x, listsec.Level(k),
+                  listsec.Status(k, StatusFlag::Engine) == 1 ? kRed : kBlack);
     }
     for (size_t i = 0; i < 5; ++i) s[i]->active = i == 4;
     chart.visible = true;

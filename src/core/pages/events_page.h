@@ -47,7 +47,7 @@ void ShowEventPeriod(Board& board, Lang lang, const EventPeriodInputs& in);
 // Chart7 for the 40 records of a period: tanks, speed and the total (red where the engine
 // ran); only the total stays switched on. A field that does not convert throws
 // ConversionError located at "record k" of `listsec` (from 1).
-void FillEventChart(ChartSet& charts, const RecordList& listsec);
+void FillEventChart(ChartSet& charts, RecordRows listsec);
 
 // The message of a filter threshold that is not a whole number.
 std::string HoursThresholdMessage(Lang lang, std::string_view editText);

@@ -41,7 +41,7 @@ constexpr ElementDecl kMainWindow[] = {
     {"sLabel_TT", K::Label}, {"sLabel_T1", K::Label}, {"sLabel_T2", K::Label},
     {"sLabel_T3", K::Label}, {"sLabel_Serie", K::Label}, {"sLabel_InsDate", K::Label},
     {"sLabel_InsWho", K::Label}, {"sLabel_Gps", K::Label}, {"sLabel_InfoD", K::Label},
-    {"sLabel_GpsInfo", K::Label},
+    {"sLabel_GpsInfo", K::Label}, {"sLabel_Damaged", K::Label},
 
     // Usage page
     {"sLabelU1", K::Label}, {"sLabelU2", K::Label}, {"sGroupBoxU1", K::GroupBox},

@@ -68,8 +68,8 @@ void ShowSpanishFigures(Board& board, const PeriodFigures& f) {
                       "Combustible Cargado: " + std::to_string(f.refills.litres) + " lts");
     }
     board.SetText("sLabelL7", "Distancia Recorida: " + std::to_string(f.distance) + " km");
-    board.SetText("sLabelL9", "Velocidad promedio: " + f.averageSpeed + " km/h");
-    board.SetText("sLabelL10", "Velocidad Max: " + f.maxSpeed);
+    board.SetText("sLabelL9", "Velocidad promedio: " + SpeedText(f.averageSpeed) + " km/h");
+    board.SetText("sLabelL10", "Velocidad Max: " + MaxSpeedText(f.maxSpeed));
     board.SetText("sLabelL11", "Al Inico: " + LevelText(f.firstLevel));
     board.SetText("sLabelL12", "Al Final: " + LevelText(f.lastLevel));
     if (!f.consumed) {
@@ -99,8 +99,8 @@ constexpr OtherWords kFrench = {"Distance Parcourue: ", "Vitesse Moyenne: ", "Vi
 void ShowOtherFigures(Board& board, const OtherWords& w, const PeriodFigures& f) {
     const std::string start = w.start, yield = w.yield, consumption = w.consumption;
     board.SetText("sLabelL7", w.distance + std::to_string(f.distance) + " km");
-    board.SetText("sLabelL9", w.average + f.averageSpeed + " km/h");
-    board.SetText("sLabelL10", w.max + f.maxSpeed);
+    board.SetText("sLabelL9", w.average + SpeedText(f.averageSpeed) + " km/h");
+    board.SetText("sLabelL10", w.max + MaxSpeedText(f.maxSpeed));
     board.SetText("sLabelL11", start + LevelText(f.firstLevel));
     board.SetText("sLabelL12", w.end + LevelText(f.lastLevel));
     if (!f.levelConsumption || !f.levelYield) {

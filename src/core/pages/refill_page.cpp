@@ -57,12 +57,12 @@ void ShowRefillPageTexts(Board& board, ChartSet& charts, Lang lang, const Refill
 void FillRefillList(Board& board, const std::vector<FuelEvent>& refills) {
     std::vector<std::string> times;
     times.reserve(refills.size());
-    for (const FuelEvent& e : refills) times.push_back(e.time);
+    for (const FuelEvent& e : refills) times.push_back(e.TimeText());
     board.SetItems("sListBoxP1", std::move(times));
     board.SetItemIndex("sListBoxP1", -1);
 }
 
-void ShowRefillChartAfterRun(ChartSet& charts, const RecordList& list,
+void ShowRefillChartAfterRun(ChartSet& charts, RecordRows list,
                              const std::vector<FuelEvent>& refills) {
     if (refills.empty()) return;
     Chart& chart = charts.Edit("Chart4");
@@ -71,7 +71,7 @@ void ShowRefillChartAfterRun(ChartSet& charts, const RecordList& list,
     chart.visible = true;
 }
 
-void ShowRefillChartOnSelection(ChartSet& charts, const RecordList& list, const FuelEvent& refill) {
+void ShowRefillChartOnSelection(ChartSet& charts, RecordRows list, const FuelEvent& refill) {
     Chart& chart = charts.Edit("Chart4");
     FillTankSeries(chart, RefillWindowOnSelection(list, refill.record));
     for (size_t i = 0; i < 3; ++i) chart.Get(kTankSeries[i]).active = false;
@@ -79,7 +79,7 @@ void ShowRefillChartOnSelection(ChartSet& charts, const RecordList& list, const 
 }
 
 void ShowSelectedRefillAmount(Board& board, const FuelEvent& refill) {
-    board.SetText("sLabelP3", refill.litres + " lts.");
+    board.SetText("sLabelP3", std::to_string(refill.litres) + " lts.");
 }
 
 }  // namespace talvero

@@ -25,12 +25,12 @@ void FillRefillList(Board& board, const std::vector<FuelEvent>& refills);
 
 // Chart4 as the run draws it, around the first refill (x 31.5 .. 91.5); only the total
 // series stays switched on. Nothing happens without refills.
-void ShowRefillChartAfterRun(ChartSet& charts, const RecordList& list,
+void ShowRefillChartAfterRun(ChartSet& charts, RecordRows list,
                              const std::vector<FuelEvent>& refills);
 
 // Chart4 around the refill selected in sListBoxP1 (x 0 .. 60); tanks 1 to 3 switched off,
 // the total keeps its state.
-void ShowRefillChartOnSelection(ChartSet& charts, const RecordList& list, const FuelEvent& refill);
+void ShowRefillChartOnSelection(ChartSet& charts, RecordRows list, const FuelEvent& refill);
 
 // sLabelP3 for the selected refill: its litres + " lts.".
 void ShowSelectedRefillAmount(Board& board, const FuelEvent& refill);

@@ -1,5 +1,7 @@
 #include "pages/speed_page.h"
 
+#include "analysis/usage.h"
+
 namespace talvero {
 
 namespace {
@@ -26,7 +28,7 @@ void ShowSpeedSummary(Board& board, ChartSet& charts, Lang lang, const SpeedSumm
     board.SetText("sLabelS1", Tri{"Velocidad mas alta detectada: ", "Highest speed detected: ",
                                   "Vitesse maxi détectée: "}
                                       .Get(lang) +
-                                  in.maxSpeed);
+                                  MaxSpeedText(in.maxSpeed));
     board.SetText("sLabelS2",
                   Tri{"Con velocidades mas de (en km/h): ", "With speeds higher than (in km/h): ",
                       "Avec une vitesse supérieure à (en km/h): "}
@@ -60,15 +62,12 @@ void ShowSpeedBandPie(ChartSet& charts, Lang lang, const SpeedBands& bands) {
 
 std::string SpeedFilterLine(Lang lang, const SpeedHit& hit) {
     const std::string_view word = Tri{"  Velocidad: ", "  Speed: ", "  Vitesse: "}.Get(lang);
-    std::string line;
-    line.reserve(hit.time.size() + word.size() + hit.speed.size() + 5 + kPositionGap.size() +
-                 hit.position.size());
-    line += hit.time;
+    std::string line = FormatDateTime("dd/mm/yyyy hh:nn", hit.time);
     line += word;
-    line += hit.speed;
+    line += SpeedText(hit.speed);
     line += " km/h";
     line += kPositionGap;
-    line += hit.position;
+    line += hit.position.Text();
     return line;
 }
 

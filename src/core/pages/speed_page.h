@@ -16,7 +16,7 @@
 namespace talvero {
 
 struct SpeedSummaryInputs {
-    std::string maxSpeed;  // MaxSpeedText(list), ends with " km/h"
+    double maxSpeed = 0;  // km/h
 };
 
 // sGroupBoxS1, sLabelS1 to sLabelS3, sButtonS1, the dial text of GaugeS, the title of Chart3.
@@ -29,7 +29,7 @@ std::string SpeedBandLabel(Lang lang, int band);
 // labelled in `lang` and sized by its record count (the chart shows the shares).
 void ShowSpeedBandPie(ChartSet& charts, Lang lang, const SpeedBands& bands);
 
-// The line of sListBoxS1 for one record; ItemSpeed and ItemLatLng read it back.
+// The line of sListBoxS1 for one record.
 std::string SpeedFilterLine(Lang lang, const SpeedHit& hit);
 // sListBoxS1 replaced by the lines of `hits`, nothing selected.
 void ShowSpeedFilterList(Board& board, Lang lang, const std::vector<SpeedHit>& hits);

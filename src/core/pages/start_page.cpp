@@ -7,13 +7,13 @@ namespace talvero {
 
 namespace {
 
-std::string_view HeaderAt(const RecordList& listall, size_t i) {
-    return i < listall.size() ? HeaderValue(listall[i]) : std::string_view{};
+std::string_view HeaderAt(const RecordList& header, size_t i) {
+    return i < header.size() ? HeaderValue(header[i]) : std::string_view{};
 }
 
-int Capacity(const RecordList& listall, size_t i) {
+int Capacity(const RecordList& header, size_t i) {
     try {
-        return HeaderValueInt(i < listall.size() ? std::string_view(listall[i]) : "");
+        return HeaderValueInt(i < header.size() ? std::string_view(header[i]) : "");
     } catch (const ConversionError& e) {
         throw e.WithLine("header", static_cast<long>(i) + 1);
     }
@@ -155,20 +155,20 @@ void ShowInstallation(Board& board, Lang lang, std::string_view date, std::strin
     }
 }
 
-void ShowTanks(Board& board, Lang lang, const RecordList& listall) {
+void ShowTanks(Board& board, Lang lang, const RecordList& header) {
     for (const char* e : {"sLabel_TA", "sLabel_TT", "sLabel_T1", "sLabel_T2", "sLabel_T3"})
         board.SetText(e, "");
     long long total = 0;
     for (const TankLabel& t : kTankLabels) {
-        int c = Capacity(listall, t.header);
+        int c = Capacity(header, t.header);
         total += c;
         if (c != 0)
             board.SetText(t.element,
-                          Cat(t.prefix.Get(lang), HeaderAt(listall, t.header), kLitres.Get(lang)));
+                          Cat(t.prefix.Get(lang), HeaderAt(header, t.header), kLitres.Get(lang)));
     }
     board.SetText("sLabel_TT",
                   Cat(kTotalCapacity.Get(lang), std::to_string(total), kLitres.Get(lang)));
-    board.SetText("sLabel_TA", Cat(kActiveTanks.Get(lang), ActiveTankCount(listall)));
+    board.SetText("sLabel_TA", Cat(kActiveTanks.Get(lang), ActiveTankCount(header)));
 }
 
 }  // namespace
@@ -185,34 +185,33 @@ void ShowAnalysisHeading(Board& board, Lang lang, const HeadingInputs& in) {
 }
 
 void ShowVehicleInfo(Board& board, Lang lang, const VehicleInfoInputs& in, std::string& ecoSave) {
-    const RecordList& listall = in.listall;
+    const RecordList& header = in.header;
 
     static constexpr Tri kNoCompany = {"No Disponible", "No Aviable", "Non Disponible"};
-    std::string_view company = HeaderAt(listall, 10);
+    std::string_view company = HeaderAt(header, 10);
     board.SetText("sLabel_Emp",
                   company.empty() ? std::string(kNoCompany.Get(lang)) : Cat(" ", company));
 
     static constexpr Tri kSerial = {
         "Nº de serie Talvero: ", "Talvero serial number: ", "Nº de serie Talvero: "};
-    board.SetText("sLabel_Serie", Cat(kSerial.Get(lang), HeaderAt(listall, 3)));
+    board.SetText("sLabel_Serie", Cat(kSerial.Get(lang), HeaderAt(header, 3)));
 
     for (const ValueLabel& v : kValueLabels) {
-        std::string_view value = HeaderAt(listall, v.header);
+        std::string_view value = HeaderAt(header, v.header);
         board.SetText(v.element, value.empty() ? std::string(v.absent.Get(lang))
                                                : Cat(v.present.Get(lang), value));
     }
-    if (std::string_view eco = HeaderAt(listall, 13); !eco.empty()) ecoSave = std::string(eco);
+    if (std::string_view eco = HeaderAt(header, 13); !eco.empty()) ecoSave = std::string(eco);
 
-    ShowInstallation(board, lang, HeaderAt(listall, 16), HeaderAt(listall, 17));
+    ShowInstallation(board, lang, HeaderAt(header, 16), HeaderAt(header, 17));
 
     board.SetText("sLabel_Gps", "");
     board.SetText("sLabel_GpsInfo", "");
     // One position anywhere in the file means the unit has a GPS; a coverage percentage
     // would round a few fixes in a long file down to 0.
     bool withGps = false;
-    RawLines raw(listall, in.whole);
-    for (size_t i = kFirstDataLine; i < raw.size(); ++i)
-        if ((withGps = RecordHasGpsFix(raw(i)))) break;
+    const RecordRows records(in.records);
+    for (size_t i = 0; i < records.size() && !withGps; ++i) withGps = records.HasFix(i);
     if (withGps) {
         board.SetText("sLabel_Gps", kWithGps.Get(lang));
     } else {
@@ -220,15 +219,49 @@ void ShowVehicleInfo(Board& board, Lang lang, const VehicleInfoInputs& in, std::
         board.SetText("sLabel_GpsInfo", kGpsNotice.Get(lang));
     }
 
-    ShowTanks(board, lang, listall);
+    ShowTanks(board, lang, header);
 
     board.SetText("sLabel_InfoD", "");
     for (size_t h : kWarnedHeaders) {
-        if (HeaderAt(listall, h).empty()) {
+        if (HeaderAt(header, h).empty()) {
             board.SetText("sLabel_InfoD", kMissingInfoWarning.Get(lang));
             break;
         }
     }
+}
+
+void ShowDamagedLines(Board& board, Lang lang, const std::vector<DamagedLine>& damaged) {
+    if (damaged.empty()) {
+        board.SetText("sLabel_Damaged", "");
+        return;
+    }
+    const std::string n = std::to_string(damaged.size());
+    static constexpr Tri kLine = {"línea ", "line ", "ligne "};
+    static constexpr Tri kField = {", campo ", ", field ", ", champ "};
+    std::string text;
+    switch (lang) {
+        case Lang::es: text = "Se omitieron " + n + " líneas dañadas del archivo:"; break;
+        case Lang::en: text = n + " damaged lines of the file were left out:"; break;
+        case Lang::fr: text = n + " lignes endommagées du fichier ont été écartées :"; break;
+    }
+    const size_t shown = std::min(damaged.size(), kDamagedLinesShown);
+    for (size_t i = 0; i < shown; ++i) {
+        const DamagedLine& d = damaged[i];
+        // A damaged field can hold anything: the label shows the start of it.
+        const std::string value = d.text.size() > 40 ? d.text.substr(0, 40) + "..." : d.text;
+        text += "\r\n";
+        text += kLine.Get(lang);
+        text += std::to_string(d.line);
+        text += kField.Get(lang);
+        text += d.field + ": '" + value + "'";
+    }
+    if (damaged.size() > shown) {
+        const std::string more = std::to_string(damaged.size() - shown);
+        static constexpr Tri kMore = {" más", " more", " de plus"};
+        text += "\r\n... " + more;
+        text += kMore.Get(lang);
+    }
+    board.SetText("sLabel_Damaged", std::move(text));
 }
 
 std::string LoadedMessage(std::string_view name, Lang lang) {

@@ -9,6 +9,7 @@
 #include "lang/language.h"
 #include "pages/board.h"
 #include "records/record_fields.h"
+#include "records/record_table.h"
 
 namespace talvero {
 
@@ -25,10 +26,8 @@ struct HeadingInputs {
 void ShowAnalysisHeading(Board& board, Lang lang, const HeadingInputs& in);
 
 struct VehicleInfoInputs {
-    const RecordList& listall;  // the loaded file, header lines included
-    // The whole-file list that completes listall's data lines (RawLines); null when listall
-    // holds whole lines.
-    const RecordList* whole = nullptr;
+    const RecordList& header;   // the header lines of the loaded file
+    const RecordTable& records; // every record of the file
 };
 
 // One language variant of the vehicle and installation labels. `ecoSave` (the window's
@@ -36,6 +35,12 @@ struct VehicleInfoInputs {
 // A tank capacity that is not a whole number throws ConversionError (line named): the
 // labels written before it keep their new texts, the later ones are not written.
 void ShowVehicleInfo(Board& board, Lang lang, const VehicleInfoInputs& in, std::string& ecoSave);
+
+// sLabel_Damaged: how many lines of the file were left out because a field did not convert,
+// and the first of them (file line, field, the field's text); empty for a whole file.
+void ShowDamagedLines(Board& board, Lang lang, const std::vector<DamagedLine>& damaged);
+// Lines named one by one in the warning; the count covers the others.
+inline constexpr size_t kDamagedLinesShown = 10;
 
 // Message naming the loaded file at the end of a run; ShowLoadedMessage puts it in sLabelOk.
 std::string LoadedMessage(std::string_view name, Lang lang);

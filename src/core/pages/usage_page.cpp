@@ -134,7 +134,7 @@ void ShowUsage(Board& board, ChartSet& charts, Lang lang, const UsageInputs& in)
          {"Distancia recorrida: ", "Distance travelled: ", "Distance parcourue: "},
          {" km", " km", " km"}},
     };
-    const std::string values[] = {c.averageSpeed,
+    const std::string values[] = {SpeedText(c.averageSpeed),
                                   UsageHours(c.moving),
                                   UsageHours(onStill),
                                   UsageHours(c.engineOff),

@@ -1,7 +1,6 @@
 #include "records/fgr_load.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
@@ -21,8 +20,10 @@ std::string TooFewLinesMessage(size_t count) {
 }
 
 namespace {
+using Lines = std::vector<std::string_view>;
+
 template <class Pred>
-void EraseIfFrom(RecordList& lines, std::vector<uint32_t>* fileLine, size_t from, Pred pred) {
+void EraseIfFrom(Lines& lines, std::vector<uint32_t>* fileLine, size_t from, Pred pred) {
     if (from >= lines.size()) return;
     if (fileLine && fileLine->empty()) {
         fileLine->resize(lines.size());
@@ -31,30 +32,71 @@ void EraseIfFrom(RecordList& lines, std::vector<uint32_t>* fileLine, size_t from
     size_t out = from;
     for (size_t i = from; i < lines.size(); ++i) {
         if (pred(lines[i])) continue;
-        if (out != i) {
-            lines[out] = std::move(lines[i]);
-            if (fileLine) (*fileLine)[out] = (*fileLine)[i];
-        }
+        lines[out] = lines[i];
+        if (fileLine) (*fileLine)[out] = (*fileLine)[i];
         ++out;
     }
     lines.resize(out);
     if (fileLine) fileLine->resize(out);
 }
 
-bool IsEmpty(const std::string& s) { return s.empty(); }
+bool IsEmpty(std::string_view s) { return s.empty(); }
+
+// The fields of a record are read relative to its first comma and to its end; the load reads
+// them from the payload behind a head of the usual shape.
+constexpr std::string_view kRecordHead = "0,00/00/0000,00:00:00";
+
+// The comma-separated fields of a payload (which starts with its comma).
+std::vector<std::string_view> PayloadFields(std::string_view payload) {
+    std::vector<std::string_view> fields;
+    if (payload.empty()) return fields;
+    payload.remove_prefix(1);
+    for (size_t at = 0;;) {
+        const size_t comma = payload.find(',', at);
+        fields.push_back(payload.substr(at, comma == std::string_view::npos ? comma : comma - at));
+        if (comma == std::string_view::npos) return fields;
+        at = comma + 1;
+    }
+}
+
+// The whole text of the field an accessor failed on, as the user finds it in the line: the
+// accessors read parts of fields (the whole litres of a reading, the degrees of a position),
+// and their error holds the part. Counted from the end where the unit writes a variable
+// number of fields in between.
+std::string WholeFieldText(std::string_view raw, const ConversionError& e) {
+    const std::vector<std::string_view> f = PayloadFields(RecordPayload(raw));
+    const std::string& name = e.field();
+    auto fromEnd = [&](size_t k) -> std::string {
+        return f.size() >= 9 ? std::string(f[f.size() - k]) : e.text();
+    };
+    if (name == "tank 1" && f.size() > 0) return std::string(f[0]);
+    if (name == "tank 2" && f.size() > 1) return std::string(f[1]);
+    if (name == "tank 3" && f.size() > 2) return std::string(f[2]);
+    if (name == "tank total" && f.size() > 2)
+        return std::string(f[0]) + "," + std::string(f[1]) + "," + std::string(f[2]);
+    if (name == "speed") return fromEnd(5);
+    if (name == "latitude") return fromEnd(4) + (f.size() >= 9 ? "," + std::string(f[f.size() - 3]) : "");
+    if (name == "longitude") return fromEnd(2) + (f.size() >= 9 ? "," + std::string(f[f.size() - 1]) : "");
+    static const std::string_view kStatus[] = {"status",       "power cut",  "ignition",
+                                               "engine",       "voltage sensor", "tank 1 cut",
+                                               "tank 2 cut",   "tank 3 cut", "status 3"};
+    for (std::string_view s : kStatus)
+        if (name == s && f.size() > 3) return std::string(f[3]);
+    return e.text();
+}
 }  // namespace
 
-void RemoveBlankLines(RecordList& lines, std::vector<uint32_t>* fileLine) {
+void RemoveBlankLines(Lines& lines, std::vector<uint32_t>* fileLine) {
     if (lines.size() < 2 || !lines[1].empty()) return;
     EraseIfFrom(lines, fileLine, 0, IsEmpty);
     // A file shorter than the header cannot take the separator at its place; it is
     // refused by the size check right after, so putting it at the end is enough.
     size_t at = std::min<size_t>(26, lines.size());
-    lines.insert(lines.begin() + static_cast<long>(at), std::string{});
+    lines.insert(lines.begin() + static_cast<long>(at), std::string_view{});
     if (fileLine) fileLine->insert(fileLine->begin() + static_cast<long>(at), 0);
 }
 
-void RemoveBlankDataLines(RecordList& lines, std::vector<uint32_t>* fileLine) {
+void RemoveBlankDataLines(Lines& lines, std::vector<uint32_t>* fileLine) {
     bool any = std::any_of(lines.begin() + static_cast<long>(std::min<size_t>(28, lines.size())),
                            lines.end(), IsEmpty);
     if (any) EraseIfFrom(lines, fileLine, 28, IsEmpty);
@@ -64,93 +106,63 @@ LoadResult LoadFgr(std::string bytes, std::string path) {
     LoadedFile f;
     f.path = std::move(path);
     f.fileName = FileNameOnly(f.path);
-    f.listall = SplitLines(DecodeToUtf8(std::move(bytes)));
+    const std::string& source = f.fileName.empty() ? f.path : f.fileName;
+    const std::string text = DecodeToUtf8(std::move(bytes));
+    Lines lines = SplitLineViews(text);
+    std::vector<uint32_t> fileLine;
+    auto lineOf = [&](size_t i) {
+        return fileLine.empty() ? static_cast<uint32_t>(i + 1) : fileLine[i];
+    };
 
-    RemoveBlankLines(f.listall, &f.fileLine);
-    if (f.listall.size() <= 30) {
-        size_t n = f.listall.size();
+    RemoveBlankLines(lines, &fileLine);
+    if (lines.size() <= 30) {
+        size_t n = lines.size();
         return LoadError{LoadError::Kind::TooFewLines, TooFewLinesMessage(n), 0, n};
     }
-    RemoveBlankDataLines(f.listall, &f.fileLine);
+    RemoveBlankDataLines(lines, &fileLine);
+    f.header.assign(lines.begin(), lines.begin() + static_cast<long>(kFirstDataLine));
+    for (size_t i = 0; i < kFirstDataLine; ++i) f.headerFileLine.push_back(lineOf(i));
 
-    try {
-        ClockReset reset = DetectClockReset(f.listall);
-        f.pdate = reset.pdate;
-        f.resetLabel = std::move(reset.label);
-
-        DateTime first;
+    const size_t n = lines.size() - kFirstDataLine;
+    f.table.reserve(n);
+    std::string record(kRecordHead);
+    std::vector<std::string> messages;  // of the damaged lines, for a refusal
+    for (size_t k = 0; k < n; ++k) {
+        const std::string_view raw = lines[kFirstDataLine + k];
+        record.resize(kRecordHead.size());
+        record += RecordPayload(raw);
+        const uint32_t at = lineOf(kFirstDataLine + k);
         try {
-            first = RecordDateTime(f.listall[kFirstDataLine]);
+            AppendRecord(f.table, raw, record, at);
         } catch (const ConversionError& e) {
-            throw e.WithLine("", static_cast<long>(kFirstDataLine) + 1);
+            const ConversionError whole(e.field(), WholeFieldText(raw, e), e.kind());
+            f.damaged.push_back({static_cast<long>(at), whole.field(), whole.text()});
+            if (messages.empty()) messages.push_back(whole.WithLine(source, at).what());
         }
-        f.datei = IsResetDate(first) ? FindStartTime(f.listall) : first;
-
-        const size_t n = f.listall.size() - kFirstDataLine;
-        f.list.reserve(n);
-        // Record k is 90 k seconds after datei: stepping the calendar fields gives the same
-        // texts as formatting each time anew, without the cost.
-        RecordClock clock(f.datei);
-        std::string head;
-        for (size_t k = 0; k < n; ++k) {
-            std::string& raw = f.listall[kFirstDataLine + k];
-            const size_t payloadSize = RecordPayload(raw).size();
-            const size_t rawHead = raw.size() - payloadSize;
-            char number[24];
-            auto end = std::to_chars(number, number + sizeof number, k + 1).ptr;
-            head.assign(number, end);
-            head += ',';
-            clock.Append(head);
-            clock.Step(kSecondsPerRecord);
-            // The record takes over the line's text with its own fields in front; listall
-            // keeps the fields it replaced (RawLines). A longer head would regrow the text
-            // to twice its size: such a record gets a text of its own.
-            std::string fields(raw, 0, rawHead);
-            if (head.size() <= rawHead) {
-                raw.replace(0, rawHead, head);
-                f.list.push_back(std::move(raw));
-            } else {
-                std::string line;
-                line.reserve(head.size() + payloadSize);
-                line += head;
-                line.append(raw, rawHead, payloadSize);
-                f.list.push_back(std::move(line));
-            }
-            raw = std::move(fields);
-        }
-        f.datef = RecordDateTime(f.list.back());
-    } catch (const ConversionError& e) {
-        // The accessors number lines of listall; tell the user the file's own line.
-        long line = e.line() ? f.FileLineOf(static_cast<size_t>(*e.line() - 1)) : 0;
-        ConversionError located = e.WithLine(f.fileName.empty() ? f.path : f.fileName, line);
-        return LoadError{LoadError::Kind::Conversion, located.what(), line, 0};
     }
+    if (!f.damaged.empty() && MostLinesDamaged(f.table.size(), f.damaged.size())) {
+        return LoadError{LoadError::Kind::Conversion, messages.front(), f.damaged.front().line, 0};
+    }
+    if (f.table.size() + kFirstDataLine <= 30) {
+        size_t count = f.table.size() + kFirstDataLine;
+        return LoadError{LoadError::Kind::TooFewLines, TooFewLinesMessage(count), 0, count};
+    }
+    f.table.ShrinkToFit();
+
+    ClockReset reset = DetectClockReset(f.table);
+    f.pdate = reset.pdate;
+    f.resetLabel = std::move(reset.label);
+    const DateTime first = f.table.ownTime.front();
+    f.datei = IsResetDate(first) ? FindStartTime(f.table) : first;
+    // Record k is 90 k seconds after datei: stepping the calendar fields gives the same
+    // times as adding to datei anew, without the cost.
+    RecordClock clock(f.datei);
+    for (DateTime& t : f.table.time) {
+        t = clock.Time();
+        clock.Step(kSecondsPerRecord);
+    }
+    f.datef = f.table.time.back();
     return f;
-}
-
-std::string_view RawLines::operator()(size_t i) {
-    if (!whole_ || i < kFirstDataLine) return listall_[i];
-    const size_t k = i - kFirstDataLine;
-    if (k >= whole_->size()) return listall_[i];
-    buffer_.assign(listall_[i]);
-    buffer_ += RecordPayload((*whole_)[k]);
-    return buffer_;
-}
-
-DateTime RawLines::Time(size_t i) {
-    // RecordDateTime reads the 19 characters after the line's first comma: when the kept
-    // fields hold all of them, the line's payload plays no part.
-    const std::string_view head = listall_[i];
-    const size_t comma = head.find(',');
-    if (comma != std::string_view::npos && head.size() >= comma + 20) return RecordDateTime(head);
-    return RecordDateTime((*this)(i));
-}
-
-std::string_view RawLines::Payload(size_t i) {
-    // The record's line carries the same payload behind its own fields.
-    if (!whole_ || i < kFirstDataLine || i - kFirstDataLine >= whole_->size())
-        return RecordPayload(listall_[i]);
-    return RecordPayload((*whole_)[i - kFirstDataLine]);
 }
 
 LoadResult LoadFgrFile(const std::string& path) {

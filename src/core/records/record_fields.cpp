@@ -378,10 +378,10 @@ std::string_view HeaderValue(std::string_view line) {
 
 int HeaderValueInt(std::string_view line) { return ToInt(HeaderValue(line), "header value"); }
 
-std::string ActiveTankCount(std::span<const std::string> listall) {
+std::string ActiveTankCount(std::span<const std::string> header) {
     int n = 0;
     for (size_t i = 19; i <= 21; ++i) {
-        std::string_view line = i < listall.size() ? std::string_view(listall[i]) : "";
+        std::string_view line = i < header.size() ? std::string_view(header[i]) : "";
         try {
             if (HeaderValueInt(line) != 0) ++n;
         } catch (const ConversionError& e) {
@@ -389,26 +389,6 @@ std::string ActiveTankCount(std::span<const std::string> listall) {
         }
     }
     return std::to_string(n);
-}
-
-int CountGpsFix(std::span<const std::string> lines) {
-    int n = 0;
-    for (const std::string& l : lines)
-        if (RecordHasGpsFix(l)) ++n;
-    return n;
-}
-
-std::vector<uint8_t> GpsFixes(std::span<const std::string> lines) {
-    std::vector<uint8_t> fixes;
-    fixes.reserve(lines.size());
-    for (const std::string& l : lines) fixes.push_back(RecordHasGpsFix(l) ? 1 : 0);
-    return fixes;
-}
-
-int GpsCoveragePercent(std::span<const std::string> lines) {
-    if (lines.empty()) return 0;
-    return static_cast<int>(
-        RoundToInt(static_cast<double>(CountGpsFix(lines)) * 100.0 / static_cast<double>(lines.size())));
 }
 
 void AppendRecordTime(std::string& out, DateTime t) { RecordClock(t).Append(out); }

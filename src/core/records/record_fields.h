@@ -1,5 +1,5 @@
-// Accessors of one record line (or raw data line) and of header lines. Pure functions that
-// reparse the line on every call; every analysis reads fields only through them.
+// Accessors of one record line (or raw data line) and of header lines: the rules by which the
+// load converts every field into the record table.
 // A field that does not convert throws ConversionError naming the field and its text.
 #pragma once
 
@@ -15,8 +15,6 @@
 namespace talvero {
 
 using RecordList = std::vector<std::string>;
-// Records read without being owned: a whole list or a stretch of one.
-using RecordSpan = std::span<const std::string>;
 
 // Index of the first data line in a loaded file (27 header lines before it).
 inline constexpr size_t kFirstDataLine = 27;
@@ -81,18 +79,7 @@ double GeoDistance(double lat1, double lat2, double lon1, double lon2);
 std::string_view HeaderValue(std::string_view line);
 int HeaderValueInt(std::string_view line);
 // Installed tanks: header lines 19, 20, 21 whose capacity is not 0, as decimal text.
-std::string ActiveTankCount(std::span<const std::string> listall);
-
-int CountGpsFix(std::span<const std::string> lines);
-// RecordHasGpsFix of each line, 1 or 0; a line that does not convert throws as in CountGpsFix.
-std::vector<uint8_t> GpsFixes(std::span<const std::string> lines);
-// Lines with a fix x 100 / lines looked at, rounded half-even; 0 for no line. Pass `list`
-// for every record, or the data lines of `listall` (DataLines) for the file.
-int GpsCoveragePercent(std::span<const std::string> lines);
-inline std::span<const std::string> DataLines(std::span<const std::string> listall) {
-    return listall.size() > kFirstDataLine ? listall.subspan(kFirstDataLine)
-                                           : std::span<const std::string>{};
-}
+std::string ActiveTankCount(std::span<const std::string> header);
 
 // "dd/mm/yyyy,hh:mm:ss" written into out (19 characters), fast path of the list builders.
 void AppendRecordTime(std::string& out, DateTime t);

@@ -2,8 +2,6 @@
 
 #include <cmath>
 
-#include "records/fgr_load.h"
-
 namespace talvero {
 
 EmptySelectionError::EmptySelectionError(DateTime first, DateTime last)
@@ -17,43 +15,28 @@ namespace {
 // Whole days compare like the "yyyy/mm/dd" texts of the same dates.
 long long DayKey(DateTime t) { return static_cast<long long>(std::floor(t)); }
 
-RecordList Build(const RecordList& listall, const RecordList* whole, DateTime lower,
-                 DateTime upper) {
+RecordTable Build(const RecordTable& whole, DateTime lower, DateTime upper) {
     const long long lo = DayKey(lower), hi = DayKey(upper);
-    RecordList list;
-    RawLines raw(listall, whole);
-    int k = 0;
-    for (size_t i = kFirstDataLine; i < listall.size(); ++i) {
-        DateTime t;
-        try {
-            t = raw.Time(i);
-        } catch (const ConversionError& e) {
-            throw e.WithLine("", static_cast<long>(i) + 1);
-        }
+    size_t count = 0;
+    for (DateTime t : whole.ownTime) {
         long long key = DayKey(t);
-        if (key < lo || key > hi) continue;
-        std::string_view payload = raw.Payload(i);
-        std::string line;
-        line.reserve(32 + payload.size());
-        line += std::to_string(++k);
-        line += ',';
-        AppendRecordTime(line, t);
-        line += payload;
-        list.push_back(std::move(line));
+        if (key >= lo && key <= hi) ++count;
     }
-    if (list.empty()) throw EmptySelectionError(DateOf(lower), DateOf(upper));
-    return list;
+    if (count == 0) throw EmptySelectionError(DateOf(lower), DateOf(upper));
+    RecordTable chosen;
+    chosen.reserve(count);
+    for (size_t i = 0; i < whole.size(); ++i) {
+        long long key = DayKey(whole.ownTime[i]);
+        if (key >= lo && key <= hi) chosen.AppendRow(whole, i, whole.ownTime[i]);
+    }
+    return chosen;
 }
 }  // namespace
 
-RecordList BuildDayList(const RecordList& listall, const RecordList* whole, DateTime day) {
-    return Build(listall, whole, day, day);
-}
+RecordTable SelectDay(const RecordTable& whole, DateTime day) { return Build(whole, day, day); }
 
-RecordList BuildPeriodList(const RecordList& listall, const RecordList* whole, DateTime datepi,
-                           DateTime datepf) {
-    return datepi < datepf ? Build(listall, whole, datepi, datepf)
-                           : Build(listall, whole, datepf, datepi);
+RecordTable SelectPeriod(const RecordTable& whole, DateTime datepi, DateTime datepf) {
+    return datepi < datepf ? Build(whole, datepi, datepf) : Build(whole, datepf, datepi);
 }
 
 }  // namespace talvero

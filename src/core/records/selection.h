@@ -1,12 +1,10 @@
-// Rebuilding the working list for one day or a span of days picked on the calendar.
-// The lines keep the unit's own times and are numbered 1, 2, 3 ... within the choice.
+// The records of one day or a span of days picked on the calendar, taken from the whole
+// file's table. They keep the unit's own times.
 #pragma once
 
-#include <span>
 #include <stdexcept>
-#include <string>
 
-#include "records/record_fields.h"
+#include "records/record_table.h"
 
 namespace talvero {
 
@@ -21,11 +19,9 @@ private:
     DateTime first_, last_;
 };
 
-// Samples whose own date is `day` (the time of day plays no part). `whole` is the
-// whole-file list whose payloads complete listall's data lines (see RawLines); null when
-// listall holds whole lines.
-RecordList BuildDayList(const RecordList& listall, const RecordList* whole, DateTime day);
-// Samples whose own date lies between the two days, both included, in either order.
-RecordList BuildPeriodList(const RecordList& listall, const RecordList* whole, DateTime datepi,
-                           DateTime datepf);
+// Records whose own date is `day` (the time of day plays no part).
+RecordTable SelectDay(const RecordTable& whole, DateTime day);
+// Records whose own date lies between the two days, both included, in either order.
+RecordTable SelectPeriod(const RecordTable& whole, DateTime datepi, DateTime datepf);
+
 }  // namespace talvero

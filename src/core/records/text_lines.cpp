@@ -108,8 +108,8 @@ std::string DecodeToUtf8(std::string bytes) {
     return out;
 }
 
-std::vector<std::string> SplitLines(std::string_view text) {
-    std::vector<std::string> lines;
+std::vector<std::string_view> SplitLineViews(std::string_view text) {
+    std::vector<std::string_view> lines;
     // A cheap first guess of the count keeps the vector from regrowing on big files.
     lines.reserve(text.size() / 64 + 1);
     const char* p = text.data();
@@ -117,11 +117,16 @@ std::vector<std::string> SplitLines(std::string_view text) {
     while (p < end) {
         const char* start = p;
         while (p < end && *p != '\n' && *p != '\r') ++p;
-        lines.emplace_back(start, p);
+        lines.emplace_back(start, static_cast<size_t>(p - start));
         if (p < end && *p == '\r') ++p;
         if (p < end && *p == '\n') ++p;
     }
     return lines;
+}
+
+std::vector<std::string> SplitLines(std::string_view text) {
+    std::vector<std::string_view> views = SplitLineViews(text);
+    return std::vector<std::string>(views.begin(), views.end());
 }
 
 }  // namespace talvero

@@ -17,5 +17,7 @@ bool IsValidUtf8(std::string_view bytes);
 // Lines end with CR LF, LF or CR; a final line break adds no empty line, and CR CR LF
 // gives a line followed by an empty one.
 std::vector<std::string> SplitLines(std::string_view text);
+// The same lines as views into `text`.
+std::vector<std::string_view> SplitLineViews(std::string_view text);
 
 }  // namespace talvero

@@ -55,44 +55,27 @@ void RecordClock::Append(std::string& out) const {
     out.append(b, 19);
 }
 
-namespace {
-// The loader adds the file and line; a bare accessor error only knows the field.
-[[noreturn]] void Rethrow(const ConversionError& e, size_t index) {
-    throw e.WithLine("", static_cast<long>(index) + 1);
+DateTime RecordClock::Time() const {
+    return EncodeDateTime(p_.year, p_.month, p_.day, p_.hour, p_.minute, p_.second);
 }
-}  // namespace
 
-DateTime FindStartTime(std::span<const std::string> listall) {
-    size_t i = kFirstDataLine;
-    try {
-        DateTime result = RecordDateTime(i < listall.size() ? std::string_view(listall[i]) : "");
-        for (; i < listall.size(); ++i) {
-            if (RecordYear(listall[i]) == "2000") continue;
-            int counter = RecordSeq(listall[i]);
-            DateTime t = RecordDateTime(listall[i]);
-            return AddSeconds(t, -static_cast<long long>(kSecondsPerRecord) * (counter + 1LL));
-        }
-        return result;
-    } catch (const ConversionError& e) {
-        Rethrow(e, i);
+DateTime FindStartTime(const RecordTable& table) {
+    for (size_t i = 0; i < table.size(); ++i) {
+        const DateTime t = table.ownTime[i];
+        if (DecodeDateTime(t).year == 2000 || table.counter[i] == kNoCounter) continue;
+        return AddSeconds(t, -static_cast<long long>(kSecondsPerRecord) * (table.counter[i] + 1LL));
     }
+    return table.empty() ? 0 : table.ownTime.front();
 }
 
-ClockReset DetectClockReset(std::span<const std::string> listall) {
+ClockReset DetectClockReset(const RecordTable& table) {
     ClockReset r{false, "No hubo reseto de la fecha"};
-    size_t i = kFirstDataLine + 1;
-    try {
-        for (; i < listall.size(); ++i) {
-            if (!IsResetDate(RecordDateTime(listall[i]))) continue;
-            r.pdate = true;
-            size_t before = i - 1;
-            i = before;  // an error now belongs to the earlier line
-            r.label = "Hubo reseto de la fecha a las " +
-                      FormatDateTime("dd/mm/yyyy hh:mm", RecordDateTime(listall[before]));
-            break;
-        }
-    } catch (const ConversionError& e) {
-        Rethrow(e, i);
+    for (size_t i = 1; i < table.size(); ++i) {
+        if (!IsResetDate(table.ownTime[i])) continue;
+        r.pdate = true;
+        r.label = "Hubo reseto de la fecha a las " +
+                  FormatDateTime("dd/mm/yyyy hh:mm", table.ownTime[i - 1]);
+        break;
     }
     return r;
 }

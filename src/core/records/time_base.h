@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 
+#include "records/record_table.h"
 #include "text/date_time.h"
 
 namespace talvero {
@@ -25,6 +26,8 @@ public:
     explicit RecordClock(DateTime start);
     void Step(int seconds);
     void Append(std::string& out) const;
+    // The time the fields stand for, as a record's time text reads back.
+    DateTime Time() const;
 
 private:
     DateTimeParts p_;
@@ -34,16 +37,17 @@ private:
 bool IsResetDate(DateTime t);
 
 // Start time of a file whose first data line carries the reset date: the first line of
-// another year, moved back by its counter's worth of samples (counter + 1 steps).
-DateTime FindStartTime(std::span<const std::string> listall);
+// another year with a readable counter, moved back by its counter's worth of samples
+// (counter + 1 steps).
+DateTime FindStartTime(const RecordTable& table);
 
 struct ClockReset {
     bool pdate = false;
     std::string label;  // the text of sLabelDP0 (always Spanish)
 };
 
-// First data line after index 27 dated 01/01/2000: reported with the time of the line
+// First record after the first dated 01/01/2000: reported with the time of the record
 // before it.
-ClockReset DetectClockReset(std::span<const std::string> listall);
+ClockReset DetectClockReset(const RecordTable& table);
 
 }  // namespace talvero

@@ -27,7 +27,7 @@ std::optional<Lang> ReportLanguage(const IniFile& ini);
 struct ReportInputs {
     std::optional<Lang> lang;  // titles; none: titles left out
     std::string fileName;      // the data file's name, with its extension
-    std::string company;       // header(10) of listall
+    std::string company;       // header(10) of the file
     bool anyRefill = false;    // listcha has an entry: the litres-loaded line is printed
     bool machinery = false;    // the usage pie is use_pietp.bmp instead of use_pie.bmp
     std::string above100;      // FormatRecordDuration of the records above 100 km/h

@@ -25,13 +25,9 @@ bool OnGlobe(double lat, double lon) {
     return std::isfinite(lat) && std::isfinite(lon) && std::abs(lat) <= 90 && std::abs(lon) <= 180;
 }
 
-std::optional<Geo> PairPosition(std::string_view text) {
-    size_t comma = text.find(',');
-    if (comma == std::string_view::npos) return std::nullopt;
-    auto lat = TryParseReal(text.substr(0, comma));
-    auto lon = TryParseReal(text.substr(comma + 1));
-    if (!lat || !lon || (*lat == 0 && *lon == 0) || !OnGlobe(*lat, *lon)) return std::nullopt;
-    return Geo{*lat, *lon};
+std::optional<Geo> Drawn(double lat, double lon) {
+    if ((lat == 0 && lon == 0) || !OnGlobe(lat, lon)) return std::nullopt;
+    return Geo{lat, lon};
 }
 
 // A span of degrees shown in the frame.
@@ -71,26 +67,18 @@ double RoundGridStep(double span, int lines) {
     return f * p;
 }
 
-TrajectoryPlot PlotTrajectory(const RecordList& list, const std::vector<FuelEvent>& refills,
+TrajectoryPlot PlotTrajectory(RecordRows list, const std::vector<FuelEvent>& refills,
                               const ReportRect& frame, const PlotOptions& options) {
     TrajectoryPlot plot;
     plot.frame = frame;
 
     std::vector<Geo> track;
     track.reserve(list.size());
-    for (size_t i = 0; i < list.size(); ++i) {
-        try {
-            double lat = RecordLatitudeValue(list[i]);
-            double lon = RecordLongitudeValue(list[i]);
-            if ((lat == 0 && lon == 0) || !OnGlobe(lat, lon)) continue;
-            track.push_back({lat, lon});
-        } catch (const ConversionError& e) {
-            throw e.WithLine("record", static_cast<long>(i) + 1);
-        }
-    }
+    for (size_t i = 0; i < list.size(); ++i)
+        if (auto g = Drawn(list.Latitude(i), list.Longitude(i))) track.push_back(*g);
     std::vector<Geo> pumps;
     for (const FuelEvent& r : refills)
-        if (auto g = PairPosition(r.position)) pumps.push_back(*g);
+        if (auto g = Drawn(r.latitude, r.longitude)) pumps.push_back(*g);
     if (track.empty() && pumps.empty()) return plot;
 
     constexpr double inf = std::numeric_limits<double>::infinity();

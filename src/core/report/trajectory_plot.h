@@ -7,6 +7,7 @@
 
 #include "analysis/fuel_events.h"
 #include "records/record_fields.h"
+#include "records/record_table.h"
 #include "report/report_document.h"
 
 namespace talvero {
@@ -23,9 +24,8 @@ struct PlotOptions {
 // projected equirectangularly (longitudes shrunk by the cosine of the middle latitude),
 // scaled alike in both directions to fit the frame less its margin, and centred; north is
 // up. The grid has meridians and parallels at a round step (1, 2 or 5 times a power of
-// ten degrees). Without any position the plot has neither grid nor points. Throws
-// ConversionError at "record N" for a record whose position does not convert.
-TrajectoryPlot PlotTrajectory(const RecordList& list, const std::vector<FuelEvent>& refills,
+// ten degrees). Without any position the plot has neither grid nor points.
+TrajectoryPlot PlotTrajectory(RecordRows list, const std::vector<FuelEvent>& refills,
                               const ReportRect& frame, const PlotOptions& options = {});
 
 // A round grid step for a span of degrees: 1, 2 or 5 x 10^k, about span / lines.

@@ -78,10 +78,11 @@ bool GrabMap(Shell& shell, QMainWindow* window, const QDir& dir, const QString& 
     const auto& data = shell.main().data();
     std::vector<LatLng> route;
     try {
-        if (data.refills.size() >= 2)
-            AppendRecordPositions(data.list, static_cast<size_t>(data.refills[0].record),
-                                  std::min(static_cast<size_t>(data.refills[1].record),
-                                           data.list.size()),
+        const auto& refills = data.result.refills;
+        if (refills.size() >= 2)
+            AppendRecordPositions(data.Records(), static_cast<size_t>(refills[0].record),
+                                  std::min(static_cast<size_t>(refills[1].record),
+                                           data.Records().size()),
                                   route);
     } catch (const std::exception&) {
         route.clear();
@@ -89,8 +90,9 @@ bool GrabMap(Shell& shell, QMainWindow* window, const QDir& dir, const QString& 
     // Where the vehicle moved within the view the refill markers set: halts and records
     // without a fix left out.
     if (!route.empty()) {
-        const LatLng a = PairPosition(data.refills[0].position);
-        const LatLng b = PairPosition(data.refills[1].position);
+        const auto& refills = data.result.refills;
+        const LatLng a{refills[0].latitude, refills[0].longitude};
+        const LatLng b{refills[1].latitude, refills[1].longitude};
         std::erase_if(route, [a, b](LatLng p) {
             return p.lat < std::min(a.lat, b.lat) || p.lat > std::max(a.lat, b.lat) ||
                    p.lng < std::min(a.lng, b.lng) || p.lng > std::max(a.lng, b.lng);

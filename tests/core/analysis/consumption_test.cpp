@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "analysis/levels.h"
 #include "record_builder.h"
+#include "support/record_table_of.h"
 
 namespace talvero {
 namespace {
@@ -21,7 +21,7 @@ std::vector<FuelEvent> Refills(std::initializer_list<int> litres) {
     for (int l : litres) {
         FuelEvent e;
         e.record = record += 20;
-        e.litres = std::to_string(l);
+        e.litres = l;
         r.push_back(e);
     }
     return r;
@@ -48,10 +48,10 @@ TEST(StartEndLevel, MeanOfTenRoundedHalfToEven) {
 }
 
 TEST(StartEndLevel, FewerThanTenRecordsAverageThoseThereAre) {
-    EXPECT_EQ(StartLevel({100, 103}), 102);  // 101.5
-    EXPECT_EQ(EndLevel({100, 101, 103}), 101);
-    EXPECT_EQ(StartLevel({250}), 250);
-    EXPECT_EQ(EndLevel({250}), 250);
+    EXPECT_EQ(StartLevel(std::vector<int>{100, 103}), 102);  // 101.5
+    EXPECT_EQ(EndLevel(std::vector<int>{100, 101, 103}), 101);
+    EXPECT_EQ(StartLevel(std::vector<int>{250}), 250);
+    EXPECT_EQ(EndLevel(std::vector<int>{250}), 250);
     EXPECT_EQ(StartLevel({}), 0);
     EXPECT_EQ(EndLevel({}), 0);
 }
@@ -64,7 +64,7 @@ TEST(SumListValues, AddsTheLitres) {
 TEST(ComputeConsumption, WithARefill) {
     UsageCounts usage;
     usage.moving = 800;
-    usage.averageSpeed = "50";
+    usage.averageSpeed = 50;
     ConsumptionFigures f = ComputeConsumption(Levels(400, 350), Refills({200}), usage);
     EXPECT_EQ(f.departure, 400);
     EXPECT_EQ(f.arrival, 350);
@@ -96,7 +96,7 @@ TEST(ComputeConsumption, MachineryLitresPerEngineHour) {
 TEST(ComputeConsumption, RefillsThatMatchTheFallGiveNoYield) {
     UsageCounts usage;
     usage.moving = 100;
-    usage.averageSpeed = "40";
+    usage.averageSpeed = 40;
     ConsumptionFigures f = ComputeConsumption(Levels(200, 400), Refills({200}), usage);
     EXPECT_EQ(f.consumed, 0);
     EXPECT_FALSE(f.yield);
@@ -106,7 +106,7 @@ TEST(ComputeConsumption, RefillsThatMatchTheFallGiveNoYield) {
 TEST(ComputeConsumption, WithoutRefills) {
     UsageCounts usage;
     usage.moving = 400;
-    usage.averageSpeed = "60.5";  // 400 x 1.5125 = 605 km
+    usage.averageSpeed = 60.5;  // 400 x 1.5125 = 605 km
     usage.engineRunning = 400;
     ConsumptionFigures f = ComputeConsumption(Levels(300, 300, 50), {}, usage);
     EXPECT_FALSE(f.withRefills);
@@ -126,7 +126,7 @@ TEST(ComputeConsumption, WithoutRefills) {
 TEST(ComputeConsumption, MoreFuelAtTheEndIsWrittenAsItComes) {
     UsageCounts usage;
     usage.moving = 80;
-    usage.averageSpeed = "50";  // 100 km
+    usage.averageSpeed = 50;  // 100 km
     ConsumptionFigures f = ComputeConsumption(Levels(300, 350), {}, usage);
     EXPECT_EQ(f.consumed, -50);
     EXPECT_DOUBLE_EQ(*f.yield, -2);
@@ -136,7 +136,7 @@ TEST(ComputeConsumption, MoreFuelAtTheEndIsWrittenAsItComes) {
 TEST(ComputeConsumption, YieldAndCo2RoundHalfToEven) {
     UsageCounts usage;
     usage.moving = 1;
-    usage.averageSpeed = "5";  // 0.125 km
+    usage.averageSpeed = 5;  // 0.125 km
     ConsumptionFigures f = ComputeConsumption(Levels(101, 100), {}, usage);
     EXPECT_DOUBLE_EQ(*f.yield, 0.12);  // 0.125
     // 25 x 2.66 = 66.5 -> 66; 75 x 2.66 = 199.5 -> 200.
@@ -152,11 +152,11 @@ TEST(ComputeConsumption, FromTheRecords) {
     RecordList list;
     for (size_t i = 0; i < v.size(); ++i)
         list.push_back(test::Rec(static_cast<int>(i) + 1, v[i], "000100000000", "27"));
-    auto levels = TotalLevels(list);
-    auto refills = DetectRefills(list, levels, 90);
+    const RecordTable table = testing::TableOf(list);
+    auto refills = DetectRefills(table, 90);
     ASSERT_EQ(refills.size(), 1u);
-    EXPECT_EQ(refills[0].litres, "200");
-    ConsumptionFigures f = ComputeConsumption(levels, refills, CountUsage(list));
+    EXPECT_EQ(refills[0].litres, 200);
+    ConsumptionFigures f = ComputeConsumption(table.level, refills, CountUsage(table));
     EXPECT_EQ(f.consumed, 250);
     EXPECT_DOUBLE_EQ(f.distance, 1000);
     EXPECT_DOUBLE_EQ(*f.yield, 4);

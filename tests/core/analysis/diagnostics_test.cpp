@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "analysis/analyse.h"
 #include "record_builder.h"
+#include "support/record_table_of.h"
 
 namespace talvero {
 namespace {
@@ -28,36 +30,40 @@ std::string Status(char power, char ignition = '0', char engine = '0', char t1 =
 
 // One record per character of `flags`, the flag put where `place` puts it.
 template <class Place>
-RecordList Flags(const std::string& flags, Place place, const std::vector<std::string>& pos = {}) {
+RecordTable Flags(const std::string& flags, Place place, const std::vector<std::string>& pos = {}) {
     RecordList list;
     for (size_t i = 0; i < flags.size(); ++i)
         list.push_back(Rec(static_cast<int>(i) + 1, 100, place(flags[i]), "0.0",
                            i < pos.size() ? pos[i] : test::kHere));
-    return list;
+    return testing::TableOf(list);
 }
-RecordList PowerFlags(const std::string& flags, const std::vector<std::string>& pos = {}) {
+RecordTable PowerFlags(const std::string& flags, const std::vector<std::string>& pos = {}) {
     return Flags(
         flags, [](char c) { return Status(c); }, pos);
 }
 
+// "lat,lng" of each position, as the event lists write them.
+std::vector<std::string> Texts(const std::vector<GeoPoint>& points) {
+    std::vector<std::string> texts;
+    for (const GeoPoint& p : points) texts.push_back(p.Text());
+    return texts;
+}
+
 TEST(CountDiagnostics, SumsEveryFlagAndTheFixes) {
-    RecordList list = {Rec(1, 100, Status('1', '1', '0', '1', '0', '0')),
-                       Rec(2, 100, Status('1', '0', '1', '1', '1', '0'), "0.0", kNoFix),
-                       Rec(3, 100, Status('0', '1', '1', '0', '0', '1'))};
-    DiagnosticCounts c = CountDiagnostics(list);
+    const RecordTable table =
+        testing::TableOf({Rec(1, 100, Status('1', '1', '0', '1', '0', '0')),
+                          Rec(2, 100, Status('1', '0', '1', '1', '1', '0'), "0.0", kNoFix),
+                          Rec(3, 100, Status('0', '1', '1', '0', '0', '1'))});
+    DiagnosticCounts c = CountDiagnostics(table);
     EXPECT_EQ(c.records, 3);
     EXPECT_EQ(c.powerCut, 2);
     EXPECT_EQ(c.ignition, 2);
     EXPECT_EQ(c.engine, 2);
     EXPECT_EQ(c.tankCut, (std::array<int, 3>{2, 1, 1}));
     EXPECT_EQ(c.gpsFix, 2);
+    EXPECT_EQ(c.gpsFix, CountGpsFix(table));
     EXPECT_FALSE(c.TanksWithoutCuts());
-    EXPECT_EQ(SumPowerCutFlag(list), 2);
-    EXPECT_EQ(SumIgnitionFlag(list), 2);
-    EXPECT_EQ(SumEngineFlag(list), 2);
-    EXPECT_EQ(SumTankCutFlag(list, 3), 1);
-    EXPECT_FALSE(TanksWithoutCuts(list));
-    EXPECT_TRUE(TanksWithoutCuts(PowerFlags("0110")));
+    EXPECT_TRUE(CountDiagnostics(PowerFlags("0110")).TanksWithoutCuts());
 }
 
 TEST(CountDiagnostics, ASignalThatNeverChangesIsNotWired) {
@@ -83,22 +89,12 @@ TEST(CountDiagnostics, GpsPercentRoundsHalfToEven) {
         RecordList list;
         for (int i = 0; i < c.records; ++i)
             list.push_back(Rec(i + 1, 100, Status('0'), "0.0", i < c.fixes ? test::kHere : kNoFix));
-        DiagnosticCounts d = CountDiagnostics(list);
+        const RecordTable table = testing::TableOf(list);
+        DiagnosticCounts d = CountDiagnostics(table);
         EXPECT_EQ(d.GpsPercent(), c.percent) << c.records << "/" << c.fixes;
-        EXPECT_EQ(d.GpsPercent(), GpsCoveragePercent(list));
+        EXPECT_EQ(d.GpsPercent(), GpsCoveragePercent(table));
     }
-    EXPECT_EQ(CountDiagnostics({}).GpsPercent(), 0);
-}
-
-TEST(CountDiagnostics, ABadStatusIsLocatedAtItsRecord) {
-    RecordList list = PowerFlags("000");
-    list[1] = Rec(2, 100, Status('x'));
-    try {
-        CountDiagnostics(list);
-        FAIL() << "no error";
-    } catch (const ConversionError& e) {
-        EXPECT_EQ(e.line(), 2);
-    }
+    EXPECT_EQ(CountDiagnostics(RecordRows{}).GpsPercent(), 0);
 }
 
 TEST(FindFlagSwitches, CutsThenReconnectionsWithTheirPositions) {
@@ -107,7 +103,7 @@ TEST(FindFlagSwitches, CutsThenReconnectionsWithTheirPositions) {
         FindPowerCuts(PowerFlags("00110", {test::kHere, test::kHere, kThere, kNoFix, kNoFix}));
     EXPECT_EQ(s.cuts, (std::vector<int>{3}));
     EXPECT_EQ(s.reconnections, (std::vector<int>{5}));
-    EXPECT_EQ(s.positions, (std::vector<std::string>{"19.5,-99.16667", "0,0"}));
+    EXPECT_EQ(Texts(s.positions), (std::vector<std::string>{"19.5,-99.16667", "0,0"}));
     EXPECT_FALSE(s.onAtFirst);
     EXPECT_FALSE(s.CutWholeList());
 }
@@ -117,8 +113,8 @@ TEST(FindFlagSwitches, PositionsListEveryCutBeforeTheFirstReconnection) {
         FindPowerCuts(PowerFlags("010101", {test::kHere, kThere, kNoFix, kThere, kNoFix, kThere}));
     EXPECT_EQ(s.cuts, (std::vector<int>{2, 4, 6}));
     EXPECT_EQ(s.reconnections, (std::vector<int>{3, 5}));
-    EXPECT_EQ(s.positions, (std::vector<std::string>{"19.5,-99.16667", "19.5,-99.16667",
-                                                     "19.5,-99.16667", "0,0", "0,0"}));
+    EXPECT_EQ(Texts(s.positions), (std::vector<std::string>{"19.5,-99.16667", "19.5,-99.16667",
+                                                            "19.5,-99.16667", "0,0", "0,0"}));
 }
 
 TEST(FindFlagSwitches, CutFromTheFirstRecord) {
@@ -139,10 +135,12 @@ TEST(FindFlagSwitches, CutFromTheFirstRecord) {
     }
 }
 
-TEST(FindFlagSwitches, RecordNumbersAreTheRecordsOwn) {
-    // A list that does not start at record 1 keeps the numbers its lines carry.
-    RecordList list = {Rec(7, 100, Status('0')), Rec(8, 100, Status('1'))};
-    EXPECT_EQ(FindPowerCuts(list).cuts, (std::vector<int>{8}));
+TEST(FindFlagSwitches, RecordNumbersCountTheRowsFromOne) {
+    // The records analysed are numbered 1, 2, 3 ... within the choice, whatever stands
+    // before them in the table.
+    const RecordTable table = PowerFlags("00000001");
+    EXPECT_EQ(FindPowerCuts(table).cuts, (std::vector<int>{8}));
+    EXPECT_EQ(FindPowerCuts(RecordRows(table).Sub(6, 2)).cuts, (std::vector<int>{2}));
 }
 
 TEST(EventTime, FirstRecordTimePlus90SecondsPerRecord) {
@@ -152,24 +150,24 @@ TEST(EventTime, FirstRecordTimePlus90SecondsPerRecord) {
     EXPECT_EQ(DateTimeToText(EventTime(dateli, 961)), "16/03/2012 23:57:00");
 }
 
-std::vector<std::string> Capacities(const char* c1, const char* c2, const char* c3) {
-    return test::Header(c1, c2, c3);
+std::array<bool, 3> Capacities(const char* c1, const char* c2, const char* c3) {
+    return InstalledTanks(test::Header(c1, c2, c3));
 }
 
-RecordList TankFlags(const std::vector<std::string>& statuses,
-                     const std::vector<std::string>& pos = {}) {
+RecordTable TankFlags(const std::vector<std::string>& statuses,
+                      const std::vector<std::string>& pos = {}) {
     RecordList list;
     for (size_t i = 0; i < statuses.size(); ++i)
         list.push_back(Rec(static_cast<int>(i) + 1, 100, statuses[i], "0.0",
                            i < pos.size() ? pos[i] : test::kHere));
-    return list;
+    return testing::TableOf(list);
 }
 
 TEST(DiagnoseTankCuts, OnlyTank1CutOnce) {
-    RecordList list = TankFlags({Status('0'), Status('0', '0', '0', '1'), Status('0')},
-                                {test::kHere, kThere, kNoFix});
+    const RecordTable table = TankFlags({Status('0'), Status('0', '0', '0', '1'), Status('0')},
+                                        {test::kHere, kThere, kNoFix});
     TankCutDiagnosis d =
-        DiagnoseTankCuts(list, Capacities("400", "300", "200"), CountDiagnostics(list));
+        DiagnoseTankCuts(table, Capacities("400", "300", "200"), CountDiagnostics(table));
     EXPECT_EQ(d.InstalledCount(), 3);
     EXPECT_EQ(d.tanks[0].cutSum, 1);
     EXPECT_EQ(d.tanks[0].switches.cuts, (std::vector<int>{2}));
@@ -179,16 +177,16 @@ TEST(DiagnoseTankCuts, OnlyTank1CutOnce) {
         EXPECT_EQ(d.tanks[k].cutSum, 0);
         EXPECT_TRUE(d.tanks[k].switches.Empty());
     }
-    EXPECT_EQ(d.listcoor, (std::vector<std::string>{"19.5,-99.16667", "0,0"}));
+    EXPECT_EQ(Texts(d.listcoor), (std::vector<std::string>{"19.5,-99.16667", "0,0"}));
     EXPECT_TRUE(d.AnyEvent());
 }
 
 TEST(DiagnoseTankCuts, ATankWithoutCapacityIsIgnoredWhateverItsFlag) {
-    RecordList list =
+    const RecordTable table =
         TankFlags({Status('0', '0', '0', '0', '1', '0'), Status('0', '0', '0', '0', '0', '1'),
                    Status('0', '0', '0', '0', '1', '0')});
     TankCutDiagnosis d =
-        DiagnoseTankCuts(list, Capacities("400", "0", "150"), CountDiagnostics(list));
+        DiagnoseTankCuts(table, Capacities("400", "0", "150"), CountDiagnostics(table));
     EXPECT_FALSE(d.tanks[1].installed);
     EXPECT_TRUE(d.tanks[1].switches.Empty());
     EXPECT_EQ(d.InstalledCount(), 2);
@@ -199,25 +197,25 @@ TEST(DiagnoseTankCuts, ATankWithoutCapacityIsIgnoredWhateverItsFlag) {
 
 TEST(DiagnoseTankCuts, ListcoorFollowsTheEventListOrder) {
     // Tank 1: cut at 2, back at 4; tank 2: back at 2 (cut from the start), cut at 3.
-    RecordList list = TankFlags({Status('0', '0', '0', '0', '1'), Status('0', '0', '0', '1', '0'),
-                                 Status('0', '0', '0', '1', '1'), Status('0', '0', '0', '0', '1')},
-                                {"1901.000,N,09901.000,W", "1902.000,N,09902.000,W",
-                                 "1903.000,N,09903.000,W", "1904.000,N,09904.000,W"});
+    const RecordTable table =
+        TankFlags({Status('0', '0', '0', '0', '1'), Status('0', '0', '0', '1', '0'),
+                   Status('0', '0', '0', '1', '1'), Status('0', '0', '0', '0', '1')},
+                  {"1901.000,N,09901.000,W", "1902.000,N,09902.000,W", "1903.000,N,09903.000,W",
+                   "1904.000,N,09904.000,W"});
     TankCutDiagnosis d =
-        DiagnoseTankCuts(list, Capacities("400", "300", "0"), CountDiagnostics(list));
+        DiagnoseTankCuts(table, Capacities("400", "300", "0"), CountDiagnostics(table));
     EXPECT_EQ(d.tanks[1].switches.cuts, (std::vector<int>{3}));
     EXPECT_EQ(d.tanks[1].switches.reconnections, (std::vector<int>{2}));
     EXPECT_TRUE(d.tanks[1].switches.onAtFirst);
     EXPECT_FALSE(d.tanks[1].switches.CutWholeList());
-    EXPECT_EQ(d.listcoor, (std::vector<std::string>{"19.03333,-99.03333", "19.06667,-99.06667",
-                                                    "19.05,-99.05", "19.03333,-99.03333"}));
+    EXPECT_EQ(Texts(d.listcoor), (std::vector<std::string>{"19.03333,-99.03333",
+                                                           "19.06667,-99.06667", "19.05,-99.05",
+                                                           "19.03333,-99.03333"}));
 }
 
 TEST(DiagnoseTankCuts, ABadCapacityIsLocatedInTheHeader) {
-    auto header = Capacities("400", "tres", "0");
-    RecordList list = TankFlags({Status('0', '0', '0', '1')});
     try {
-        DiagnoseTankCuts(list, header, CountDiagnostics(list));
+        Capacities("400", "tres", "0");
         FAIL() << "no error";
     } catch (const ConversionError& e) {
         EXPECT_EQ(e.line(), 21);
@@ -226,9 +224,8 @@ TEST(DiagnoseTankCuts, ABadCapacityIsLocatedInTheHeader) {
 }
 
 TEST(NoFixTimes, OwnTimesOfTheRecordsWithoutPosition) {
-    RecordList list =
-        TankFlags({Status('0'), Status('0'), Status('0')}, {kNoFix, test::kHere, kNoFix});
-    std::vector<DateTime> t = NoFixTimes(list);
+    std::vector<DateTime> t =
+        NoFixTimes(TankFlags({Status('0'), Status('0'), Status('0')}, {kNoFix, test::kHere, kNoFix}));
     ASSERT_EQ(t.size(), 2u);
     EXPECT_EQ(DateTimeToText(t[0]), "15/03/2012 08:00:00");
     EXPECT_EQ(DateTimeToText(t[1]), "15/03/2012 08:03:00");

@@ -2,13 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include "analysis/levels.h"
 #include "record_builder.h"
+#include "support/record_table_of.h"
 
 namespace talvero {
 namespace {
 
-using test::LevelList;
+using test::LevelTable;
 using test::Rec;
 using test::Step;
 
@@ -24,66 +24,50 @@ std::vector<int> Range(int from, int to) {
     return r;
 }
 
-TEST(Padding, CopiesOfTheEndRecordsAndBack) {
-    RecordList list = LevelList({10, 20, 30});
-    RecordList padded = PadRecordList(list, 20);
-    ASSERT_EQ(padded.size(), list.size() + 42);
-    for (size_t i = 0; i <= 21; ++i) EXPECT_EQ(padded[i], list.front()) << i;
-    EXPECT_EQ(padded[22], list[1]);
-    for (size_t i = 23; i < padded.size(); ++i) EXPECT_EQ(padded[i], list.back()) << i;
-    EXPECT_EQ(UnpadRecordList(padded, 20), list);
-    EXPECT_TRUE(PadRecordList({}, 20).empty());
-
-    PaddedList view(list, 20);
-    EXPECT_EQ(view.Line(0), list.front());
-    EXPECT_EQ(view.Line(21), list.front());
-    EXPECT_EQ(view.Line(22), list[1]);
-    EXPECT_EQ(view.Line(23), list.back());
-    EXPECT_EQ(view.Line(1000), list.back());
-}
-
-TEST(Levels, TotalsAndTheRecordOfABadField) {
-    RecordList list = {Rec(1, 100), test::Raw(2, "15/03/2012", "08:01:30", "100.0,20.0,3.9"),
-                       Rec(3, 100)};
-    EXPECT_EQ(TotalLevels(list), (std::vector<int>{100, 123, 100}));
-    list[2] = test::Raw(3, "15/03/2012", "08:03:00", "1x0.0,0.0,0.0");
+TEST(Levels, TheLevelIsTheSumOfTheTanks) {
+    RecordTable table = testing::TableOf(
+        {Rec(1, 100), test::Raw(2, "15/03/2012", "08:01:30", "100.0,20.0,3.9"), Rec(3, 100)});
+    EXPECT_EQ(table.level, (std::vector<int32_t>{100, 123, 100}));
+    // A record whose tank does not convert never reaches the levels the scans read.
+    const std::string bad = test::Raw(4, "15/03/2012", "08:04:30", "1x0.0,0.0,0.0");
     try {
-        TotalLevels(list);
+        AppendRecord(table, bad, bad, 4);
         FAIL() << "no error";
     } catch (const ConversionError& e) {
-        EXPECT_EQ(e.line(), 3);
-        EXPECT_EQ(e.source(), "record");
         EXPECT_EQ(e.field(), "tank 1");
     }
+    EXPECT_EQ(table.size(), 3u);
+    EXPECT_EQ(table.level.size(), 3u);
 }
 
 TEST(RefillScan, StepOf200GivesHitsSevenBeforeToSixAfterAndOneRefill) {
-    RecordList list = LevelList(Step(100, 50, 100, 300));
-    auto levels = TotalLevels(list);
-    auto hits = ScanRefillHits(list, levels);
+    const RecordTable table = LevelTable(Step(100, 50, 100, 300));
+    auto hits = ScanRefillHits(table);
     EXPECT_EQ(Records(hits), Range(44, 57));  // indices 43 to 56
-    for (const auto& h : hits) EXPECT_EQ(h.litres, "200") << h.record;
+    for (const auto& h : hits) EXPECT_EQ(h.litres, 200) << h.record;
 
-    auto refills = DetectRefills(list, levels, 90);
+    auto refills = DetectRefills(table, 90);
     ASSERT_EQ(refills.size(), 1u);
     const FuelEvent& r = refills[0];
     EXPECT_EQ(r.record, 44);
-    EXPECT_EQ(r.time, "15/03/2012 09:04");  // 43 x 90 s after 08:00
-    EXPECT_EQ(r.litres, "200");
-    EXPECT_EQ(r.Litres(), 200);
-    EXPECT_EQ(r.speed, "0");
-    EXPECT_EQ(r.position, "19.4326,-99.125");
+    EXPECT_EQ(r.time, table.time[43]);
+    EXPECT_EQ(r.TimeText(), "15/03/2012 09:04");  // 43 x 90 s after 08:00
+    EXPECT_EQ(r.litres, 200);
+    EXPECT_DOUBLE_EQ(r.speed, 0);
+    EXPECT_EQ(r.SpeedText(), "0");
+    EXPECT_DOUBLE_EQ(r.latitude, 19.4326);
+    EXPECT_DOUBLE_EQ(r.longitude, -99.125);
+    EXPECT_EQ(r.LatLngText(), "19.4326,-99.125");
+    EXPECT_FALSE(r.AtOrigin());
 }
 
 TEST(RefillScan, MeanRiseMustExceedFifty) {
     // A step of 50 gives at most (150 + 150) / 2 - (100 + 100) / 2 = 50: no hit.
-    RecordList flat = LevelList(Step(100, 50, 100, 150));
-    EXPECT_TRUE(ScanRefillHits(flat, TotalLevels(flat)).empty());
+    EXPECT_TRUE(ScanRefillHits(LevelTable(Step(100, 50, 100, 150))).empty());
     // One more litre from index 52 on: (150 + 151) / 2 - 100 = 50.5 at index 45.
     auto v = Step(100, 50, 100, 150);
     for (size_t i = 52; i < v.size(); ++i) v[i] = 151;
-    RecordList list = LevelList(v);
-    auto hits = ScanRefillHits(list, TotalLevels(list));
+    auto hits = ScanRefillHits(LevelTable(v));
     ASSERT_FALSE(hits.empty());
     EXPECT_EQ(hits.front().record, 46);
 }
@@ -94,24 +78,22 @@ TEST(RefillScan, TheLastRecordIsNeverACandidate) {
     std::vector<int> v(40, 100);
     v[40 - 8] = 40;
     v[40 - 6] = 40;
-    RecordList list = LevelList(v);
-    EXPECT_TRUE(ScanRefillHits(list, TotalLevels(list)).empty());
+    EXPECT_TRUE(ScanRefillHits(LevelTable(v)).empty());
     // Drop: the last record would compare 300 + 300 before it with 170 + 170 of its copies.
     std::vector<int> d(40, 200);
     d[40 - 3] = 300;
     d[40 - 2] = 300;
     d[40 - 1] = 170;
-    RecordList dl = LevelList(d);
-    auto drops = ScanDropHits(dl, TotalLevels(dl));
+    auto drops = ScanDropHits(LevelTable(d));
     for (const auto& h : drops) EXPECT_NE(h.record, 40);
 }
 
 TEST(RefillScan, SingleRecordAndEmptyListsGiveNothing) {
-    RecordList one = LevelList({100});
-    EXPECT_TRUE(ScanRefillHits(one, TotalLevels(one)).empty());
-    EXPECT_TRUE(ScanDropHits(one, TotalLevels(one)).empty());
-    EXPECT_TRUE(ScanRefillHits({}, {}).empty());
-    EXPECT_THROW(ScanRefillHits(one, {}), std::invalid_argument);
+    const RecordTable one = LevelTable({100});
+    EXPECT_TRUE(ScanRefillHits(one).empty());
+    EXPECT_TRUE(ScanDropHits(one).empty());
+    EXPECT_TRUE(ScanRefillHits(RecordRows{}).empty());
+    EXPECT_TRUE(ScanDropHits(RecordRows{}).empty());
 }
 
 TEST(RefillAmount, FollowsARiseThatGoesOnAfterTheWindow) {
@@ -122,12 +104,12 @@ TEST(RefillAmount, FollowsARiseThatGoesOnAfterTheWindow) {
     // The plain window after index 46 (indices 57 to 63) averages 291.4; the rise walk
     // carries the end level to 300.
     EXPECT_EQ(RefillAmount(v, 46), 200);
-    RecordList list = LevelList(v);
-    auto hits = ScanRefillHits(list, v);
+    const RecordTable table = LevelTable(v);
+    auto hits = ScanRefillHits(table);
     EXPECT_EQ(Records(hits), Range(47, 63));
-    EXPECT_EQ(hits[hits.size() - 2].litres, "197");
-    EXPECT_EQ(hits.back().litres, "191");
-    auto refills = DetectRefills(list, v, 90);
+    EXPECT_EQ(hits[hits.size() - 2].litres, 197);
+    EXPECT_EQ(hits.back().litres, 191);
+    auto refills = DetectRefills(table, 90);
     EXPECT_EQ(Records(refills), std::vector<int>{47});
 }
 
@@ -136,21 +118,19 @@ TEST(RefillAmount, RiseIntoTheLastRecordEndsInTheCopies) {
     for (int k = 1; k <= 10; ++k) v.push_back(100 + 20 * k);
     EXPECT_EQ(RefillAmount(v, 26), 200);
     EXPECT_EQ(RefillAmount(v, 38), 200);
-    RecordList list = LevelList(v);
-    auto refills = DetectRefills(list, v, 90);
+    auto refills = DetectRefills(LevelTable(v), 90);
     EXPECT_EQ(Records(refills), std::vector<int>{27});
 }
 
 TEST(DropScan, FallOf150GivesOneDrop) {
-    RecordList list = LevelList(Step(100, 50, 400, 250));
-    auto levels = TotalLevels(list);
-    auto hits = ScanDropHits(list, levels);
+    const RecordTable table = LevelTable(Step(100, 50, 400, 250));
+    auto hits = ScanDropHits(table);
     EXPECT_EQ(Records(hits), Range(49, 52));
-    EXPECT_DOUBLE_EQ(DropAmount(levels, 48), 150);
-    auto drops = DetectDrops(list, levels, 50);
+    EXPECT_DOUBLE_EQ(DropAmount(table.level, 48), 150);
+    auto drops = DetectDrops(table, 50);
     ASSERT_EQ(drops.size(), 1u);
     EXPECT_EQ(drops[0].record, 49);
-    EXPECT_EQ(drops[0].litres, "150");
+    EXPECT_EQ(drops[0].litres, 150);
 }
 
 TEST(DropScan, MeanFallMustExceedSixty) {
@@ -159,8 +139,7 @@ TEST(DropScan, MeanFallMustExceedSixty) {
         // turns 60 into 60.5.
         auto v = Step(100, 50, 400, 340);
         for (size_t i = 51; i < v.size(); ++i) v[i] = after;
-        RecordList list = LevelList(v);
-        EXPECT_EQ(!ScanDropHits(list, v).empty(), hit) << after;
+        EXPECT_EQ(!ScanDropHits(LevelTable(v)).empty(), hit) << after;
     }
 }
 
@@ -169,19 +148,18 @@ TEST(DropAmount, KeepsItsFractionAndTheScanRoundsIt) {
     for (size_t i = 20; i < 40; ++i) v[i] = 250;
     v[32] = 252;  // after window of index 20 is 30..34: (250 x 4 + 252) / 5 = 250.4
     EXPECT_DOUBLE_EQ(DropAmount(v, 20), 149.6);
-    RecordList list = LevelList(v);
-    auto hits = ScanDropHits(list, v);
+    auto hits = ScanDropHits(LevelTable(v));
     ASSERT_FALSE(hits.empty());
     EXPECT_EQ(hits.front().record, 19);
     EXPECT_EQ(hits[1].record, 20);
-    EXPECT_EQ(hits[1].litres, "150");  // DropAmount(v, 19) before rounding: 149.6 as well
+    EXPECT_EQ(hits[1].litres, 150);  // DropAmount(v, 19) before rounding: 149.6 as well
 }
 
 FuelEvent Hit(int record, int litres) {
     FuelEvent e;
     e.record = record;
-    e.litres = std::to_string(litres);
-    e.time = "t" + std::to_string(record);
+    e.litres = litres;
+    e.time = static_cast<DateTime>(record);  // tells the hits apart after the merge
     return e;
 }
 
@@ -217,16 +195,16 @@ TEST(MergeFuelHits, Cases) {
         for (auto [r, l] : c.hits) hits.push_back(Hit(r, l));
         MergeFuelHits(hits, c.minimum);
         EXPECT_EQ(Records(hits), c.kept) << c.what;
-        for (const auto& h : hits) EXPECT_EQ(h.time, "t" + std::to_string(h.record)) << c.what;
+        for (const auto& h : hits) EXPECT_EQ(h.time, static_cast<DateTime>(h.record)) << c.what;
     }
 }
 
 TEST(RefillWindows, FortyOneRecordsAroundTheRefill) {
     std::vector<int> v(100);
     for (size_t i = 0; i < v.size(); ++i) v[i] = static_cast<int>(i);
-    RecordList list = LevelList(v);
-    auto run = RefillWindowAfterRun(list, 50);
-    auto sel = RefillWindowOnSelection(list, 50);
+    const RecordTable table = LevelTable(v);
+    auto run = RefillWindowAfterRun(table, 50);
+    auto sel = RefillWindowOnSelection(table, 50);
     ASSERT_EQ(run.size(), 41u);
     ASSERT_EQ(sel.size(), 41u);
     EXPECT_DOUBLE_EQ(run.front().x, 31.5);
@@ -246,11 +224,11 @@ TEST(RefillWindows, FortyOneRecordsAroundTheRefill) {
 }
 
 TEST(RefillWindows, RefillAmongTheFirstRecordsStartsWithCopies) {
-    RecordList list = LevelList(Step(45, 5, 100, 300));
-    auto refills = DetectRefills(list, TotalLevels(list), 90);
+    const RecordTable table = LevelTable(Step(45, 5, 100, 300));
+    auto refills = DetectRefills(table, 90);
     ASSERT_EQ(Records(refills), std::vector<int>{1});
     for (auto* window : {&RefillWindowAfterRun, &RefillWindowOnSelection}) {
-        auto w = (*window)(list, refills[0].record);
+        auto w = (*window)(table, refills[0].record);
         ASSERT_EQ(w.size(), 41u);
         for (size_t k = 0; k <= 20; ++k) EXPECT_EQ(w[k].total, 100) << k;  // up to index 4
         for (size_t k = 21; k < 41; ++k) EXPECT_EQ(w[k].total, 300) << k;
@@ -261,15 +239,16 @@ TEST(RefillWindows, RefillNearTheEndReadsTheLastRecordPastTheCopies) {
     // Record 29 of 30: the window reaches 24 records after it, beyond the 21 copies.
     std::vector<int> v(30);
     for (size_t i = 0; i < v.size(); ++i) v[i] = static_cast<int>(i);
-    RecordList list = LevelList(v);
+    const RecordTable table = LevelTable(v);
     for (auto* window : {&RefillWindowAfterRun, &RefillWindowOnSelection}) {
-        auto w = (*window)(list, 29);
+        auto w = (*window)(table, 29);
         ASSERT_EQ(w.size(), 41u);
         EXPECT_EQ(w[0].total, 12);
         EXPECT_EQ(w[16].total, 28);
         for (size_t k = 17; k < 41; ++k) EXPECT_EQ(w[k].total, 29) << k;
     }
-    EXPECT_TRUE(RefillWindowAfterRun({}, 1).empty());
+    EXPECT_TRUE(RefillWindowAfterRun(RecordRows{}, 1).empty());
+    EXPECT_TRUE(RefillWindowOnSelection(RecordRows{}, 1).empty());
 }
 
 }  // namespace

@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "record_builder.h"
+#include "support/record_table_of.h"
 
 namespace talvero {
 namespace {
 
 using test::LevelList;
+using test::LevelTable;
 using test::Rec;
 
 // Time of record n (1-based) of the builder's lists.
@@ -18,13 +20,17 @@ DateTime At(int n) {
 FuelEvent Refill(int record, int litres) {
     FuelEvent e;
     e.record = record;
-    e.time = FormatDateTime("dd/mm/yyyy hh:nn", At(record));
-    e.litres = std::to_string(litres);
+    e.time = At(record);
+    e.litres = litres;
     return e;
 }
 
+std::vector<int> LevelsOf(const PeriodRecords& r) {
+    return {r.levels().begin(), r.levels().end()};
+}
+
 TEST(PeriodRecords, BoundsAreExcludedHoweverTheyWereObtained) {
-    RecordList list = LevelList({10, 11, 12, 13, 14, 15});
+    const RecordTable table = LevelTable({10, 11, 12, 13, 14, 15});
     struct Case {
         const char* what;
         DateTime start, end;
@@ -48,72 +54,39 @@ TEST(PeriodRecords, BoundsAreExcludedHoweverTheyWereObtained) {
         {"reversed", At(5), At(2), {}},
         {"empty window", At(3), At(3), {}},
     };
-    // The times and levels a run keeps give the same stretch without reading a line.
-    std::vector<DateTime> times;
-    std::vector<int> levels;
-    for (const std::string& line : list) {
-        times.push_back(RecordDateTime(line));
-        levels.push_back(RecordTanks(line).Total());
-    }
     for (const Case& c : cases) {
-        PeriodRecords read = SelectPeriodRecords(list, c.start, c.end);
-        std::optional<PeriodRecords> kept = SelectConsecutivePeriod(list, times, levels, c.start, c.end);
-        ASSERT_TRUE(kept) << c.what;
-        for (const PeriodRecords* r : {&read, &*kept}) {
-            EXPECT_EQ(r->levels(), c.levels) << c.what;
-            ASSERT_EQ(r->listtl().size(), c.levels.size()) << c.what;
-            for (size_t k = 0; k < r->size(); ++k) {
-                EXPECT_EQ(r->listtl()[k], list[r->IndexOf(k)]) << c.what;
-                EXPECT_EQ(r->listtl().data() + k, &list[r->IndexOf(k)]) << c.what << ": not copied";
-            }
+        PeriodRecords r = SelectPeriodRecords(table, c.start, c.end);
+        EXPECT_EQ(LevelsOf(r), c.levels) << c.what;
+        ASSERT_EQ(r.rows().size(), c.levels.size()) << c.what;
+        for (size_t k = 0; k < r.size(); ++k) {
+            EXPECT_EQ(r.rows().Time(k), table.time[r.IndexOf(k)]) << c.what;
+            EXPECT_EQ(r.rows().table(), &table) << c.what << ": not copied";
+            EXPECT_EQ(r.rows().first() + k, r.IndexOf(k)) << c.what;
         }
-        EXPECT_TRUE(kept->times().empty()) << c.what;
     }
 }
 
 TEST(PeriodRecords, RecordsOutOfTimeOrderAreCopiedWithTheirIndices) {
-    // A day of a file whose clock went back: the stretch is not one run of the list.
+    // A day of a file whose clock went back: the stretch is not one run of the records.
     RecordList list = LevelList({10, 11, 12, 13, 14, 15});
     std::swap(list[2], list[5]);  // times 1 2 6 4 5 3
-    PeriodRecords picked = SelectPeriodRecords(list, At(2), At(5));
+    const RecordTable table = testing::TableOf(list);
+    PeriodRecords picked = SelectPeriodRecords(table, At(2), At(5));
     PeriodRecords r = std::move(picked);  // the page keeps it by moving it
     ASSERT_EQ(r.size(), 2u);
-    EXPECT_EQ(r.levels(), (std::vector<int>{13, 12}));
+    EXPECT_EQ(LevelsOf(r), (std::vector<int>{13, 12}));
     EXPECT_EQ(r.IndexOf(0), 3u);
     EXPECT_EQ(r.IndexOf(1), 5u);
-    EXPECT_EQ(r.listtl()[0], list[3]);
-    EXPECT_EQ(r.listtl()[1], list[5]);
-    // From the kept times, such a stretch is left to the lines; one that is consecutive in
-    // the list, though not in time order, is not (times 6 4 5).
-    std::vector<DateTime> times;
-    for (const std::string& line : list) times.push_back(RecordDateTime(line));
-    const std::vector<int> levels = {10, 11, 15, 13, 14, 12};
-    EXPECT_FALSE(SelectConsecutivePeriod(list, times, levels, At(2), At(5)));
-    std::optional<PeriodRecords> run = SelectConsecutivePeriod(list, times, levels, At(3), At(6) + 1);
-    ASSERT_TRUE(run);
-    EXPECT_EQ(run->levels(), (std::vector<int>{15, 13, 14}));
-    EXPECT_EQ(run->IndexOf(0), 2u);
+    EXPECT_NE(r.rows().table(), &table);
+    EXPECT_EQ(r.rows().Time(0), table.time[3]);
+    EXPECT_EQ(r.rows().Time(1), table.time[5]);
+    EXPECT_EQ(r.rows().FileLine(1), table.fileLine[5]);
 
-    // An error of such a stretch still names its record of the list.
-    list[5] = Rec(3, 12, "000100000100", "z");  // record 6 of the list, at time 3
-    PeriodRecords bad = SelectPeriodRecords(list, At(2), At(5));
-    try {
-        AnalysePeriod(bad, {}, At(2), At(5));
-        FAIL() << "no error";
-    } catch (const ConversionError& err) {
-        EXPECT_EQ(err.line(), 6);
-    }
-}
-
-TEST(PeriodRecords, FieldThatDoesNotConvertNamesItsRecordOfTheList) {
-    RecordList list = LevelList({10, 11, 12, 13});
-    list[2].replace(list[2].find("12.0"), 4, "1x.0");
-    try {
-        SelectPeriodRecords(list, At(1) - 1, At(4) + 1);
-        FAIL() << "no error";
-    } catch (const ConversionError& e) {
-        EXPECT_EQ(e.line(), 3);
-    }
+    // Consecutive in the table, though not in time order (times 6 4 5): a view.
+    PeriodRecords run = SelectPeriodRecords(table, At(3), At(6) + 1);
+    EXPECT_EQ(LevelsOf(run), (std::vector<int>{15, 13, 14}));
+    EXPECT_EQ(run.IndexOf(0), 2u);
+    EXPECT_EQ(run.rows().table(), &table);
 }
 
 TEST(NetLevelDecrease, IsFirstMinusLast) {
@@ -126,7 +99,7 @@ TEST(NetLevelDecrease, IsFirstMinusLast) {
 }
 
 TEST(RefillsInPeriod, TimeTextRoundedDownToTheMinuteIsComparedStrictly) {
-    // Record 3 is at 08:03:00, record 4 at 08:04:30 (text "08:04").
+    // Record 3 is at 08:03:00, record 4 at 08:04:30 (listed as "08:04").
     std::vector<FuelEvent> refills = {Refill(3, 100), Refill(4, 50)};
     struct Case {
         const char* what;
@@ -135,7 +108,7 @@ TEST(RefillsInPeriod, TimeTextRoundedDownToTheMinuteIsComparedStrictly) {
     } cases[] = {
         {"start equals the first text", At(3), At(10), 1, 50},
         {"a second before it", AddSeconds(At(3), -1), At(10), 2, 150},
-        // The record of the second refill is at 08:04:30, but its text says 08:04.
+        // The record of the second refill is at 08:04:30, but it is listed at 08:04.
         {"after the text, before the record", AddSeconds(At(4), -20), At(10), 0, 0},
         {"end equals the text", At(1), *TryParseDateTime("15/03/2012 08:04:00"), 1, 100},
     };
@@ -148,21 +121,21 @@ TEST(RefillsInPeriod, TimeTextRoundedDownToTheMinuteIsComparedStrictly) {
 
 // 100 records: 10 at 500, 40 at 450, a refill of 150 at record 51, 40 at 550, 10 at 400.
 // 40 of them at 27 knots (50 km/h): 40 x 50 x 0.025 = 50 km.
-RecordList HundredRecords() {
+RecordTable HundredRecords() {
     RecordList list;
     for (int n = 1; n <= 100; ++n) {
         int level = n <= 10 ? 500 : n <= 50 ? 450 : n <= 90 ? 550 : 400;
         bool moving = n > 20 && n <= 60;
         list.push_back(Rec(n, level, "000100000100", moving ? "27.0" : "0.0"));
     }
-    return list;
+    return testing::TableOf(list);
 }
 
 TEST(AnalysePeriod, SpanishCountsRefillsEnglishUsesTheLevelMeans) {
-    RecordList list = HundredRecords();
+    const RecordTable table = HundredRecords();
     std::vector<FuelEvent> refills = {Refill(51, 150), Refill(200, 80)};
     DateTime start = At(1) - 1e-4, end = At(100) + 1e-4;
-    PeriodFigures f = AnalysePeriod(SelectPeriodRecords(list, start, end), refills, start, end);
+    PeriodFigures f = AnalysePeriod(SelectPeriodRecords(table, start, end), refills, start, end);
     EXPECT_EQ(f.records, 100u);
     EXPECT_EQ(f.refills.count, 1);
     EXPECT_EQ(f.refills.litres, 150);
@@ -170,18 +143,18 @@ TEST(AnalysePeriod, SpanishCountsRefillsEnglishUsesTheLevelMeans) {
     EXPECT_EQ(f.lastLevel, 400);
     EXPECT_EQ(f.consumed, 250);
     EXPECT_EQ(f.distance, 50);
-    EXPECT_EQ(f.averageSpeed, "50");
-    EXPECT_EQ(f.maxSpeed, "50 km/h");
+    EXPECT_DOUBLE_EQ(f.averageSpeed, 50);
+    EXPECT_DOUBLE_EQ(f.maxSpeed, 50);
     EXPECT_DOUBLE_EQ(*f.yield, 0.2);
     EXPECT_EQ(f.levelConsumption, 100);  // the refill is not added
     EXPECT_DOUBLE_EQ(*f.levelYield, 0.5);
 }
 
 TEST(AnalysePeriod, ShortAndEmptyStretchesGiveNoMeaninglessFigures) {
-    RecordList list = HundredRecords();
+    const RecordTable table = HundredRecords();
     auto figures = [&](int first, int last) {
         DateTime s = At(first) - 1e-4, e = At(last) + 1e-4;
-        return AnalysePeriod(SelectPeriodRecords(list, s, e), {}, s, e);
+        return AnalysePeriod(SelectPeriodRecords(table, s, e), {}, s, e);
     };
     // Nine records: the Spanish figures stand, the level means of both ends would overlap.
     PeriodFigures nine = figures(45, 53);
@@ -195,15 +168,15 @@ TEST(AnalysePeriod, ShortAndEmptyStretchesGiveNoMeaninglessFigures) {
     EXPECT_FALSE(ten.yield);
 
     DateTime s = AddSeconds(At(5), 10), e = AddSeconds(At(5), 80);
-    PeriodFigures none = AnalysePeriod(SelectPeriodRecords(list, s, e), {}, s, e);
+    PeriodFigures none = AnalysePeriod(SelectPeriodRecords(table, s, e), {}, s, e);
     EXPECT_EQ(none.records, 0u);
     EXPECT_FALSE(none.firstLevel);
     EXPECT_FALSE(none.lastLevel);
     EXPECT_FALSE(none.consumed);
     EXPECT_FALSE(none.levelConsumption);
     EXPECT_EQ(none.distance, 0);
-    EXPECT_EQ(none.averageSpeed, "0");
-    EXPECT_EQ(none.maxSpeed, "0 km/h");
+    EXPECT_DOUBLE_EQ(none.averageSpeed, 0);
+    EXPECT_DOUBLE_EQ(none.maxSpeed, 0);
 }
 
 TEST(AnalysePeriod, DistanceIsRoundedToWholeKilometres) {
@@ -212,22 +185,11 @@ TEST(AnalysePeriod, DistanceIsRoundedToWholeKilometres) {
     for (int n = 1; n <= 40; ++n)
         list.push_back(Rec(n, 300, "000100000100", n <= 1 ? "8.64" : "0.0"));
     DateTime s = At(1) - 1e-4, e = At(40) + 1e-4;
-    EXPECT_EQ(AnalysePeriod(SelectPeriodRecords(list, s, e), {}, s, e).distance, 0);
+    const RecordTable one = testing::TableOf(list);
+    EXPECT_EQ(AnalysePeriod(SelectPeriodRecords(one, s, e), {}, s, e).distance, 0);
     for (int n = 1; n <= 38; ++n) list[n - 1] = Rec(n, 300, "000100000100", "8.64");
-    EXPECT_EQ(AnalysePeriod(SelectPeriodRecords(list, s, e), {}, s, e).distance, 15);
-}
-
-TEST(AnalysePeriod, SpeedErrorNamesTheRecordOfTheList) {
-    RecordList list = LevelList({10, 11, 12, 13, 14});
-    list[3] = Rec(4, 13, "000100000100", "z");
-    DateTime s = At(2) - 1e-4, e = At(5) + 1e-4;
-    PeriodRecords stretch = SelectPeriodRecords(list, s, e);
-    try {
-        AnalysePeriod(stretch, {}, s, e);
-        FAIL() << "no error";
-    } catch (const ConversionError& err) {
-        EXPECT_EQ(err.line(), 4);
-    }
+    const RecordTable many = testing::TableOf(list);
+    EXPECT_EQ(AnalysePeriod(SelectPeriodRecords(many, s, e), {}, s, e).distance, 15);
 }
 
 TEST(FormatHoursMinutes, HoursRoundedToHundredthsThenMinutes) {

@@ -1,4 +1,4 @@
-// Record lines for the analysis tests: numbered from 1, 90 seconds apart from
+// Record lines and tables for the analysis tests: numbered from 1, 90 seconds apart from
 // 15/03/2012 08:00:00, with a total level held in tank 1.
 #pragma once
 
@@ -7,6 +7,8 @@
 
 #include "../test_support.h"
 #include "records/record_fields.h"
+#include "records/record_table.h"
+#include "support/record_table_of.h"
 #include "text/date_time.h"
 
 namespace talvero::test {
@@ -25,6 +27,10 @@ inline RecordList LevelList(const std::vector<int>& levels) {
     for (size_t i = 0; i < levels.size(); ++i)
         list.push_back(Rec(static_cast<int>(i) + 1, levels[i]));
     return list;
+}
+
+inline RecordTable LevelTable(const std::vector<int>& levels) {
+    return testing::TableOf(LevelList(levels));
 }
 
 // `before` up to index at - 1, `after` from index at on.

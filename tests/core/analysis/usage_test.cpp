@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "record_builder.h"
+#include "support/record_table_of.h"
 
 namespace talvero {
 namespace {
@@ -19,11 +20,11 @@ constexpr const char* k31 = "1.65";  // 3.1
 constexpr const char* k5 = "2.7";    // 5.0
 constexpr const char* k50 = "27";    // 50.0
 
-RecordList Speeds(const std::vector<const char*>& knots) {
+RecordTable Speeds(const std::vector<const char*>& knots) {
     RecordList list;
     for (size_t i = 0; i < knots.size(); ++i)
         list.push_back(Rec(static_cast<int>(i) + 1, 100, "000100000100", knots[i]));
-    return list;
+    return testing::TableOf(list);
 }
 
 TEST(CountUsage, SpeedStateChanges) {
@@ -33,58 +34,70 @@ TEST(CountUsage, SpeedStateChanges) {
     EXPECT_EQ(c.movingToStopped, 1);
     EXPECT_EQ(c.stopped, 2);
     EXPECT_EQ(c.moving, 3);
-    EXPECT_EQ(c.averageSpeed, "5");
-    EXPECT_EQ(c.maxSpeed, "5 km/h");
+    EXPECT_DOUBLE_EQ(c.averageSpeed, 5);
+    EXPECT_DOUBLE_EQ(c.maxSpeed, 5);
+    EXPECT_EQ(SpeedText(c.averageSpeed), "5");
+    EXPECT_EQ(MaxSpeedText(c.maxSpeed), "5 km/h");
 }
 
 TEST(CountUsage, AllStill) {
     UsageCounts c = CountUsage(Speeds({k0, k0, k0, k0}));
     EXPECT_EQ(c.moving, 0);
     EXPECT_EQ(c.stopped, 4);
-    EXPECT_EQ(c.averageSpeed, "0");
-    EXPECT_EQ(c.maxSpeed, "0 km/h");
+    EXPECT_DOUBLE_EQ(c.averageSpeed, 0);
+    EXPECT_DOUBLE_EQ(c.maxSpeed, 0);
+    EXPECT_EQ(SpeedText(c.averageSpeed), "0");
+    EXPECT_EQ(MaxSpeedText(c.maxSpeed), "0 km/h");
     EXPECT_EQ(c.stoppedToMoving, 1);
     EXPECT_EQ(c.movingToStopped, 0);
     EXPECT_EQ(c.Distance(), 0);
+}
+
+TEST(CountUsage, NoRecords) {
+    UsageCounts c = CountUsage(RecordRows{});
+    EXPECT_EQ(c.records, 0);
+    EXPECT_EQ(c.stoppedToMoving, 1);
 }
 
 TEST(CountUsage, SpeedThresholds) {
     struct Case {
         const char* knots;
         int stopped, moving, stoppedToMoving;
-        const char* avg;
+        double avg;
     } cases[] = {
-        {k02, 1, 0, 1, "0"},    // 0.2 is stopped
-        {k03, 0, 0, 2, "0.3"},  // above 0.2: moves for the mean and the changes only
-        {k2, 0, 0, 2, "2"},    {k3, 0, 0, 2, "3"},  // 3 is not moving time
-        {k31, 0, 1, 2, "3.1"},
+        {k02, 1, 0, 1, 0},    // 0.2 is stopped
+        {k03, 0, 0, 2, 0.3},  // above 0.2: moves for the mean and the changes only
+        {k2, 0, 0, 2, 2},     {k3, 0, 0, 2, 3},  // 3 is not moving time
+        {k31, 0, 1, 2, 3.1},
     };
     for (const auto& c : cases) {
-        UsageCounts u = CountUsage(Speeds({k0, c.knots}));
+        const RecordTable table = Speeds({k0, c.knots});
+        UsageCounts u = CountUsage(table);
         EXPECT_EQ(u.stopped, 1 + c.stopped) << c.knots;
         EXPECT_EQ(u.moving, c.moving) << c.knots;
         EXPECT_EQ(u.stoppedToMoving, c.stoppedToMoving) << c.knots;
-        EXPECT_EQ(u.averageSpeed, c.avg) << c.knots;
-        EXPECT_EQ(AverageSpeedText(Speeds({k0, c.knots})), c.avg) << c.knots;
+        EXPECT_DOUBLE_EQ(u.averageSpeed, c.avg) << c.knots;
+        EXPECT_DOUBLE_EQ(AverageSpeed(table), c.avg) << c.knots;
     }
 }
 
 TEST(CountUsage, AverageSpeedRoundsItsMeanHalfToEven) {
     // 5.0 and 5.1 average 5.05 -> 5; 5.1 and 5.2 average 5.15 -> 5.2.
-    EXPECT_EQ(CountUsage(Speeds({"2.7", "2.75"})).averageSpeed, "5");
-    EXPECT_EQ(CountUsage(Speeds({"2.75", "2.81"})).averageSpeed, "5.2");
-    EXPECT_EQ(CountUsage(Speeds({"2.75", "2.81", k0})).maxSpeed, "5.2 km/h");
-    EXPECT_EQ(MaxSpeedText(Speeds({k5, "99.9", k0})), "185 km/h");  // 185.0148
-    EXPECT_EQ(MaxSpeedText({}), "0 km/h");
-    EXPECT_EQ(AverageSpeedText({}), "0");
+    EXPECT_DOUBLE_EQ(CountUsage(Speeds({"2.7", "2.75"})).averageSpeed, 5);
+    EXPECT_DOUBLE_EQ(CountUsage(Speeds({"2.75", "2.81"})).averageSpeed, 5.2);
+    EXPECT_DOUBLE_EQ(CountUsage(Speeds({"2.75", "2.81", k0})).maxSpeed, 5.2);
+    EXPECT_DOUBLE_EQ(MaxSpeed(Speeds({k5, "99.9", k0})), 185);  // 185.0148
+    EXPECT_EQ(MaxSpeedText(MaxSpeed(Speeds({k5, "99.9", k0}))), "185 km/h");
+    EXPECT_EQ(SpeedText(AverageSpeed(Speeds({"2.75", "2.81"}))), "5.2");
+    EXPECT_DOUBLE_EQ(MaxSpeed(RecordRows{}), 0);
+    EXPECT_DOUBLE_EQ(AverageSpeed(RecordRows{}), 0);
 }
 
 TEST(CountUsage, IgnitionAndEngineChanges) {
     // Ignition is status character 2, the engine character 4.
-    RecordList list = {Rec(1, 100, "010100000000"), Rec(2, 100, "010100000000"),
-                       Rec(3, 100, "000000000000"), Rec(4, 100, "000200000000"),
-                       Rec(5, 100, "010100000000")};
-    UsageCounts c = CountUsage(list);
+    UsageCounts c = CountUsage(testing::TableOf(
+        {Rec(1, 100, "010100000000"), Rec(2, 100, "010100000000"), Rec(3, 100, "000000000000"),
+         Rec(4, 100, "000200000000"), Rec(5, 100, "010100000000")}));
     EXPECT_EQ(c.ignitionOnToOff, 1);
     EXPECT_EQ(c.ignitionOffToOn, 1);
     EXPECT_EQ(c.engineOnToOff, 1);
@@ -102,7 +115,7 @@ TEST(CountUsage, EngineOnStillComparesPositionsWithTheRecordBefore) {
                        Rec(4, 100, "000000000000", k0, other),  // engine off
                        Rec(5, 100, "000100000000", k0, other),
                        Rec(6, 100, "000100000000", k0, test::kHere)};
-    UsageCounts c = CountUsage(list);
+    UsageCounts c = CountUsage(testing::TableOf(list));
     EXPECT_EQ(c.engineOnStill, 2);
     EXPECT_EQ(c.engineRunning, 5);
     EXPECT_EQ(c.engineOnMoving, 3);
@@ -110,10 +123,10 @@ TEST(CountUsage, EngineOnStillComparesPositionsWithTheRecordBefore) {
     // Written differently, the same position "0,0".
     RecordList zero = {Rec(1, 100, "000100000000", k0, "0000.000,N,00000.000,E"),
                        Rec(2, 100, "000100000000", k0, "0000.000,S,00000.000,W")};
-    EXPECT_EQ(CountUsage(zero).engineOnStill, 1);
+    EXPECT_EQ(CountUsage(testing::TableOf(zero)).engineOnStill, 1);
 }
 
-TEST(CountUsage, KeptReadingsCountEveryStretchAsItsLines) {
+TEST(CountUsage, StretchOfRowsCountsAsItsRecordsAlone) {
     // Engine on, off and neither; ignition changes; still, slow and moving; the same place
     // written alike, written differently (no hemisphere letter), and a new place.
     const char* status[] = {"000100000000", "010100000000", "010000000000", "000200000000",
@@ -124,26 +137,26 @@ TEST(CountUsage, KeptReadingsCountEveryStretchAsItsLines) {
     RecordList list;
     for (int n = 1; n <= 40; ++n)
         list.push_back(Rec(n, 100, status[n * 5 % 7], knots[n * 3 % 8], places[n * n % 6]));
-    UsageReadings read;
-    const UsageCounts whole = CountUsage(list, &read);
-    ASSERT_EQ(read.speeds.size(), list.size());
-    ASSERT_EQ(read.states.size(), list.size());
-    EXPECT_EQ(CountUsage(read.speeds, read.states), whole);
+    const RecordTable table = testing::TableOf(list);
+    const UsageCounts whole = CountUsage(table);
     EXPECT_GT(whole.engineOnStill, 0);
     EXPECT_GT(whole.ignitionOnToOff, 0);
+    // The first row of a stretch has no record before it, whatever stands before it in the
+    // table.
     for (size_t a = 0; a < list.size(); ++a)
         for (size_t b = a; b <= list.size(); ++b) {
-            const UsageCounts lines = CountUsage(RecordSpan(list).subspan(a, b - a));
-            const UsageCounts kept = CountUsage(std::span(read.speeds).subspan(a, b - a),
-                                                std::span(read.states).subspan(a, b - a));
-            EXPECT_EQ(kept, lines) << "records " << a + 1 << " to " << b;
+            const RecordList part(list.begin() + static_cast<long>(a),
+                                  list.begin() + static_cast<long>(b));
+            EXPECT_EQ(CountUsage(RecordRows(table).Sub(a, b - a)),
+                      CountUsage(testing::TableOf(part)))
+                << "records " << a + 1 << " to " << b;
         }
 }
 
 TEST(CountUsage, MachineryAtOnePlaceStandsStillFromTheSecondRecord) {
     RecordList list;
     for (int n = 1; n <= 40; ++n) list.push_back(Rec(n, 100, "000100000000", k5));
-    UsageCounts c = CountUsage(list);
+    UsageCounts c = CountUsage(testing::TableOf(list));
     EXPECT_EQ(c.engineRunning, 40);
     EXPECT_EQ(c.engineOnStill, 39);
     EXPECT_EQ(c.engineOnMoving, 1);
@@ -153,23 +166,11 @@ TEST(CountUsage, MachineryAtOnePlaceStandsStillFromTheSecondRecord) {
 TEST(CountUsage, DistanceFromMovingRecordsAndTheMeanSpeed) {
     RecordList list;
     for (int n = 1; n <= 800; ++n) list.push_back(Rec(n, 100, "000100000000", k50));
-    UsageCounts c = CountUsage(list);
+    UsageCounts c = CountUsage(testing::TableOf(list));
     EXPECT_EQ(c.moving, 800);
-    EXPECT_EQ(c.averageSpeed, "50");
-    EXPECT_DOUBLE_EQ(c.AverageSpeedValue(), 50);
+    EXPECT_DOUBLE_EQ(c.averageSpeed, 50);
+    EXPECT_EQ(SpeedText(c.averageSpeed), "50");
     EXPECT_DOUBLE_EQ(c.Distance(), 1000);
-}
-
-TEST(CountUsage, BadFieldNamesItsRecord) {
-    RecordList list = {Rec(1, 100), Rec(2, 100, "0001x0000000"), Rec(3, 100, "000A00000000")};
-    try {
-        CountUsage(list);
-        FAIL() << "no error";
-    } catch (const ConversionError& e) {
-        EXPECT_EQ(e.line(), 3);
-        EXPECT_EQ(e.field(), "engine");  // the odd character 5 of record 2 is never read
-    }
-    EXPECT_EQ(CountUsage({}).stoppedToMoving, 1);
 }
 
 TEST(UsageHours, QuarterHundredthsRoundHalfToEven) {
@@ -211,23 +212,25 @@ TEST(FormatDaysHours, ThreeLanguages) {
     }
 }
 
-TEST(TrackLengthText, LegsBetweenConsecutiveRecords) {
+TEST(TrackLength, LegsBetweenConsecutiveRecords) {
     const char* north1 = "0100.000,N,00000.000,E";
     const char* north2 = "0200.000,N,00000.000,E";
     const char* nofix = "0000.000,N,00000.000,E";
-    auto at = [](std::vector<const char*> pos) {
+    auto length = [](std::vector<const char*> pos) {
         RecordList list;
         for (size_t i = 0; i < pos.size(); ++i)
             list.push_back(Rec(static_cast<int>(i) + 1, 100, "000100000000", k0, pos[i]));
-        return list;
+        return TrackLength(testing::TableOf(list));
     };
-    EXPECT_EQ(TrackLengthText({}), "0 km");
-    EXPECT_EQ(TrackLengthText(at({north1})), "0 km");
-    EXPECT_EQ(TrackLengthText(at({north1, north1})), "0 km");
-    EXPECT_EQ(TrackLengthText(at({north1, north2})), "111.19 km");  // one degree of meridian
-    EXPECT_EQ(TrackLengthText(at({north1, north1, north2, north2})), "111.19 km");
+    EXPECT_DOUBLE_EQ(TrackLength(RecordRows{}), 0);
+    EXPECT_DOUBLE_EQ(length({north1}), 0);
+    EXPECT_DOUBLE_EQ(length({north1, north1}), 0);
+    EXPECT_DOUBLE_EQ(length({north1, north2}), 111.19);  // one degree of meridian
+    EXPECT_DOUBLE_EQ(length({north1, north1, north2, north2}), 111.19);
     // A record without a fix in the middle: the legs to and from 0, 0 count.
-    EXPECT_EQ(TrackLengthText(at({north2, nofix, north1})), "333.58 km");
+    EXPECT_DOUBLE_EQ(length({north2, nofix, north1}), 333.58);
+    EXPECT_EQ(TrackLengthText(0), "0 km");
+    EXPECT_EQ(TrackLengthText(length({north2, nofix, north1})), "333.58 km");
 }
 
 }  // namespace

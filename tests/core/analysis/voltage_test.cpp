@@ -7,6 +7,7 @@
 
 #include "../settings/ini_test_folder.h"
 #include "record_builder.h"
+#include "support/record_table_of.h"
 #include "text/number_text.h"
 
 namespace talvero {
@@ -20,11 +21,11 @@ std::string VoltStatus(char volt) {
     return s;
 }
 
-RecordList VoltFlags(const std::string& flags) {
+RecordTable VoltFlags(const std::string& flags) {
     RecordList list;
     for (size_t i = 0; i < flags.size(); ++i)
         list.push_back(Rec(static_cast<int>(i) + 1, 100, VoltStatus(flags[i])));
-    return list;
+    return testing::TableOf(list);
 }
 
 using Indices = std::vector<size_t>;
@@ -41,9 +42,9 @@ TEST(VoltEvents, SwitchOnsAndOffs) {
         {"", {}, {}},
     };
     for (const Case& c : cases) {
-        RecordList list = VoltFlags(c.flags);
-        EXPECT_EQ(VoltOnEvents(list), c.on) << c.flags;
-        EXPECT_EQ(VoltOffEvents(list), c.off) << c.flags;
+        const RecordTable table = VoltFlags(c.flags);
+        EXPECT_EQ(VoltOnEvents(table), c.on) << c.flags;
+        EXPECT_EQ(VoltOffEvents(table), c.off) << c.flags;
     }
 }
 
@@ -66,17 +67,6 @@ TEST(VoltPeriods, EachSwitchOnEndsAtTheNextSwitchOff) {
         EXPECT_EQ(p.on, c.on) << c.flags;
         EXPECT_EQ(p.off, c.off) << c.flags;
         for (size_t k = 0; k < p.off.size(); ++k) EXPECT_LT(p.on[k], p.off[k]) << c.flags;
-    }
-}
-
-TEST(VoltEvents, ABadFlagIsLocatedAtItsRecord) {
-    RecordList list = VoltFlags("0101");
-    list[2] = Rec(3, 100, VoltStatus('?'));
-    try {
-        FindVoltPeriods(list);
-        FAIL() << "no error";
-    } catch (const ConversionError& e) {
-        EXPECT_EQ(e.line(), 3);
     }
 }
 
@@ -106,7 +96,7 @@ class GeofenceFile : public ::testing::Test {
         return *geo_;
     }
     // One switch-on at index 1, at the test position.
-    RecordList list_ = VoltFlags("01");
+    RecordTable table_ = VoltFlags("01");
     Indices on_ = {1};
     test::IniTestFolder folder_;
     std::unique_ptr<IniFile> geo_;
@@ -123,7 +113,7 @@ TEST_F(GeofenceFile, InsideUpToTheRadius) {
     };
     for (const Case& c : cases) {
         const IniFile& geo = Geo({{"Patio", LatitudeNorth(c.km), -99.125, c.rad}});
-        VoltPlaces p = VoltOnPlaces(list_, on_, geo);
+        VoltPlaces p = VoltOnPlaces(table_, on_, geo);
         ASSERT_EQ(p.places.size(), 1u) << c.km;
         EXPECT_EQ(p.places[0], c.place) << c.km << " km, rad " << c.rad;
         EXPECT_TRUE(p.skipped.empty());
@@ -134,13 +124,13 @@ TEST_F(GeofenceFile, TheLastContainingSectionWins) {
     const IniFile& geo = Geo({{"Grande", LatitudeNorth(0.2), -99.125, "5000"},
                               {"Chica", LatitudeNorth(0.1), -99.125, "300"},
                               {"Lejos", LatitudeNorth(9), -99.125, "1000"}});
-    EXPECT_EQ(VoltOnPlaces(list_, on_, geo).places,
+    EXPECT_EQ(VoltOnPlaces(table_, on_, geo).places,
               (std::vector<std::optional<std::string>>{"Chica"}));
 }
 
 TEST_F(GeofenceFile, ASectionNamedAIsReportedUnderItsName) {
     const IniFile& geo = Geo({{"A", LatitudeNorth(0.1), -99.125, "1000"}});
-    VoltPlaces p = VoltOnPlaces(list_, on_, geo);
+    VoltPlaces p = VoltOnPlaces(table_, on_, geo);
     ASSERT_EQ(p.places.size(), 1u);
     EXPECT_EQ(p.places[0], "A");
     EXPECT_EQ(PlaceText(p.places[0]), "A");
@@ -152,7 +142,7 @@ TEST_F(GeofenceFile, ASectionWithoutAUsableRadiusIsSkipped) {
         const IniFile& geo = Geo({{"Roto", LatitudeNorth(0.1), -99.125, bad},
                                   {"Bueno", LatitudeNorth(0.5), -99.125, "1000"},
                                   {"Otro", LatitudeNorth(0.1), -99.125, bad}});
-        VoltPlaces p = VoltOnPlaces(list_, on_, geo);
+        VoltPlaces p = VoltOnPlaces(table_, on_, geo);
         EXPECT_EQ(p.places, (std::vector<std::optional<std::string>>{"Bueno"}))
             << (bad ? bad : "(none)");
         EXPECT_EQ(p.skipped, (std::vector<std::string>{"Roto", "Otro"}));
@@ -161,7 +151,7 @@ TEST_F(GeofenceFile, ASectionWithoutAUsableRadiusIsSkipped) {
 
 TEST_F(GeofenceFile, OnlyUnusableSectionsLeaveEverySwitchOnOutside) {
     const IniFile& geo = Geo({{"Roto", LatitudeNorth(0.1), -99.125, "x"}});
-    VoltPlaces p = VoltOnPlaces(list_, on_, geo);
+    VoltPlaces p = VoltOnPlaces(table_, on_, geo);
     EXPECT_EQ(p.places, (std::vector<std::optional<std::string>>{std::nullopt}));
     EXPECT_EQ(p.skipped, (std::vector<std::string>{"Roto"}));
 }
@@ -170,12 +160,12 @@ TEST_F(GeofenceFile, NothingToLocate) {
     // No section at all: no entry, even with switch-ons.
     test::WriteBytes(folder_ / "geo.ini", "");
     IniFile empty(folder_ / "geo.ini");
-    EXPECT_TRUE(VoltOnPlaces(list_, on_, empty).places.empty());
+    EXPECT_TRUE(VoltOnPlaces(table_, on_, empty).places.empty());
     IniFile missing(folder_ / "absent.ini");
-    EXPECT_TRUE(VoltOnPlaces(list_, on_, missing).places.empty());
+    EXPECT_TRUE(VoltOnPlaces(table_, on_, missing).places.empty());
     // No switch-on: the file is not even read, so nothing is reported skipped.
     const IniFile& geo = Geo({{"Roto", 0, 0, "x"}});
-    VoltPlaces p = VoltOnPlaces(list_, {}, geo);
+    VoltPlaces p = VoltOnPlaces(table_, {}, geo);
     EXPECT_TRUE(p.places.empty());
     EXPECT_TRUE(p.skipped.empty());
 }
@@ -188,22 +178,10 @@ TEST_F(GeofenceFile, MissingCentreReadsAsZero) {
     EXPECT_EQ(c.usable[0].latitude, 0);
     EXPECT_EQ(c.usable[0].longitude, 0);
     EXPECT_DOUBLE_EQ(c.usable[0].radiusKm, 1.0);
-    RecordList atZero = {Rec(1, 0, VoltStatus('0')),
-                         Rec(2, 0, VoltStatus('1'), "0.0", "0000.000,N,00000.000,E")};
+    const RecordTable atZero = testing::TableOf(
+        {Rec(1, 0, VoltStatus('0')), Rec(2, 0, VoltStatus('1'), "0.0", "0000.000,N,00000.000,E")});
     EXPECT_EQ(VoltOnPlaces(atZero, Indices{1}, geo).places,
               (std::vector<std::optional<std::string>>{"Cero"}));
-}
-
-TEST_F(GeofenceFile, ABadPositionIsLocatedAtItsRecord) {
-    const IniFile& geo = Geo({{"Patio", 19.4, -99.1, "1000"}});
-    RecordList list = {Rec(1, 0, VoltStatus('0')),
-                       Rec(2, 0, VoltStatus('1'), "0.0", "19x5.956,N,09907.500,W")};
-    try {
-        VoltOnPlaces(list, Indices{1}, geo);
-        FAIL() << "no error";
-    } catch (const ConversionError& e) {
-        EXPECT_EQ(e.line(), 2);
-    }
 }
 
 }  // namespace

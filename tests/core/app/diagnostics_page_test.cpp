@@ -5,6 +5,7 @@
 #include "../analysis/record_builder.h"
 #include "../pages/page_expect.h"
 #include "../settings/ini_test_folder.h"
+#include "app/analysis_settings.h"
 #include "window_fixture.h"
 
 namespace talvero {
@@ -31,18 +32,27 @@ struct Flags {
     }
 };
 
+// Positions as the pages write them.
+std::vector<std::string> PointTexts(const std::vector<GeoPoint>& points) {
+    std::vector<std::string> texts;
+    for (const GeoPoint& p : points) texts.push_back(p.Text());
+    return texts;
+}
+
 class DiagnosticsPageTest : public test::WindowTest {
   protected:
     // Records from 15/03/2012 08:00:00, one per entry; tank capacities in the header.
     void Records(const std::vector<Flags>& flags, const std::vector<std::string>& pos = {},
                  const char* cap1 = "400", const char* cap2 = "300", const char* cap3 = "0") {
-        data_.list.clear();
+        RecordList list;
         for (size_t i = 0; i < flags.size(); ++i)
-            data_.list.push_back(Rec(static_cast<int>(i) + 1, 100, flags[i].Text(), "0.0",
-                                     i < pos.size() ? pos[i] : test::kHere));
-        data_.file.listall = test::Header(cap1, cap2, cap3);
-        data_.dateli = RecordDateTime(data_.list.front());
-        data_.datelf = RecordDateTime(data_.list.back());
+            list.push_back(Rec(static_cast<int>(i) + 1, 100, flags[i].Text(), "0.0",
+                               i < pos.size() ? pos[i] : test::kHere));
+        data_.file.header = test::Header(cap1, cap2, cap3);
+        data_.file.table = testing::TableOf(list);
+        // The run's analysis, which the page shows.
+        data_.result = Analyse(data_.Records(),
+                               ReadAnalysisSettings(window_.ini(), root_, data_.file.header));
     }
     std::vector<Flags> Power(const std::string& cuts) {
         std::vector<Flags> f(cuts.size());
@@ -111,7 +121,7 @@ TEST_F(DiagnosticsPageTest, PowerCutOnceAndBack) {
     for (const char* name : {"sTabSheet18", "ChartDP1", "sListBoxDP1", "WebBrowserDP1"})
         EXPECT_TRUE(B().Visible(name)) << name;
     EXPECT_EQ(B().Text("sLabelDP2"), "");
-    EXPECT_EQ(page_.GpsPow(), (std::vector<std::string>{"19.5,-99.16667", "0,0"}));
+    EXPECT_EQ(PointTexts(page_.GpsPow()), (std::vector<std::string>{"19.5,-99.16667", "0,0"}));
 
     const Series& s = S("ChartDP1", "SeriesDP1");
     ASSERT_EQ(s.points.size(), 5u);
@@ -194,7 +204,8 @@ TEST_F(DiagnosticsPageTest, NoPowerCut) {
 TEST_F(DiagnosticsPageTest, PowerCutsWithoutGpsAreNotMapped) {
     Records(Power("0101"), {kNoFix, kNoFix, kNoFix, kThere});
     page_.RunStage();
-    EXPECT_EQ(page_.GpsPow(), (std::vector<std::string>{"0,0", "19.5,-99.16667", "0,0"}));
+    EXPECT_EQ(PointTexts(page_.GpsPow()),
+              (std::vector<std::string>{"0,0", "19.5,-99.16667", "0,0"}));
     EXPECT_FALSE(std::filesystem::exists(Maps("fp.html")));
     // Browsing the list still works; nothing is mapped, not even the entry with a position.
     page_.sListBoxDP1Click(1);
@@ -323,7 +334,8 @@ TEST_F(DiagnosticsPageTest, ThreeTanksOnlyTank1CutOnce) {
     EXPECT_EQ(B().Get("sListBoxDT1").itemIndex, 0);
     EXPECT_TRUE(B().Visible("sListBoxDT1"));
     EXPECT_TRUE(B().Visible("sLabelDT5"));
-    EXPECT_EQ(page_.ListCoor(), (std::vector<std::string>{"19.5,-99.16667", "19.4326,-99.125"}));
+    EXPECT_EQ(PointTexts(page_.ListCoor()),
+              (std::vector<std::string>{"19.5,-99.16667", "19.4326,-99.125"}));
     EXPECT_EQ(page_.Tanks().tanks[0].switches.cuts, (std::vector<int>{2}));
 
     const Chart& chart = window_.charts().Get("ChartDT1");
@@ -443,17 +455,6 @@ TEST_F(DiagnosticsPageTest, Gps) {
     Records({{}, {}});
     page_.RunStage();
     EXPECT_FALSE(B().Visible("sTabSheet22"));
-}
-
-TEST_F(DiagnosticsPageTest, ABadRecordStopsTheStepAtItsRecord) {
-    Records(Power("000"));
-    data_.list[1] = Rec(2, 100, "0x0000000000");
-    try {
-        page_.RunStage();
-        FAIL() << "no error";
-    } catch (const ConversionError& e) {
-        EXPECT_EQ(e.line(), 2);
-    }
 }
 
 }  // namespace

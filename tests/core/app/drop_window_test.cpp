@@ -26,13 +26,13 @@ RecordList Records() {
     return list;
 }
 
-FuelEvent Drop(int record, int litres, std::string position = "19.4326,-99.125") {
+FuelEvent Drop(int record, int litres, double latitude = 19.4326, double longitude = -99.125) {
     FuelEvent e;
     e.record = record;
-    e.time = FormatDateTime("dd/mm/yyyy hh:nn", RecordTime(record));
-    e.litres = std::to_string(litres);
-    e.speed = "0";
-    e.position = std::move(position);
+    e.time = RecordTime(record);
+    e.litres = litres;
+    e.latitude = latitude;
+    e.longitude = longitude;
     return e;
 }
 
@@ -41,7 +41,8 @@ class DropWindowTest : public test::PeriodWindowTest {
     DropWindowModel& Show(const std::string& langs = "es=1\nen=0\nfr=0\n") {
         Open(langs);
         SetList(Records());
-        if (data_.drops.empty()) data_.drops = {Drop(21, 40), Drop(50, 35), Drop(80, 60)};
+        if (data_.result.drops.empty())
+            data_.result.drops = {Drop(21, 40), Drop(50, 35), Drop(80, 60)};
         window_ = std::make_unique<DropWindowModel>(data_, model_->ini(), desktop_, env_);
         window_->FormShow();
         return *window_;
@@ -112,7 +113,7 @@ TEST_F(DropWindowTest, LinesAndAmountInEachLanguage) {
 }
 
 TEST_F(DropWindowTest, DropAmongTheFirstRecordsStartsWithCopiesOfTheFirst) {
-    data_.drops = {Drop(5, 30)};
+    data_.result.drops = {Drop(5, 30)};
     Show();
     const Series& t1 = Dt("SeriesDt1");
     ASSERT_EQ(t1.points.size(), 41u);
@@ -131,7 +132,7 @@ TEST_F(DropWindowTest, TankTwoLevelsGoToTankTwoOnly) {
 }
 
 TEST_F(DropWindowTest, DropWithoutAFixStillWritesAndShowsItsPage) {
-    data_.drops = {Drop(30, 50, "0,0")};
+    data_.result.drops = {Drop(30, 50, 0, 0)};
     DropWindowModel& w = Show();
     auto page = env_.dataRoot / "maps" / "dis.html";
     EXPECT_TRUE(std::filesystem::exists(page));
@@ -148,7 +149,7 @@ TEST_F(DropWindowTest, SelectionShowsTheDropOfTheCurrentLists) {
     EXPECT_EQ(Dt("SeriesDtt").points[16].y, 920 + 2080 + 7);
 
     // Another run while the window stays open: the lines stay, the drops are the new ones.
-    data_.drops = {Drop(60, 25)};
+    data_.result.drops = {Drop(60, 25)};
     for (int index : {-1, 1, 2, 7}) w.sListBox1Click(index);
     EXPECT_EQ(w.shownDrop(), 2u);
     EXPECT_EQ(w.board().Text("sLabel2"), "Litros consumidos: 60litros");
@@ -175,18 +176,6 @@ TEST_F(DropWindowTest, NoDropShowsAnEmptyList) {
     EXPECT_FALSE(w.board().Visible("WebBrowserD"));
     w.sListBox1Click(0);
     EXPECT_FALSE(w.shownDrop());
-}
-
-TEST_F(DropWindowTest, RecordThatDoesNotConvertIsReported) {
-    Open();
-    RecordList list = Records();
-    list[25].replace(list[25].find("974.0"), 5, "97a.0");
-    SetList(list);
-    data_.drops = {Drop(21, 40)};
-    DropWindowModel w(data_, model_->ini(), desktop_, env_);
-    ASSERT_NO_THROW(w.FormShow());
-    ASSERT_EQ(desktop_.messages.size(), 1u);
-    EXPECT_NE(desktop_.messages[0].find("line 26"), std::string::npos) << desktop_.messages[0];
 }
 
 }  // namespace

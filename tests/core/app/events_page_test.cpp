@@ -51,9 +51,11 @@ std::string Blanks(size_t n) { return std::string(n, ' '); }
 
 class EventsPageTest : public test::WindowTest {
 protected:
-    EventsPage& Page(const std::string& config, RecordList list) {
+    // The page over `list`, with the result of a run over it.
+    EventsPage& Page(const std::string& config, const RecordList& list) {
         MainWindowModel& m = Window(config);
-        data_.list = std::move(list);
+        data_.file.table = testing::TableOf(list);
+        data_.result = Analyse(data_.Records(), AnalysisSettings{});
         ctx_ = std::make_unique<WindowContext>(
             WindowContext{m.board(), m.charts(), data_, m.ini(), desktop_, env_});
         page_ = std::make_unique<EventsPage>(*ctx_);
@@ -68,22 +70,23 @@ protected:
     std::unique_ptr<EventsPage> page_;
 };
 
-TEST_F(EventsPageTest, RunStageBuildsTheHours) {
+TEST_F(EventsPageTest, RunStageShowsTheHoursOfTheRun) {
     EventsPage& page = Page(LangConfig(Lang::es), TwoHours());
     page.RunStage();
-    const std::vector<HourEntry>& h = page.Hours();
+    const std::vector<HourEntry>& h = data_.result.hours;
     ASSERT_EQ(h.size(), 3u);
     const struct {
         int hour, first;
-        const char *start, *litres, *km;
-    } expected[] = {{0, 0, "15/03/2012 08:00:00", "20", "25"},
-                    {1, 40, "15/03/2012 09:00:00", "15", "0"},
-                    {2, 80, "15/03/2012 10:00:00", "0", "0"}};
+        const char* start;
+        long long litres, km;
+    } expected[] = {{0, 0, "15/03/2012 08:00:00", 20, 25},
+                    {1, 40, "15/03/2012 09:00:00", 15, 0},
+                    {2, 80, "15/03/2012 10:00:00", 0, 0}};
     for (size_t i = 0; i < 3; ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(h[i].hour, expected[i].hour);
         EXPECT_EQ(h[i].first, expected[i].first);
-        EXPECT_EQ(h[i].start, expected[i].start);
+        EXPECT_EQ(FormatDateTime("dd/mm/yyyy hh:nn:ss", h[i].start), expected[i].start);
         EXPECT_EQ(h[i].litres, expected[i].litres);
         EXPECT_EQ(h[i].km, expected[i].km);
     }
@@ -174,7 +177,7 @@ TEST_F(EventsPageTest, NoHourAboveNineLitresHidesTheTab) {
     for (int i = 0; i < 40; ++i) list.push_back(Rec(i + 1, i < 5 ? 300 : i < 38 ? 291 : 290));
     EventsPage& page = Page(LangConfig(Lang::es), list);
     page.RunStage();
-    EXPECT_EQ(page.Hours()[0].litres, "9");
+    EXPECT_EQ(data_.result.hours[0].litres, 9);
     EXPECT_TRUE(Lines().empty());
     EXPECT_FALSE(board().Visible("sTabSheet9"));
 }
@@ -413,19 +416,6 @@ TEST_F(EventsPageTest, SelectionOutsideTheListDoesNothing) {
         EXPECT_FALSE(board().Visible("Chart7")) << index;
     }
     EXPECT_TRUE(desktop_.messages.empty());
-}
-
-TEST_F(EventsPageTest, BadRecordInTheRunNamesIt) {
-    RecordList list = TwoHours();
-    list[44] = test::Raw(45, "15/03/2012", "09:06:00", "x,0.0,0.0");
-    EventsPage& page = Page(LangConfig(Lang::es), list);
-    try {
-        page.RunStage();
-        FAIL() << "no error";
-    } catch (const ConversionError& e) {
-        EXPECT_EQ(e.line(), 45);
-    }
-    EXPECT_TRUE(page.Hours().empty());
 }
 
 }  // namespace

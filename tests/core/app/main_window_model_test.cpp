@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "../test_support.h"
 #include "window_fixture.h"
 #include "fgr_sim.h"
@@ -38,6 +40,36 @@ std::string SimFile(bool machinery = false) {
     return fgrsim::Generate(o);
 }
 
+// Every column of two tables alike.
+void ExpectSameRecords(const RecordTable& a, const RecordTable& b) {
+    EXPECT_EQ(a.fileLine, b.fileLine);
+    EXPECT_EQ(a.counter, b.counter);
+    EXPECT_EQ(a.time, b.time);
+    EXPECT_EQ(a.ownTime, b.ownTime);
+    EXPECT_EQ(a.tank1, b.tank1);
+    EXPECT_EQ(a.tank2, b.tank2);
+    EXPECT_EQ(a.tank3, b.tank3);
+    EXPECT_EQ(a.level, b.level);
+    EXPECT_EQ(a.status, b.status);
+    EXPECT_EQ(a.speed, b.speed);
+    EXPECT_EQ(a.latitude, b.latitude);
+    EXPECT_EQ(a.longitude, b.longitude);
+}
+
+// LevelFile with tank 1 of the given records (0-based) made unreadable: "3x0.0" for "300.0".
+std::string DamagedLevelFile(int n, const std::vector<int>& damaged) {
+    auto lines = Header();
+    for (int i = 0; i < n; ++i) {
+        int s = i * 90;
+        char t[16];
+        std::snprintf(t, sizeof t, "%02d:%02d:%02d", 8 + s / 3600, s / 60 % 60, s % 60);
+        const bool bad = std::find(damaged.begin(), damaged.end(), i) != damaged.end();
+        lines.push_back(Raw(i, "15/03/2012", t, bad ? "3x0.0,0.0,0.0" : "300.0,0.0,0.0",
+                            "010100000000"));
+    }
+    return Join(lines);
+}
+
 class MainWindow : public test::WindowTest {};
 
 TEST_F(MainWindow, StartsWithOnlyTheStartAndMapPages) {
@@ -72,20 +104,21 @@ TEST_F(MainWindow, LoadRunsTheAnalysisInItsOrder) {
     EXPECT_TRUE(b.Visible("sButtonPDF"));
     EXPECT_FALSE(b.Visible("WebBrowserI"));
     EXPECT_EQ(b.Text("Form1"), "   Analisis Datos del 04/03/2013 00:00 hasta el 05/03/2013 23:58");
-    EXPECT_FALSE(w.data().refills.empty());
+    EXPECT_FALSE(w.data().result.refills.empty());
     EXPECT_TRUE(b.Visible("sTabSheet4"));
-    EXPECT_EQ(b.Get("sListBoxP1").items.size(), w.data().refills.size());
+    EXPECT_EQ(b.Get("sListBoxP1").items.size(), w.data().result.refills.size());
     EXPECT_TRUE(b.Enabled("sButtonM6"));
     EXPECT_TRUE(b.Visible("Chart5"));
     EXPECT_FALSE(b.Visible("sTabSheet11"));
     EXPECT_FALSE(b.Enabled("sButtonCZ"));
-    // The run reads list and leaves it as the load built it.
-    EXPECT_EQ(w.data().list, std::get<LoadedFile>(LoadFgrFile(path)).list);
+    // The run analyses the whole file and leaves its records as the load built them.
+    EXPECT_FALSE(w.data().chosen);
+    ExpectSameRecords(w.data().Records(), std::get<LoadedFile>(LoadFgrFile(path)).table);
     // Only the total line is switched on, red where the engine ran.
     const Chart& g = w.charts().Get("Chart1");
     EXPECT_TRUE(g.Find("Series4")->active);
     EXPECT_FALSE(g.Find("Series1")->active);
-    EXPECT_EQ(g.Find("Series4")->points.size(), w.data().list.size());
+    EXPECT_EQ(g.Find("Series4")->points.size(), w.data().Records().size());
     ASSERT_EQ(desktop_.images.size(), 3u);
     EXPECT_EQ(desktop_.images[0].file, root_ / "pdf" / "use_pie.bmp");
     EXPECT_EQ(desktop_.images[1].file, root_ / "pdf" / "s_pie.bmp");
@@ -121,31 +154,58 @@ TEST_F(MainWindow, ARefusedFileLeavesThePreviousOneInForce) {
     auto& w = Window();
     ASSERT_TRUE(w.sButtonFgrClick(WriteFile("bueno.fgr", SimFile())));
     auto caption = w.board().Text("Form1");
-    auto records = w.data().list.size();
+    auto records = w.data().Records().size();
     auto shortFile = Header();
     for (int i = 0; i < 3; ++i) shortFile.push_back(Raw(i, "15/03/2012", "08:00:00"));
     EXPECT_FALSE(w.sButtonFgrClick(WriteFile("corto.fgr", Join(shortFile))));
     EXPECT_EQ(desktop_.messages.back(), "¡Analisis Cancelado: insuficiente datos (30 lineas)!");
     EXPECT_EQ(w.board().Text("Form1"), caption);
-    EXPECT_EQ(w.data().list.size(), records);
+    EXPECT_EQ(w.data().Records().size(), records);
     EXPECT_EQ(w.data().file.fileName, "bueno.fgr");
 
     EXPECT_FALSE(w.sButtonFgrClick((root_ / "missing.fgr").string()));
     EXPECT_EQ(w.data().file.fileName, "bueno.fgr");
 }
 
-TEST_F(MainWindow, AFieldThatDoesNotConvertStopsTheRunAndNamesTheFileLine) {
+// A line with a field that does not convert is left out at the load and listed; the rest of
+// the file is analysed.
+TEST_F(MainWindow, ALineThatDoesNotConvertIsLeftOutAndListed) {
     auto& w = Window();
-    auto text = LevelFile(Flat(40, 300));
-    text.replace(text.find(",300.0,0.0,0.0,", text.size() / 2), 15, ",300,0.0,0.0,");
-    EXPECT_FALSE(w.sButtonFgrClick(WriteFile("malo.fgr", text)));
+    // Record 20 is line 48 of the file: 27 header lines come first.
+    ASSERT_TRUE(w.sButtonFgrClick(WriteFile("malo.fgr", DamagedLevelFile(40, {20}))));
+    EXPECT_TRUE(desktop_.messages.empty());
+    const LoadedFile& f = w.data().file;
+    ASSERT_EQ(f.damaged.size(), 1u);
+    EXPECT_EQ(f.damaged[0].line, 48);
+    EXPECT_EQ(f.damaged[0].field, "tank 1");
+    EXPECT_EQ(f.damaged[0].text, "3x0.0");
+    EXPECT_EQ(w.board().Text("sLabel_Damaged"),
+              "Se omitieron 1 líneas dañadas del archivo:\r\nlínea 48, campo tank 1: '3x0.0'");
+    // The figures come from the other 39 records.
+    const RecordTable& records = w.data().Records();
+    ASSERT_EQ(records.size(), 39u);
+    EXPECT_EQ(std::count(records.fileLine.begin(), records.fileLine.end(), 48u), 0);
+    EXPECT_EQ(records.fileLine[20], 49u);
+    EXPECT_EQ(w.data().result.records, 39u);
+    EXPECT_EQ(w.data().result.usage.records, 39);
+    EXPECT_EQ(w.charts().Get("Chart1").Find("Series4")->points.size(), 39u);
+}
+
+// More damaged lines than usable ones: the file is refused with the first damaged line's
+// file, line and field.
+TEST_F(MainWindow, AFileOfMostlyDamagedLinesIsRefusedAndNamesTheFileLine) {
+    auto& w = Window();
+    std::vector<int> damaged;
+    for (int i = 5; i < 26; ++i) damaged.push_back(i);  // 21 of 40
+    EXPECT_FALSE(w.sButtonFgrClick(WriteFile("malo.fgr", DamagedLevelFile(40, damaged))));
     ASSERT_FALSE(desktop_.messages.empty());
     const std::string& message = desktop_.messages.back();
-    EXPECT_NE(message.find("malo.fgr, line "), std::string::npos) << message;
+    EXPECT_NE(message.find("malo.fgr, line 33, "), std::string::npos) << message;
     EXPECT_NE(message.find("tank 1"), std::string::npos) << message;
+    EXPECT_NE(message.find("'3x0.0'"), std::string::npos) << message;
     // No file was in force before: none is now.
     EXPECT_FALSE(w.data().loaded);
-    EXPECT_TRUE(w.data().list.empty());
+    EXPECT_TRUE(w.data().Records().empty());
 }
 
 TEST_F(MainWindow, DayAndPeriodChoices) {
@@ -155,15 +215,17 @@ TEST_F(MainWindow, DayAndPeriodChoices) {
     EXPECT_EQ(w.board().Text("sLabel1"), "Dia seleccionado: 05/03/2013");
     EXPECT_TRUE(w.board().Enabled("sButton1"));
     ASSERT_TRUE(w.sButton1Click());
-    EXPECT_EQ(w.data().list.size(), 960u);
-    EXPECT_EQ(w.data().list.front().substr(0, 22), "1,05/03/2013,00:00:00,");
+    ASSERT_EQ(w.data().Records().size(), 960u);
+    EXPECT_EQ(FormatDateTime("dd/mm/yyyy hh:nn:ss", w.data().Records().time.front()),
+              "05/03/2013 00:00:00");
+    EXPECT_EQ(w.data().result.first, w.data().Records().time.front());
 
     // An empty day: a message, the analysis of the day above stays.
     w.cal1Click(EncodeDate(2013, 3, 9));
     EXPECT_FALSE(w.sButton1Click());
     EXPECT_EQ(desktop_.messages.back(),
               "No hay muestras el 09/03/2013: se conserva el análisis anterior.");
-    EXPECT_EQ(w.data().list.size(), 960u);
+    EXPECT_EQ(w.data().Records().size(), 960u);
 
     w.cal1DblClick(EncodeDate(2013, 3, 5));
     EXPECT_EQ(w.board().Text("sLabel5"), "05/03/2013");
@@ -173,31 +235,34 @@ TEST_F(MainWindow, DayAndPeriodChoices) {
     EXPECT_EQ(w.board().Text("sLabel6"), "04/03/2013");
     EXPECT_TRUE(w.board().Enabled("sButton3"));
     ASSERT_TRUE(w.sButton3Click());
-    EXPECT_EQ(w.data().list.size(), 1920u);
+    EXPECT_EQ(w.data().Records().size(), 1920u);
     w.sButton4Click();
     EXPECT_EQ(w.board().Text("sLabel6"), "");
     EXPECT_TRUE(w.board().Enabled("sButton3"));
 }
 
-// After a run the period's chart shows the graph page's own points of the stretch; they go
-// when the records under analysis are replaced, and the next run's points take their place.
+// After a run the period's chart shows the graph page's points of the stretch; they go when
+// the records under analysis are replaced, and the next run's points take their place.
 TEST_F(MainWindow, APeriodDrawsTheGraphPagesPointsOfTheRecordsUnderAnalysis) {
     auto& w = Window();
     ASSERT_TRUE(w.sButtonFgrClick(WriteFile("camion.fgr", SimFile())));
     auto period = [&](size_t first, size_t last) {
-        const RecordList& list = w.data().list;
-        w.time2SectionPositionChanging(RecordDateTime(list[first]) - 1e-6,
-                                       RecordDateTime(list[last]) + 1e-6);
+        const RecordTable& records = w.data().Records();
+        w.time2SectionPositionChanging(records.time[first] - 1e-6, records.time[last] + 1e-6);
         w.sButtonL1Click();
         const SeriesPoints& drawn = w.charts().Get("Chart6").Find("LineSeries4")->points;
         const SeriesPoints& graph = w.charts().Get("Chart1").Find("Series4")->points;
         ASSERT_EQ(drawn.size(), last - first + 1);
-        EXPECT_EQ(drawn.Keys().data(), graph.Keys().data() + first);
-        EXPECT_EQ(drawn.Values().data(), graph.Values().data() + first);
-        for (size_t k : {size_t{0}, drawn.size() - 1})
-            EXPECT_EQ(drawn[k].colour, graph[first + k].colour);
+        const size_t n = drawn.size();
+        EXPECT_TRUE(std::ranges::equal(drawn.Keys(), graph.Keys().subspan(first, n)));
+        EXPECT_TRUE(std::ranges::equal(drawn.Values(), graph.Values().subspan(first, n)));
+        for (size_t k = 0; k < n; ++k)
+            if (drawn.Colour(k) != graph.Colour(first + k)) {
+                ADD_FAILURE() << "colour of point " << k;
+                break;
+            }
     };
-    period(0, w.data().list.size() - 1);
+    period(0, w.data().Records().size() - 1);
     period(100, 700);
 
     w.cal1Click(EncodeDate(2013, 3, 5));
@@ -248,9 +313,10 @@ TEST_F(MainWindow, LanguageMenuWritesTheKeysAndRestarts) {
 TEST_F(MainWindow, SelectingARefillRedrawsItsChart) {
     auto& w = Window();
     ASSERT_TRUE(w.sButtonFgrClick(WriteFile("camion.fgr", SimFile())));
-    ASSERT_GE(w.data().refills.size(), 1u);
+    ASSERT_GE(w.data().result.refills.size(), 1u);
     w.sListBoxP1Click(0);
-    EXPECT_EQ(w.board().Text("sLabelP3"), w.data().refills[0].litres + " lts.");
+    EXPECT_EQ(w.board().Text("sLabelP3"),
+              std::to_string(w.data().result.refills[0].litres) + " lts.");
     const Series* total = w.charts().Get("Chart4").Find("Series11");
     ASSERT_EQ(total->points.size(), 41u);
     EXPECT_EQ(total->points.front().x, 0);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "../analysis/record_builder.h"
+#include "app/analysis_settings.h"
 #include "map_tab_fixture.h"
 #include "maps/geofences.h"
 
@@ -18,17 +19,21 @@ constexpr const char* kPatio = "[Patio]\nname=Patio\nla=19.4326\nlo=-99.125\nrad
 class MapEventsTest : public test::MapTabTest {
   protected:
     // One record per flag of the voltage-sensor input; `far` lists 0-based indices outside
-    // the geofence. Runs the voltage stage as the analysis run does.
+    // the geofence. Records that keep the last flag make up the fixes the map tab needs,
+    // and change no period. Runs the analysis and the voltage stage as the analysis run does.
     void Run(const std::string& flags, std::initializer_list<size_t> far = {}) {
         window_.ini().WriteBool("map", "volt", true);
-        data_.list.clear();
-        for (size_t i = 0; i < flags.size(); ++i) {
+        RecordList lines;
+        for (size_t i = 0; i < std::max<size_t>(flags.size(), kMapTabFixes); ++i) {
             std::string status = "000100000000";
-            status[4] = flags[i];
+            status[4] = flags[std::min(i, flags.size() - 1)];
             const bool isFar = std::find(far.begin(), far.end(), i) != far.end();
-            data_.list.push_back(
+            lines.push_back(
                 Rec(static_cast<int>(i) + 1, 100, status, "0.0", isFar ? kThere : test::kHere));
         }
+        SetRecords(lines);
+        data_.result =
+            Analyse(data_.Records(), ReadAnalysisSettings(window_.ini(), root_, test::Header()));
         voltage_.RunStage();
     }
 };
@@ -88,7 +93,7 @@ TEST_F(MapEventsTest, OnlyNaListKeepsTheEventNumbers) {
     EXPECT_EQ(map.events.listvoltboxna(), na);
     map.events.sListBoxME1Click(1);  // event 12, not the second period
     EXPECT_EQ(B().Text("sLabelME2"),
-              "Impieza el " + DateTimeToText(RecordDateTime(data_.list[23])));
+              "Impieza el " + DateTimeToText(data_.Records().time[23]));
     EXPECT_EQ(B().Text("sLabelME5"), "Ubicacion: NA");
     EXPECT_EQ(surface_.VisibleMarkers().size(), 1u);  // no geofence for "NA"
     EXPECT_TRUE(surface_.CirclesOnMap().empty());

@@ -81,7 +81,7 @@ TEST_F(MapMarkersTest, PickerClosedWithoutConfirmingMakesCambiarStoreTheDefault)
 
 TEST_F(MapMarkersTest, SelectingShowsTheMarkerAloneAndDraggingMovesIt) {
     Mar(std::string(kBase) + "[Casa]\nname=Casa\nla=19.6\nlo=-99.3\nico=2x\n");
-    for (int i = 1; i <= 3; ++i) data_.list.push_back(test::Rec(i, 100));
+    SetRecords(test::LevelList(std::vector<int>(3, 100)));
     MapTabModel& map = Map();
     map.trajectory.sTrackBarM1Change(1);  // an animation frame leaves its truck marker
     EXPECT_EQ(surface_.VisibleMarkers().size(), 1u);

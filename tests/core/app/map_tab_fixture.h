@@ -8,6 +8,7 @@
 #include "../settings/ini_test_folder.h"
 #include "app/map_tab_model.h"
 #include "fake_map_surface.h"
+#include "support/record_table_of.h"
 #include "window_fixture.h"
 
 namespace talvero::test {
@@ -21,6 +22,10 @@ class MapTabTest : public WindowTest {
         map_->FormCreateMarkerDefaults();
         map_->FormShow();
         return *map_;
+    }
+    // `lines` as the whole file under analysis.
+    void SetRecords(const std::vector<std::string>& lines) {
+        data_.file.table = testing::TableOf(lines);
     }
     void Geo(const std::string& text) { WriteFile("geo.ini", text); }
     void Mar(const std::string& text) { WriteFile("mar.ini", text); }

@@ -7,8 +7,6 @@
 namespace talvero {
 namespace {
 
-using test::Rec;
-
 class MapTabOptionsTest : public test::MapTabTest {};
 
 TEST_F(MapTabOptionsTest, FreshConfigOpensOnTheDefaultCentre) {
@@ -98,7 +96,7 @@ TEST_F(MapTabOptionsTest, ControlCheckBoxes) {
 TEST_F(MapTabOptionsTest, RemoveAllLeavesTheTrajectory) {
     Geo("[Planta]\nname=Planta\nla=19.4\nlo=-99.1\nrad=1500\nauth=0\n");
     Mar("[Base]\nname=Base\nla=19.5\nlo=-99.2\nico=1x\n");
-    for (int i = 1; i <= 5; ++i) data_.list.push_back(Rec(i, 100));
+    SetRecords(test::LevelList(std::vector<int>(5, 100)));
     MapTabModel& map = Map();
     map.trajectory.sButtonM7Click();
     map.geofences.sListBoxM1Click(0);

@@ -16,14 +16,15 @@ class MapTrajectoryTest : public test::MapTabTest {
   protected:
     // n records, 30 s of longitude apart going east-west; the ones in `zero` without a fix.
     void Records(int n, std::initializer_list<int> zero = {}) {
-        data_.list.clear();
+        lines_.clear();
         for (int i = 1; i <= n; ++i) {
             bool none = std::find(zero.begin(), zero.end(), i) != zero.end();
             char pos[40];
             std::snprintf(pos, sizeof pos, "1925.956,N,%05d.%03d,W", 9907 + i / 60,
                           (i % 60) * 500 % 1000);
-            data_.list.push_back(Rec(i, 100 + i, "010100000100", "10.0", none ? kNoFix : pos));
+            lines_.push_back(Rec(i, 100 + i, "010100000100", "10.0", none ? kNoFix : pos));
         }
+        SetRecords(lines_);
         Element& bar = B().Edit("sTrackBarM1");
         bar.min = 0;
         bar.max = n - 1;
@@ -34,19 +35,19 @@ class MapTrajectoryTest : public test::MapTabTest {
     }
     std::vector<LatLng> Positions(size_t from, size_t to) const {
         std::vector<LatLng> out;
-        for (size_t i = from; i < to; ++i)
-            out.push_back(
-                {RecordLatitudeValue(data_.list[i]), RecordLongitudeValue(data_.list[i])});
+        const RecordTable& t = data_.Records();
+        for (size_t i = from; i < to; ++i) out.push_back({t.latitude[i], t.longitude[i]});
         return out;
     }
+    RecordList lines_;
 };
 
 TEST_F(MapTrajectoryTest, AYearOfRecordsIsSentAsOnePath) {
     const int n = 365 * 960;
-    data_.list.reserve(n);
+    lines_.reserve(n);
     for (int i = 1; i <= n; ++i)
-        data_.list.push_back(
-            Rec(i, 100, "000100000100", "0.0", i % 1000 == 0 ? kNoFix : test::kHere));
+        lines_.push_back(Rec(i, 100, "000100000100", "0.0", i % 1000 == 0 ? kNoFix : test::kHere));
+    SetRecords(lines_);
     MapTabModel& map = Map();
     surface_.ClearLog();
     map.RunStage();
@@ -60,7 +61,8 @@ TEST_F(MapTrajectoryTest, AYearOfRecordsIsSentAsOnePath) {
 
 TEST_F(MapTrajectoryTest, RunClearsThenDrawsTheTrajectory) {
     Records(10, {4});
-    data_.list[6] = Rec(7, 100, "000100000100", "0.0", kEquator);
+    lines_[6] = Rec(7, 100, "000100000100", "0.0", kEquator);
+    SetRecords(lines_);
     Mar("[Base]\nname=Base\nla=19.5\nlo=-99.2\n");
     MapTabModel& map = Map();
     map.trajectory.sButtonM7Click();
@@ -84,7 +86,8 @@ TEST_F(MapTrajectoryTest, RunClearsThenDrawsTheTrajectory) {
 TEST_F(MapTrajectoryTest, RefillMarkers) {
     Records(5);
     MapTabModel& map = Map();
-    data_.refills = {FuelEvent{3, "15/03/2012 08:03", "120", "0", "19.5,-99.2"}};
+    const DateTime at = EncodeDateTime(2012, 3, 15, 8, 3, 0);
+    data_.result.refills = {FuelEvent{3, at, 120, 0, 19.5, -99.2}};
     map.trajectory.sButtonM6Click();
     auto markers = surface_.VisibleMarkers();
     ASSERT_EQ(markers.size(), 1u);
@@ -95,14 +98,13 @@ TEST_F(MapTrajectoryTest, RefillMarkers) {
     EXPECT_EQ(surface_.centre, (LatLng{19.5, -99.2}));
 
     // Positions without a fix: the sentinels cancel out in the centre, the extent is the world.
-    data_.refills = {FuelEvent{3, "", "120", "0", "0,0"}, FuelEvent{9, "", "90", "0", "0,0"}};
+    data_.result.refills = {FuelEvent{3, at, 120, 0, 0, 0}, FuelEvent{9, at, 90, 0, 0, 0}};
     map.trajectory.sButtonM6Click();
     EXPECT_EQ(surface_.VisibleMarkers().size(), 3u);  // earlier markers stay
     EXPECT_EQ(surface_.zoom, 0);
     EXPECT_EQ(surface_.centre, (LatLng{0, 0}));
 
-    data_.refills = {FuelEvent{3, "", "120", "0", "19,-99"},
-                     FuelEvent{9, "", "90", "0", "19.27,-99"}};
+    data_.result.refills = {FuelEvent{3, at, 120, 0, 19, -99}, FuelEvent{9, at, 90, 0, 19.27, -99}};
     map.trajectory.sButtonM6Click();
     EXPECT_EQ(surface_.zoom, 11);
     EXPECT_NEAR(surface_.centre.lat, 19.135, 1e-9);
@@ -210,7 +212,8 @@ TEST_F(MapTrajectoryTest, ZoomTextThatIsNotANumberStopsTheAnimationOnce) {
 TEST_F(MapTrajectoryTest, PositionsBeyondTheRecordsAreIgnored) {
     Records(30);
     MapTabModel& map = Map();
-    data_.list.resize(10);  // a later, shorter choice whose run hid the sub-tab
+    lines_.resize(10);  // a later, shorter choice whose run hid the sub-tab
+    SetRecords(lines_);
     map.trajectory.sTrackBarM1Change(20);
     EXPECT_TRUE(surface_.markers.empty());
     EXPECT_TRUE(desktop_.messages.empty());

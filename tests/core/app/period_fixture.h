@@ -25,10 +25,13 @@ class PeriodWindowTest : public WindowTest {
             WindowContext{w.board(), w.charts(), data_, w.ini(), desktop_, env_});
         return w;
     }
-    void SetList(RecordList list) {
-        data_.list = std::move(list);
-        data_.dateli = RecordDateTime(data_.list.front());
-        data_.datelf = RecordDateTime(data_.list.back());
+    // `list` as the whole file under analysis, with the span a run over it would leave.
+    void SetList(const RecordList& list) {
+        data_.chosen.reset();
+        data_.file.table = testing::TableOf(list);
+        data_.result.records = data_.file.table.size();
+        data_.result.first = data_.file.table.time.front();
+        data_.result.last = data_.file.table.time.back();
     }
     Board& board() { return ctx_->board; }
     ChartSet& charts() { return ctx_->charts; }

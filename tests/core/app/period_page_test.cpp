@@ -2,10 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <tuple>
 
 #include "../pages/page_expect.h"
@@ -38,8 +35,8 @@ RecordList HundredRecords() {
 FuelEvent Refill(int record, int litres) {
     FuelEvent e;
     e.record = record;
-    e.time = FormatDateTime("dd/mm/yyyy hh:nn", RecordTime(record));
-    e.litres = std::to_string(litres);
+    e.time = RecordTime(record);
+    e.litres = litres;
     return e;
 }
 
@@ -53,7 +50,7 @@ class PeriodPageTest : public test::PeriodWindowTest {
     PeriodPage& Ready(const std::string& langs = "es=1\nen=0\nfr=0\n") {
         Open(langs);
         SetList(HundredRecords());
-        data_.refills = {Refill(51, 150)};
+        data_.result.refills = {Refill(51, 150)};
         page_ = std::make_unique<PeriodPage>(*ctx_);
         page_->RunStage();
         return *page_;
@@ -291,103 +288,29 @@ TEST_F(PeriodPageTest, AnalysisDrawsTheStretchAndItsRoute) {
     EXPECT_FALSE(board().Enabled("sButtonL3"));
 }
 
-// What the analysis of a stretch shows and writes.
-struct Shown {
-    std::vector<std::string> labels;
-    std::vector<std::vector<std::tuple<double, double, std::optional<uint32_t>>>> series;
-    std::vector<int> levels;
-    std::optional<std::pair<double, double>> position;
-    std::string page;
-    bool operator==(const Shown&) const = default;
-};
-
-class KeptStretchTest : public PeriodPageTest {
-  protected:
-    // Levels that change and a refill; the engine and ignition on and off; a route that
-    // moves, stops and comes back, with a stretch of no fix.
-    void Varied() {
-        RecordList list;
-        for (int n = 1; n <= 120; ++n) {
-            const bool moving = n % 40 > 10 && n % 40 < 30;
-            const int minutes = n < 60 ? n / 2 : 60 - n / 3;
-            char place[40];
-            std::snprintf(place, sizeof place, "19%02d.%03d,N,09907.%03d,W", 25 + minutes / 60,
-                          minutes % 60 * 10 + n % 3, n % 7 * 100);
-            list.push_back(Rec(n, n < 50 ? 500 - n : 650 - n, n % 9 < 6 ? "010100000000" : "000000000000",
-                               moving ? "27.0" : "0.0", n > 90 && n < 95 ? "0000.000,N,00000.000,E" : place));
-        }
-        SetList(list);
-    }
-    // As a run leaves them: the graph page's points and the usage states of every record.
-    void Keep() {
-        const RecordList& list = data_.list;
-        UsageReadings read;
-        CountUsage(list, &read);
-        WindowData::KeptRecords& k = data_.kept;
-        k = {};
-        data_.levels.clear();
-        for (size_t i = 0; i < list.size(); ++i) {
-            const DateTime x = RecordDateTime(list[i]);
-            const TankReadings t = RecordTanks(list[i]);
-            k.tank1.push_back({x, double(t.tank1), std::nullopt});
-            k.tank2.push_back({x, double(t.tank2), std::nullopt});
-            k.tank3.push_back({x, double(t.tank3), std::nullopt});
-            k.total.push_back({x, double(t.Total()), read.states[i].engine == 1 ? kRed : kBlack});
-            k.speed.push_back({x, read.speeds[i], std::nullopt});
-            data_.levels.push_back(t.Total());
-        }
-        k.states = read.states;
-    }
-    Shown Analyse(DateTime start, DateTime end) {
-        page_->time2SectionPositionChanging(start, end);
-        page_->sButtonL1Click();
-        Shown s;
-        for (const char* name : kResultLabels) s.labels.push_back(board().Text(name));
-        for (const Series& series : charts().Get("Chart6").series) {
-            auto& points = s.series.emplace_back();
-            for (const ChartPoint& p : series.points) points.emplace_back(p.x, p.y, p.colour);
-        }
-        s.levels = page_->listtltt();
-        if (auto p = page_->anaPosition()) s.position = {{p->anaLa, p->anaLo}};
-        {
-            // Closed before the removal: Windows removes no open file.
-            std::ifstream in(env_.dataRoot / "maps" / "trajtl.html", std::ios::binary);
-            s.page.assign(std::istreambuf_iterator<char>(in), {});
-        }
-        std::filesystem::remove(env_.dataRoot / "maps" / "trajtl.html");
-        return s;
-    }
-};
-
-// After a run, a stretch is counted and drawn from what the run kept: the same figures,
-// chart and route as from its lines, with the chart's points shared instead of copied.
-TEST_F(KeptStretchTest, ShowsWhatTheLinesWouldShow) {
+// A stretch of records in time order is read in place from the records under analysis, and
+// the series of its chart share one set of times: nothing is copied.
+TEST_F(PeriodPageTest, AStretchIsReadInPlace) {
     struct Case {
         const char* what;
         int first, last;  // records strictly inside
-    } cases[] = {{"every record", 1, 120}, {"from the first", 1, 30},   {"to the last", 70, 120},
-                 {"around no fix", 85, 100}, {"fewer than ten", 40, 45}, {"one record", 60, 60},
-                 {"none", 0, 0}};
-    for (const char* langs : {"es=1\nen=0\nfr=0\n", "es=0\nen=1\nfr=0\n"}) {
-        Ready(langs);
-        Varied();
-        data_.refills = {Refill(50, 150), Refill(100, 20)};
-        for (const Case& c : cases) {
-            const DateTime start = c.first ? AddSeconds(RecordTime(c.first), -1) : RecordTime(5) + 1e-4;
-            const DateTime end = c.first ? AddSeconds(RecordTime(c.last), 1) : RecordTime(5) + 2e-4;
-            data_.kept = {};
-            data_.levels.clear();
-            const Shown fromLines = Analyse(start, end);
-            Keep();
-            const Shown fromKept = Analyse(start, end);
-            EXPECT_TRUE(fromKept == fromLines) << c.what << " " << langs;
-            EXPECT_EQ(fromKept.levels.size(), c.first ? size_t(c.last - c.first + 1) : 0u) << c.what;
-            if (c.first) {
-                const SeriesPoints& drawn = charts().Get("Chart6").Find("LineSeries4")->points;
-                EXPECT_EQ(drawn.Keys().data(), data_.kept.total.Keys().data() + (c.first - 1))
-                    << c.what << ": copied";
-            }
-        }
+    } cases[] = {{"every record", 1, 100}, {"from the first", 1, 30}, {"to the last", 70, 100},
+                 {"one record", 60, 60}};
+    PeriodPage& page = Ready();
+    for (const Case& c : cases) {
+        page.time2SectionPositionChanging(AddSeconds(RecordTime(c.first), -1),
+                                          AddSeconds(RecordTime(c.last), 1));
+        page.sButtonL1Click();
+        const RecordRows rows = page.listtl();
+        ASSERT_EQ(rows.size(), size_t(c.last - c.first + 1)) << c.what;
+        EXPECT_EQ(rows.table(), &data_.Records()) << c.what << ": copied";
+        EXPECT_EQ(rows.first(), size_t(c.first - 1)) << c.what;
+        EXPECT_EQ(page.listtltt().data(), data_.Records().level.data() + (c.first - 1)) << c.what;
+        const Chart& chart = charts().Get("Chart6");
+        const SeriesPoints& tank1 = chart.Find("LineSeries1")->points;
+        for (const char* s : {"LineSeries2", "LineSeries3", "LineSeries4", "AreaSeries1"})
+            EXPECT_EQ(chart.Find(s)->points.Keys().data(), tank1.Keys().data())
+                << c.what << " " << s;
     }
 }
 
@@ -472,20 +395,6 @@ TEST_F(PeriodPageTest, StretchOfFewerThanTenRecords) {
         ExpectTexts(board(), {{"sLabelL13", l13}, {"sLabelL14", l14}}, lang);
     }
     EXPECT_EQ(board().Text("sLabelL11"), "At Start: 450 litros");
-}
-
-TEST_F(PeriodPageTest, RecordThatDoesNotConvertStopsTheAnalysisBeforeAnyText) {
-    PeriodPage& page = Ready();
-    data_.list[40] = Rec(41, 450, kEngineOn, "fast");
-    ChooseAll();
-    try {
-        page.sButtonL1Click();
-        FAIL() << "no error";
-    } catch (const ConversionError& e) {
-        EXPECT_EQ(e.line(), 41);
-    }
-    EXPECT_EQ(board().Text("sLabelL7"), "");
-    EXPECT_FALSE(board().Visible("Chart6"));
 }
 
 }  // namespace

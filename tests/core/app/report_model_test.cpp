@@ -242,13 +242,13 @@ TEST_F(ReportTest, SummaryRowOfTheRun) {
     EXPECT_EQ(r.lastRecord, "15/03/2012 10:58:30");
     EXPECT_EQ(r.records, "120");
     EXPECT_EQ(r.refills, "1");
-    EXPECT_EQ(r.litresRefilled, std::to_string(data_.consumption.refilled));
-    EXPECT_EQ(r.litresConsumed, std::to_string(data_.consumption.consumed));
+    EXPECT_EQ(r.litresRefilled, std::to_string(data_.result.consumption.refilled));
+    EXPECT_EQ(r.litresConsumed, std::to_string(data_.result.consumption.consumed));
     EXPECT_EQ(r.drops, "0");
     EXPECT_EQ(r.litresLost, "0");
-    EXPECT_EQ(r.co2Kg, std::to_string(data_.consumption.co2));
+    EXPECT_EQ(r.co2Kg, std::to_string(data_.result.consumption.co2));
     EXPECT_EQ(r.engineHours, "3");  // 120 records with the engine running
-    EXPECT_EQ(r.kmPerLitre.empty(), !data_.consumption.yield.has_value());
+    EXPECT_EQ(r.kmPerLitre.empty(), !data_.result.consumption.yield.has_value());
 }
 
 }  // namespace

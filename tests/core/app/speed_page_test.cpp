@@ -38,9 +38,11 @@ RecordList FastList() {
 
 class SpeedPageTest : public test::WindowTest {
 protected:
-    SpeedPage& Page(const std::string& config, RecordList list) {
+    // The page over `list`, with the result of a run over it.
+    SpeedPage& Page(const std::string& config, const RecordList& list) {
         MainWindowModel& m = Window(config);
-        data_.list = std::move(list);
+        data_.file.table = testing::TableOf(list);
+        data_.result = Analyse(data_.Records(), AnalysisSettings{});
         ctx_ = std::make_unique<WindowContext>(
             WindowContext{m.board(), m.charts(), data_, m.ini(), desktop_, env_});
         page_ = std::make_unique<SpeedPage>(*ctx_);

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "../analysis/record_builder.h"
+#include "app/analysis_settings.h"
 #include "window_fixture.h"
 
 namespace talvero {
@@ -21,17 +22,24 @@ using Lines = std::vector<std::string>;
 class VoltageEventsTest : public test::WindowTest {
   protected:
     // One record per flag of the voltage-sensor input; `far` lists the 0-based indices
-    // placed outside the geofence.
+    // placed outside the geofence. The periods are looked for only where the map tab is
+    // shown: records that keep the last flag make up the fixes it needs, and change no period.
     void Records(const std::string& flags, std::initializer_list<size_t> far = {}) {
-        data_.list.clear();
-        for (size_t i = 0; i < flags.size(); ++i) {
+        RecordList list;
+        for (size_t i = 0; i < std::max<size_t>(flags.size(), kMapTabFixes); ++i) {
             std::string status = "000100000000";
-            status[4] = flags[i];
+            status[4] = flags[std::min(i, flags.size() - 1)];
             bool isFar = std::find(far.begin(), far.end(), i) != far.end();
-            data_.list.push_back(
+            list.push_back(
                 Rec(static_cast<int>(i) + 1, 100, status, "0.0", isFar ? kThere : test::kHere));
         }
-        data_.dateli = RecordDateTime(data_.list.front());
+        data_.file.table = testing::TableOf(list);
+    }
+    // The analysis with the settings in force, then the voltage stage, as a run does them.
+    void Run() {
+        data_.result =
+            Analyse(data_.Records(), ReadAnalysisSettings(window_.ini(), root_, test::Header()));
+        events_.RunStage();
     }
     void Geo(const std::string& text) { WriteFile("geo.ini", text); }
     void Language(Lang l) {
@@ -51,11 +59,14 @@ class VoltageEventsTest : public test::WindowTest {
 TEST_F(VoltageEventsTest, TwoPeriodsLocated) {
     Geo(kPatio);
     Records("00110010", {6});
-    events_.RunStage();
+    Run();
     EXPECT_EQ(events_.On(), (std::vector<int>{3, 7}));
     EXPECT_EQ(events_.Off(), (std::vector<int>{5, 8}));
-    EXPECT_EQ(events_.OnLines(), (Lines{data_.list[2], data_.list[6]}));
-    EXPECT_EQ(events_.OffLines(), (Lines{data_.list[4], data_.list[7]}));
+    const std::vector<DateTime>& time = data_.Records().time;
+    EXPECT_EQ(events_.OnRecords().fileLine, (std::vector<uint32_t>{3, 7}));
+    EXPECT_EQ(events_.OnRecords().time, (std::vector<DateTime>{time[2], time[6]}));
+    EXPECT_EQ(events_.OffRecords().fileLine, (std::vector<uint32_t>{5, 8}));
+    EXPECT_EQ(events_.OffRecords().time, (std::vector<DateTime>{time[4], time[7]}));
     EXPECT_EQ(events_.Places(), (Lines{"Patio", "NA"}));
     const Lines expected = {"Evento: 1 Localisacion: Patio", "Evento: 2 Localisacion: NA"};
     EXPECT_EQ(Box(), expected);
@@ -68,7 +79,7 @@ TEST_F(VoltageEventsTest, TwoPeriodsLocated) {
 TEST_F(VoltageEventsTest, StillOnAtTheLastRecord) {
     Geo(kPatio);
     Records("011");
-    events_.RunStage();
+    Run();
     EXPECT_EQ(events_.On(), (std::vector<int>{2}));
     EXPECT_TRUE(events_.Off().empty());
     EXPECT_EQ(events_.Places(), (Lines{"Patio"}));
@@ -82,13 +93,13 @@ TEST_F(VoltageEventsTest, OnAtTheFirstRecordShiftsNoPeriod) {
     // starts at record 5 ends at record 7.
     Geo(kPatio);
     Records("1100110");
-    events_.RunStage();
+    Run();
     EXPECT_EQ(events_.On(), (std::vector<int>{5}));
     EXPECT_EQ(events_.Off(), (std::vector<int>{7}));
     EXPECT_EQ(Box(), (Lines{"Evento: 1 Localisacion: Patio"}));
 
     Records("1011010");
-    events_.RunStage();
+    Run();
     EXPECT_EQ(events_.On(), (std::vector<int>{3, 6}));
     EXPECT_EQ(events_.Off(), (std::vector<int>{5, 7}));
     EXPECT_EQ(Box().size(), 2u);
@@ -98,10 +109,10 @@ TEST_F(VoltageEventsTest, NoSwitchOnKeepsTheSubPageAsItWas) {
     Geo(kPatio);
     for (bool visible : {true, false}) {
         Records("0110");
-        events_.RunStage();
+        Run();
         window_.board().SetVisible("sTabSheet16", visible);
         Records("1100");
-        events_.RunStage();
+        Run();
         EXPECT_EQ(B().Visible("sTabSheet16"), visible);
         EXPECT_TRUE(Box().empty());
         EXPECT_TRUE(events_.On().empty());
@@ -115,21 +126,21 @@ TEST_F(VoltageEventsTest, NoSwitchOnKeepsTheSubPageAsItWas) {
 TEST_F(VoltageEventsTest, WithoutGeofencesTheSubPageIsHidden) {
     Records("0110");
     window_.board().SetVisible("sTabSheet16", true);
-    events_.RunStage();  // no geo.ini at all
+    Run();  // no geo.ini at all
     EXPECT_FALSE(B().Visible("sTabSheet16"));
     EXPECT_TRUE(Box().empty());
     EXPECT_EQ(events_.On(), (std::vector<int>{2}));
 
     Geo("");
     window_.board().SetVisible("sTabSheet16", true);
-    events_.RunStage();
+    Run();
     EXPECT_FALSE(B().Visible("sTabSheet16"));
 }
 
 TEST_F(VoltageEventsTest, AGeofenceNamedAKeepsItsName) {
     Geo("[A]\nname=A\nla=19.4326\nlo=-99.125\nrad=100\nauth=0\n");
     Records("0110");
-    events_.RunStage();
+    Run();
     EXPECT_EQ(events_.Places(), (Lines{"A"}));
     EXPECT_EQ(events_.Locations()[0], "A");
     EXPECT_EQ(Box(), (Lines{"Evento: 1 Localisacion: A"}));
@@ -157,7 +168,7 @@ TEST_F(VoltageEventsTest, GeofencesWithoutAUsableRadiusAreSkippedWithOneMessage)
     for (const Case& c : cases) {
         Language(c.lang);
         desktop_.messages.clear();
-        events_.RunStage();
+        Run();
         EXPECT_EQ(desktop_.messages, (Lines{c.message}));
         // The run went on with the geofences that can be read.
         EXPECT_EQ(events_.Places(), (Lines{"Patio", "NA"}));
@@ -179,7 +190,7 @@ TEST_F(VoltageEventsTest, SoloNaIsOfferedWhenAnyListedPeriodIsOutside) {
     };
     for (const Case& c : cases) {
         Records(c.flags, c.far);
-        events_.RunStage();
+        Run();
         EXPECT_EQ(B().Enabled("sCheckBoxME1"), c.enabled) << c.flags;
     }
 }
@@ -188,7 +199,7 @@ TEST_F(VoltageEventsTest, ARunKeepsTheSoloNaStateAndListsEveryPeriod) {
     Geo(kPatio);
     window_.board().SetChecked("sCheckBoxME1", true);
     Records("01010", {1});
-    events_.RunStage();
+    Run();
     EXPECT_TRUE(B().Get("sCheckBoxME1").checked);
     EXPECT_EQ(Box(), (Lines{"Evento: 1 Localisacion: NA", "Evento: 2 Localisacion: Patio"}));
 }
@@ -196,7 +207,7 @@ TEST_F(VoltageEventsTest, ARunKeepsTheSoloNaStateAndListsEveryPeriod) {
 TEST_F(VoltageEventsTest, NothingHappensWhenTheSettingIsOff) {
     Geo(kPatio);
     Records("0110");
-    events_.RunStage();
+    Run();
     ASSERT_EQ(Box().size(), 1u);
     for (const char* value : {static_cast<const char*>("0"), static_cast<const char*>(nullptr)}) {
         if (value)
@@ -204,21 +215,9 @@ TEST_F(VoltageEventsTest, NothingHappensWhenTheSettingIsOff) {
         else
             window_.ini().DeleteKey("map", "volt");  // missing: the window's field, false
         Records("0101010");
-        events_.RunStage();
+        Run();
         EXPECT_EQ(Box().size(), 1u);
         EXPECT_EQ(events_.On(), (std::vector<int>{2}));
-    }
-}
-
-TEST_F(VoltageEventsTest, ABadRecordIsLocated) {
-    Geo(kPatio);
-    Records("0110");
-    data_.list[2] = Rec(3, 100, "0001?0000000");
-    try {
-        events_.RunStage();
-        FAIL() << "no error";
-    } catch (const ConversionError& e) {
-        EXPECT_EQ(e.line(), 3);
     }
 }
 

@@ -1,6 +1,7 @@
 // Damaged .fgr files, one class of damage per case, opened through the main window after a
-// good file: the user gets a message that says where the damage is, and the good file with
-// its results stays in force.
+// good file. A damaged sample is left out and named on the start page; a file that cannot be
+// analysed gets a message that says where the damage is, and the good file with its results
+// stays in force.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -76,27 +77,40 @@ struct DamageCase {
 void PrintTo(const DamageCase& c, std::ostream* os) { *os << c.name; }
 std::string CaseName(const ::testing::TestParamInfo<DamageCase>& p) { return p.param.name; }
 
-std::vector<DamageCase> LoadCases() {
+// Refused: every sample damaged, too few lines, or a header the analysis cannot read.
+std::vector<DamageCase> RefusedCases() {
     return {
-        // The reset check reads the dates from line 29 on before the start time reads line 28.
-        {"BinaryGarbage", [] { return Garbage(80, 90, 7); }, 29, "date and time", true},
-        {"GarbageInOneSample", [] { return WithSample(20, Garbage(1, 90, 11).substr(0, 90)); }, 47,
-         "date and time", true},
-        {"SampleWithoutDate", [] { return WithSample(1, "1001,,08:00:00,123.4,0.0,56.7"); }, 28,
-         "date and time", true},
+        {"BinaryGarbage", [] { return Garbage(80, 90, 7); }, 28, "", true},
         {"EmptyFile", [] { return std::string(); }, 0, "", false,
          "¡Analisis Cancelado: insuficiente datos (0 lineas)!"},
         {"OneLineOf64MegabytesWithoutLineBreak", [] { return std::string(64u << 20, 'x'); }, 0,
          "", false, "¡Analisis Cancelado: insuficiente datos (1 lineas)!"},
+        {"HeaderOfTwentyLines",
+         [] {
+             Lines lines = GoodLines();
+             lines.erase(lines.begin() + 19, lines.begin() + 26);
+             return Join(lines);
+         },
+         20, "header value", true},
+        {"CapacityOf64Megabytes",
+         [] {
+             Lines lines = GoodLines();
+             lines[19] += std::string(64u << 20, '7') + "x";
+             return Join(lines);
+         },
+         20, "header value", true},
     };
 }
 
-// Damage that the load lets through and a field accessor meets later (in the header steps
-// or in the analysis run).
-std::vector<DamageCase> RunCases() {
+// One damaged sample: the file loads without it.
+std::vector<DamageCase> LeftOutCases() {
     std::string line87 = Sample(60);
     return {
-        // "04/03/2" reads as a date (of the year 2): the line loads without its readings.
+        {"GarbageInOneSample", [] { return WithSample(20, Garbage(1, 90, 11).substr(0, 90)); }, 47,
+         "", true},
+        {"SampleWithoutDate", [] { return WithSample(1, "1001,,08:00:00,123.4,0.0,56.7"); }, 28,
+         "date and time", true},
+        // "04/03/2" reads as a date (of the year 2): the line has no readings.
         {"LastLineCutInItsDate", [=] { return WithSample(60, line87.substr(0, 12)); }, kLastLine,
          "", true},
         {"LastLineCutInItsReadings",
@@ -119,20 +133,6 @@ std::vector<DamageCase> RunCases() {
          "tank 1", true},
         {"StatusFieldTooShort",
          [] { return WithSample(30, Sample(30, "123.4,0.0,56.7", "00010")); }, 57, "", true},
-        {"HeaderOfTwentyLines",
-         [] {
-             Lines lines = GoodLines();
-             lines.erase(lines.begin() + 19, lines.begin() + 26);
-             return Join(lines);
-         },
-         20, "header value", true},
-        {"CapacityOf64Megabytes",
-         [] {
-             Lines lines = GoodLines();
-             lines[19] += std::string(64u << 20, '7') + "x";
-             return Join(lines);
-         },
-         20, "header value", true},
     };
 }
 
@@ -143,10 +143,10 @@ class DamagedFile : public WindowTest, public ::testing::WithParamInterface<Dama
         MainWindowModel& m = Window();
         EXPECT_TRUE(m.sButtonFgrClick(WriteFile("good.fgr", Join(GoodLines()))));
         EXPECT_TRUE(desktop_.messages.empty());
-        goodListall_ = m.data().file.listall;
-        goodList_ = m.data().list;
+        goodHeader_ = m.data().file.header;
+        goodTimes_ = m.data().Records().time;
         goodCaption_ = m.board().Text("Form1");
-        goodRefills_ = m.data().refills.size();
+        goodRefills_ = m.data().result.refills.size();
         return m;
     }
 
@@ -183,51 +183,21 @@ class DamagedFile : public WindowTest, public ::testing::WithParamInterface<Dama
 
     void ExpectGoodFileInForce(const MainWindowModel& m) {
         EXPECT_EQ(m.data().file.fileName, "good.fgr");
-        EXPECT_TRUE(m.data().file.listall == goodListall_) << "the good file's lines";
-        EXPECT_TRUE(m.data().list == goodList_) << "the good file's records";
+        EXPECT_TRUE(m.data().file.header == goodHeader_) << "the good file's header";
+        EXPECT_TRUE(m.data().Records().time == goodTimes_) << "the good file's records";
         EXPECT_EQ(m.board().Text("Form1"), goodCaption_);
     }
 
-    Lines goodListall_, goodList_;
+    Lines goodHeader_;
+    std::vector<DateTime> goodTimes_;
     std::string goodCaption_;
     size_t goodRefills_ = 0;
 };
 
-// Refused by the load: nothing of the window changes.
+// Refused: the message locates the damage and nothing of the window changes.
 class DamagedFileRefused : public DamagedFile {};
 
 TEST_P(DamagedFileRefused, MessageLocatesTheDamageAndTheGoodFileStays) {
-    MainWindowModel& m = LoadGood();
-    std::map<std::string, std::string> texts;
-    for (const auto& [name, e] : m.board().elements()) texts[name] = e.text;
-
-    std::string message = OpenDamaged(m);
-    ExpectMessageLocates(message);
-    EXPECT_LT(message.size(), 400u);
-    ExpectGoodFileInForce(m);
-    for (const auto& [name, e] : m.board().elements()) EXPECT_EQ(e.text, texts[name]) << name;
-    // The calendar still works on the good file.
-    m.cal1Click(EncodeDate(2013, 3, 4));
-    EXPECT_TRUE(m.sButton1Click());
-    EXPECT_EQ(m.data().list.size(), 60u);
-}
-
-INSTANTIATE_TEST_SUITE_P(Classes, DamagedFileRefused, ::testing::ValuesIn(LoadCases()),
-                         CaseName);
-
-// Met after the load: the run stops with a message that names the field; nothing crashes.
-class DamagedFileStopsTheRun : public DamagedFile {};
-
-TEST_P(DamagedFileStopsTheRun, MessageNamesTheField) {
-    MainWindowModel& m = LoadGood();
-    std::string message = OpenDamaged(m);
-    ExpectFieldNamed(message);
-    // A message box holds a few lines, whatever the size of the text that failed.
-    EXPECT_LT(message.size(), 400u);
-}
-
-// The message gives the file and its own line, and the good file with its results stays.
-TEST_P(DamagedFileStopsTheRun, MessageLocatesTheDamageAndTheGoodFileStays) {
     MainWindowModel& m = LoadGood();
     std::map<std::string, std::string> texts;
     for (const auto& [name, e] : m.board().elements()) texts[name] = e.text;
@@ -235,20 +205,61 @@ TEST_P(DamagedFileStopsTheRun, MessageLocatesTheDamageAndTheGoodFileStays) {
     for (const auto& [name, chart] : m.charts().charts())
         for (const auto& series : chart.series) points[name + "." + series.name] = series.points.size();
 
-    ExpectMessageLocates(OpenDamaged(m));
+    std::string message = OpenDamaged(m);
+    ExpectMessageLocates(message);
+    // A message box holds a few lines, whatever the size of the text that failed.
+    EXPECT_LT(message.size(), 400u);
     ExpectGoodFileInForce(m);
     for (const auto& [name, e] : m.board().elements()) EXPECT_EQ(e.text, texts[name]) << name;
     for (const auto& [name, chart] : m.charts().charts())
         for (const auto& series : chart.series)
             EXPECT_EQ(series.points.size(), points[name + "." + series.name]) << series.name;
     // The pages work on the good file's results: its refill list and a day of it.
-    EXPECT_EQ(m.data().refills.size(), goodRefills_);
+    EXPECT_EQ(m.data().result.refills.size(), goodRefills_);
     m.cal1Click(EncodeDate(2013, 3, 4));
     EXPECT_TRUE(m.sButton1Click());
+    EXPECT_EQ(m.data().Records().size(), 60u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Classes, DamagedFileStopsTheRun, ::testing::ValuesIn(RunCases()),
+INSTANTIATE_TEST_SUITE_P(Classes, DamagedFileRefused, ::testing::ValuesIn(RefusedCases()),
                          CaseName);
+
+// One damaged sample: the file is analysed without it, and the start page names the line,
+// the field and its text.
+class DamagedSampleLeftOut : public DamagedFile {};
+
+TEST_P(DamagedSampleLeftOut, TheFileLoadsAndTheStartPageNamesTheLine) {
+    const DamageCase& c = GetParam();
+    MainWindowModel& m = LoadGood();
+    ASSERT_TRUE(m.sButtonFgrClick(WriteFile("damaged.fgr", c.bytes())));
+    EXPECT_TRUE(desktop_.messages.empty()) << desktop_.messages.front();
+    EXPECT_EQ(m.data().file.fileName, "damaged.fgr");
+    EXPECT_EQ(m.data().Records().size(), 59u);
+    ASSERT_EQ(m.data().file.damaged.size(), 1u);
+    const DamagedLine& d = m.data().file.damaged.front();
+    EXPECT_EQ(d.line, c.line);
+    if (!c.field.empty()) {
+        EXPECT_EQ(d.field, c.field);
+    }
+    const std::string warning = m.board().Text("sLabel_Damaged");
+    EXPECT_NE(warning.find(" " + std::to_string(c.line) + ", "), std::string::npos) << warning;
+    EXPECT_NE(warning.find(d.field), std::string::npos) << warning;
+    // A day of it analyses as well.
+    m.cal1Click(EncodeDate(2013, 3, 4));
+    EXPECT_TRUE(m.sButton1Click());
+    EXPECT_EQ(m.data().Records().size(), 59u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Classes, DamagedSampleLeftOut, ::testing::ValuesIn(LeftOutCases()),
+                         CaseName);
+
+TEST_F(WindowTest, AGoodFileShowsNoDamageWarningAfterADamagedOne) {
+    MainWindowModel& m = Window();
+    ASSERT_TRUE(m.sButtonFgrClick(WriteFile("damaged.fgr", WithSample(30, "garbage"))));
+    EXPECT_FALSE(m.board().Text("sLabel_Damaged").empty());
+    ASSERT_TRUE(m.sButtonFgrClick(WriteFile("good.fgr", Join(GoodLines()))));
+    EXPECT_EQ(m.board().Text("sLabel_Damaged"), "");
+}
 
 }  // namespace
 }  // namespace talvero::test

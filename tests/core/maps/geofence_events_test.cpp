@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "../analysis/record_builder.h"
+#include "records/record_fields.h"
 
 namespace talvero {
 namespace {
@@ -26,7 +27,8 @@ TEST(GeofenceEvents, OnlyNaKeepsTheOrderOfTheRun) {
 
 TEST(GeofenceEvents, TextsOfAPeriod) {
     // On at record 10, off again at record 50: 40 records of 90 s.
-    const EventTexts t = DescribeEvent(test::Rec(10, 100), test::Rec(50, 100), "NA");
+    const EventTexts t =
+        DescribeEvent(RecordDateTime(test::Rec(10, 100)), RecordDateTime(test::Rec(50, 100)), "NA");
     EXPECT_EQ(t.start, "Impieza el 15/03/2012 08:13:30");
     EXPECT_EQ(t.end, "Acaba el 15/03/2012 09:13:30");
     EXPECT_EQ(t.duration, "Duracion: 01:00");

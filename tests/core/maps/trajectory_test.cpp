@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "../analysis/record_builder.h"
-#include "records/record_fields.h"
-#include "text/conversion.h"
+#include "records/record_table.h"
+#include "support/record_table_of.h"
 
 namespace talvero {
 namespace {
@@ -49,24 +49,15 @@ TEST(TrackCentre, EachAxisOverItsOwnNonZeroValues) {
 }
 
 TEST(Trajectory, RecordPositionsAndPath) {
-    const RecordList list = {Rec(1, 100),
-                             Rec(2, 100, "000100000100", "0.0", "0000.000,N,00000.000,E"),
-                             Rec(3, 100, "000100000100", "0.0", "1930.000,N,09910.000,W")};
-    const std::vector<LatLng> all = RecordPositions(list);
+    const RecordTable table =
+        testing::TableOf({Rec(1, 100), Rec(2, 100, "000100000100", "0.0", "0000.000,N,00000.000,E"),
+                          Rec(3, 100, "000100000100", "0.0", "1930.000,N,09910.000,W")});
+    const std::vector<LatLng> all = RecordPositions(table);
     ASSERT_EQ(all.size(), 3u);
     EXPECT_EQ(all[1], (LatLng{0, 0}));
     EXPECT_EQ(TrajectoryPath(all), (std::vector<LatLng>{all[0], all[2]}));
-    EXPECT_EQ(TrackCentreLatitude(list), (all[0].lat + all[2].lat) / 2);
-    EXPECT_EQ(TrackZoom(list), TrackZoom(all));
-
-    RecordList bad = list;
-    bad[2] = Rec(3, 100, "000100000100", "0.0", "19x0.000,N,09910.000,W");
-    try {
-        RecordPositions(bad);
-        FAIL();
-    } catch (const ConversionError& e) {
-        EXPECT_EQ(e.line(), 3);
-    }
+    EXPECT_EQ(TrackCentreLatitude(table), (all[0].lat + all[2].lat) / 2);
+    EXPECT_EQ(TrackZoom(table), TrackZoom(all));
 }
 
 TEST(Animation, SpeedText) {
@@ -78,7 +69,8 @@ TEST(Animation, SpeedText) {
 
 TEST(Animation, FrameOfARecord) {
     // Ignition on, engine off, 20 knots.
-    const AnimationFrame f = ReadAnimationFrame(Rec(41, 250, "010000000100", "20.0"));
+    const RecordTable table = testing::TableOf({Rec(41, 250, "010000000100", "20.0")});
+    const AnimationFrame f = ReadAnimationFrame(table, 0);
     EXPECT_EQ(f.timeText, "Tiempo: 15/03/12 09:00");
     EXPECT_EQ(f.litresText, "Litros en tanques: 250 litros");
     EXPECT_DOUBLE_EQ(f.speed, 37);

@@ -11,8 +11,9 @@ using test::ExpectTexts;
 using test::LangName;
 using test::Texts;
 
-FuelEvent Event(int record, const char* time, const char* litres) {
-    return FuelEvent{record, time, litres, "0", "19.43260,-99.125"};
+// An event on 15/03/2012 at `hour`:00.
+FuelEvent Event(int record, int hour, int litres) {
+    return FuelEvent{record, EncodeDateTime(2012, 3, 15, hour, 0, 0), litres, 0, 19.4326, -99.125};
 }
 
 // Start 400, one refill of 200, end 350: 250 litres for 1000 km.
@@ -83,7 +84,7 @@ TEST(ConsumptionPage, Captions) {
 
 TEST(ConsumptionPage, RefillFigures) {
     const ConsumptionFigures f = WithRefill();
-    const std::vector<FuelEvent> refills = {Event(120, "15/03/2012 11:00", "200")};
+    const std::vector<FuelEvent> refills = {Event(120, 11, 200)};
     const struct {
         Lang lang;
         Texts texts;
@@ -136,7 +137,7 @@ TEST(ConsumptionPage, RefillFigures) {
 
 TEST(ConsumptionPage, RefillChartTitles) {
     const ConsumptionFigures f = WithRefill();
-    const std::vector<FuelEvent> refills = {Event(120, "15/03/2012 11:00", "200")};
+    const std::vector<FuelEvent> refills = {Event(120, 11, 200)};
     const struct {
         Lang lang;
         const char* left;
@@ -172,7 +173,7 @@ TEST(ConsumptionPage, YieldNotAvailable) {
     zero.consumed = 0;
     zero.yield.reset();
     zero.co2 = 0;
-    const std::vector<FuelEvent> refills = {Event(120, "15/03/2012 11:00", "200")};
+    const std::vector<FuelEvent> refills = {Event(120, 11, 200)};
     // Without refills: the same level at both ends.
     ConsumptionFigures flat;
     flat.departure = flat.arrival = 300;
@@ -272,9 +273,8 @@ TEST(ConsumptionPage, MachineryYield) {
 }
 
 TEST(ConsumptionPage, DropMessage) {
-    const std::vector<FuelEvent> one = {Event(300, "15/03/2012 15:00", "75")};
-    const std::vector<FuelEvent> two = {Event(300, "15/03/2012 15:00", "75"),
-                                        Event(500, "15/03/2012 20:00", "90")};
+    const std::vector<FuelEvent> one = {Event(300, 15, 75)};
+    const std::vector<FuelEvent> two = {Event(300, 15, 75), Event(500, 20, 90)};
     const struct {
         Lang lang;
         const char* one;
@@ -326,10 +326,8 @@ void ExpectBars(const ChartSet& charts, const std::vector<Bar>& bars, Lang lang)
 
 TEST(ConsumptionPage, RefillBarsThenDropBars) {
     const ConsumptionFigures f = WithRefill();
-    const std::vector<FuelEvent> refills = {Event(120, "15/03/2012 11:00", "120"),
-                                            Event(400, "15/03/2012 18:00", "80")};
-    const std::vector<FuelEvent> drops = {Event(300, "15/03/2012 15:00", "75"),
-                                          Event(500, "15/03/2012 20:00", "90")};
+    const std::vector<FuelEvent> refills = {Event(120, 11, 120), Event(400, 18, 80)};
+    const std::vector<FuelEvent> drops = {Event(300, 15, 75), Event(500, 20, 90)};
     constexpr uint32_t green = 0x008000, red = 0x0000FF;
     const struct {
         Lang lang;
@@ -362,8 +360,8 @@ TEST(ConsumptionPage, RefillBarsThenDropBars) {
 
 TEST(ConsumptionPage, SeveralActiveLanguagesDoNotRepeatTheBars) {
     const ConsumptionFigures f = WithRefill();
-    const std::vector<FuelEvent> refills = {Event(120, "15/03/2012 11:00", "200")};
-    const std::vector<FuelEvent> drops = {Event(300, "15/03/2012 15:00", "75")};
+    const std::vector<FuelEvent> refills = {Event(120, 11, 200)};
+    const std::vector<FuelEvent> drops = {Event(300, 15, 75)};
     Board b;
     ChartSet charts;
     for (Lang l : {Lang::es, Lang::en}) ShowRefillConsumption(b, charts, l, {f, refills, 400});
@@ -375,7 +373,7 @@ TEST(ConsumptionPage, SeveralActiveLanguagesDoNotRepeatTheBars) {
 TEST(ConsumptionPage, DropBarsWithoutRefills) {
     Board b;
     ChartSet charts;
-    ShowDropMessage(b, charts, Lang::es, {{Event(300, "15/03/2012 15:00", "61")}});
+    ShowDropMessage(b, charts, Lang::es, {{Event(300, 15, 61)}});
     ExpectBars(charts, {{61, 0x0000FF, "Evento 1"}}, Lang::es);
 }
 

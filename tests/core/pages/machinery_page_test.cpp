@@ -18,7 +18,7 @@ UsageCounts Machine() {
     c.engineOnStill = 150;
     c.engineOnMoving = 450;
     c.moving = 0;
-    c.averageSpeed = "0";
+    c.averageSpeed = 0;
     c.ignitionOnToOff = 2;
     c.ignitionOffToOn = 3;
     c.engineOnToOff = 4;
@@ -35,7 +35,7 @@ TEST(MachineryPage, SpanishWordsBesideCopiesInTheActiveLanguage) {
     f.refilled = 100;
     f.consumed = 120;
     f.co2 = 319;
-    const std::vector<FuelEvent> refills = {{200, "15/03/2012 13:00", "100", "0", "0,0"}};
+    const std::vector<FuelEvent> refills = {{200, EncodeDateTime(2012, 3, 15, 13, 0, 0), 100}};
 
     for (Lang lang : kAllLangs) {
         Board b;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "../test_support.h"
+#include "support/record_table_of.h"
 #include "page_expect.h"
 
 namespace talvero {
@@ -11,21 +12,21 @@ namespace {
 using test::Raw;
 
 // Records 1..60; tank 1 rises from 10 to 110 at record 30, tanks 2 and 3 stay at 20 and 30.
-RecordList Records() {
-    RecordList list;
+RecordTable Records() {
+    std::vector<std::string> list;
     for (int n = 1; n <= 60; ++n)
         list.push_back(
             Raw(n, "15/03/2012", "08:00:00", n < 30 ? "10.0,20.0,30.0" : "110.0,20.0,30.0"));
-    return list;
+    return testing::TableOf(list);
 }
 
-FuelEvent Refill(int record, const char* time, const char* litres) {
-    return FuelEvent{record, time, litres, "0", "0,0"};
+// A refill on 15/03/2012 at hh:mm, without a fix.
+FuelEvent Refill(int record, int hh, int mm, int litres) {
+    return FuelEvent{record, EncodeDateTime(2012, 3, 15, hh, mm, 0), litres, 0, 0, 0};
 }
 
 TEST(RefillPage, TextsInEachLanguage) {
-    const std::vector<FuelEvent> refills = {Refill(30, "15/03/2012 08:43", "100"),
-                                            Refill(50, "15/03/2012 09:13", "90")};
+    const std::vector<FuelEvent> refills = {Refill(30, 8, 43, 100), Refill(50, 9, 13, 90)};
     const struct {
         Lang lang;
         test::Texts texts;
@@ -58,8 +59,7 @@ TEST(RefillPage, ListHoldsTheRefillTimes) {
     Board b;
     b.SetItems("sListBoxP1", {"old"});
     b.SetItemIndex("sListBoxP1", 0);
-    FillRefillList(b,
-                   {Refill(30, "15/03/2012 08:43", "100"), Refill(50, "15/03/2012 09:13", "90")});
+    FillRefillList(b, {Refill(30, 8, 43, 100), Refill(50, 9, 13, 90)});
     EXPECT_EQ(b.Get("sListBoxP1").items,
               (std::vector<std::string>{"15/03/2012 08:43", "15/03/2012 09:13"}));
     EXPECT_EQ(b.Get("sListBoxP1").itemIndex, -1);
@@ -83,14 +83,14 @@ void ExpectTankSeries(const Chart& chart, const std::vector<TankPoint>& window) 
 }
 
 TEST(RefillPage, ChartOfTheRunShowsTheFirstRefillWithOnlyTheTotal) {
-    const RecordList list = Records();
+    const RecordTable list = Records();
     ChartSet charts;
     Chart& design = charts.Edit("Chart4");
     design.visible = false;
     design.Get("Series11").active = false;
     design.Get("Series8").Add(0, 999);  // a previous run
     ShowRefillChartAfterRun(charts, list,
-                            {Refill(30, "15/03/2012 08:43", "100"), Refill(50, "x", "90")});
+                            {Refill(30, 8, 43, 100), Refill(50, 9, 13, 90)});
 
     const Chart& chart = charts.Get("Chart4");
     EXPECT_TRUE(chart.visible);
@@ -117,13 +117,13 @@ TEST(RefillPage, ChartWithoutRefillsIsLeftAlone) {
 }
 
 TEST(RefillPage, ChartOnSelection) {
-    const RecordList list = Records();
+    const RecordTable list = Records();
     ChartSet charts;
     Chart& chart4 = charts.Edit("Chart4");
     for (const char* n : {"Series8", "Series9", "Series3"}) chart4.Get(n).active = true;
     chart4.Get("Series11").active = false;  // switched off by the user in the legend
 
-    ShowRefillChartOnSelection(charts, list, Refill(30, "15/03/2012 08:43", "100"));
+    ShowRefillChartOnSelection(charts, list, Refill(30, 8, 43, 100));
     const Chart& chart = charts.Get("Chart4");
     ExpectTankSeries(chart, RefillWindowOnSelection(list, 30));
     EXPECT_EQ(chart.Find("Series8")->points.front().x, 0);
@@ -136,7 +136,7 @@ TEST(RefillPage, ChartOnSelection) {
     EXPECT_TRUE(chart.visible);
 
     Board b;
-    ShowSelectedRefillAmount(b, Refill(30, "15/03/2012 08:43", "100"));
+    ShowSelectedRefillAmount(b, Refill(30, 8, 43, 100));
     EXPECT_EQ(b.Text("sLabelP3"), "100 lts.");
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "../test_support.h"
+#include "support/record_table_of.h"
 #include "page_expect.h"
 
 namespace talvero {
@@ -16,15 +17,24 @@ using test::Texts;
 
 constexpr const char* kNoFix = "0000.000,N,00000.000,W";
 
-RecordList File(RecordList header, std::initializer_list<const char*> positions = {nullptr}) {
+// A file's header and its records, as the load leaves them.
+struct FileParts {
+    RecordList header;
+    RecordTable records;
+    VehicleInfoInputs In() const { return {header, records}; }
+};
+
+// One record per position (null: the default one).
+FileParts File(RecordList header, const std::vector<const char*>& positions = {nullptr}) {
+    RecordList lines;
     int n = 0;
     for (const char* pos : positions) {
-        header.push_back(
+        lines.push_back(
             pos ? Raw(n, "15/03/2012", "08:00:00", "123.4,0.0,56.7", "000100000100", "10.5", pos)
                 : Raw(n, "15/03/2012", "08:00:00"));
         ++n;
     }
-    return header;
+    return {std::move(header), testing::TableOf(lines)};
 }
 
 TEST(StartPage, AnalysisHeadingShowsTheSpanOfTheFile) {
@@ -83,7 +93,7 @@ TEST(StartPage, AnalysisHeadingShowsTheSpanOfTheFile) {
 }
 
 TEST(StartPage, VehicleInfoWithEveryHeaderValue) {
-    const RecordList listall = File(Header());
+    const FileParts file = File(Header());
     const struct {
         Lang lang;
         Texts texts;
@@ -143,7 +153,7 @@ TEST(StartPage, VehicleInfoWithEveryHeaderValue) {
     for (const auto& c : cases) {
         Board b = test::MarkedBoard({"sLabel_T3", "sLabel_InfoD", "sLabel_GpsInfo"});
         std::string eco = "old";
-        ShowVehicleInfo(b, c.lang, {listall}, eco);
+        ShowVehicleInfo(b, c.lang, file.In(), eco);
         ExpectTexts(b, c.texts, c.lang);
         EXPECT_EQ(eco, " 117") << LangName(c.lang);
     }
@@ -152,7 +162,7 @@ TEST(StartPage, VehicleInfoWithEveryHeaderValue) {
 TEST(StartPage, VehicleInfoWithMissingValues) {
     RecordList header = Header();
     for (size_t i : {10, 11, 12, 13, 14}) header[i] = "Campo sin valor:";
-    const RecordList listall = File(header);
+    const FileParts file = File(header);
     const struct {
         Lang lang;
         Texts texts;
@@ -191,7 +201,7 @@ TEST(StartPage, VehicleInfoWithMissingValues) {
     for (const auto& c : cases) {
         Board b;
         std::string eco = "E-42";
-        ShowVehicleInfo(b, c.lang, {listall}, eco);
+        ShowVehicleInfo(b, c.lang, file.In(), eco);
         ExpectTexts(b, c.texts, c.lang);
         EXPECT_EQ(eco, "E-42") << "an empty economic number keeps the previous one";
     }
@@ -203,7 +213,7 @@ TEST(StartPage, EachMissingValueAloneRaisesTheWarning) {
         header[i] = "Vacio:";
         Board b;
         std::string eco;
-        ShowVehicleInfo(b, Lang::en, {File(header)}, eco);
+        ShowVehicleInfo(b, Lang::en, File(header).In(), eco);
         EXPECT_NE(b.Text("sLabel_InfoD"), "") << "header " << i;
     }
     // The serial number is not among the warned values.
@@ -211,7 +221,7 @@ TEST(StartPage, EachMissingValueAloneRaisesTheWarning) {
     header[3] = "Serie:";
     Board b;
     std::string eco;
-    ShowVehicleInfo(b, Lang::es, {File(header)}, eco);
+    ShowVehicleInfo(b, Lang::es, File(header).In(), eco);
     EXPECT_EQ(b.Text("sLabel_InfoD"), "");
     EXPECT_EQ(b.Text("sLabel_Serie"), "Nº de serie Talvero: ");
 }
@@ -253,7 +263,7 @@ TEST(StartPage, InstallationCases) {
         header[17] = c.who;
         Board b = test::MarkedBoard({"sLabel_InsWho"});
         std::string eco;
-        ShowVehicleInfo(b, c.lang, {File(header)}, eco);
+        ShowVehicleInfo(b, c.lang, File(header).In(), eco);
         EXPECT_EQ(b.Text("sLabel_InsDate"), c.insDate) << c.date << " / " << c.who;
         EXPECT_EQ(b.Text("sLabel_InsWho"), c.insWho) << c.date << " / " << c.who;
     }
@@ -279,31 +289,30 @@ TEST(StartPage, GpsPresence) {
          "du programme d'analyse ne seront pas utilisées.\r\nMerci de réviser le document "
          "Avantages du GPS en opprimant le bouton GPS "},
     };
-    const RecordList noGps = File(Header(), {kNoFix, kNoFix, kNoFix});
+    const FileParts noGps = File(Header(), {kNoFix, kNoFix, kNoFix});
     // One position among many lines: far below half a percent, still a unit with a GPS.
-    RecordList onePosition = File(Header(), {kNoFix});
-    for (int i = 0; i < 300; ++i)
-        onePosition.push_back(Raw(i + 1, "15/03/2012", "08:00:00", "1.0,2.0,3.0", "000100000100",
-                                  "0.0", i == 250 ? "1925.956,N,09907.500,W" : kNoFix));
+    std::vector<const char*> positions(301, kNoFix);
+    positions[251] = "1925.956,N,09907.500,W";
+    const FileParts onePosition = File(Header(), positions);
     for (const auto& c : cases) {
         Board b;
         std::string eco;
-        ShowVehicleInfo(b, c.lang, {noGps}, eco);
+        ShowVehicleInfo(b, c.lang, noGps.In(), eco);
         EXPECT_EQ(b.Text("sLabel_Gps"), c.without);
         EXPECT_EQ(b.Text("sLabel_GpsInfo"), c.notice);
 
         // A later file with GPS empties the notice.
-        ShowVehicleInfo(b, c.lang, {onePosition}, eco);
+        ShowVehicleInfo(b, c.lang, onePosition.In(), eco);
         EXPECT_EQ(b.Text("sLabel_Gps"), c.with);
         EXPECT_EQ(b.Text("sLabel_GpsInfo"), "");
     }
 }
 
 TEST(StartPage, TankWithoutCapacityLeavesItsLabelEmpty) {
-    const RecordList listall = File(Header("0", "250", "120"));
+    const FileParts file = File(Header("0", "250", "120"));
     Board b = test::MarkedBoard({"sLabel_T1"});
     std::string eco;
-    ShowVehicleInfo(b, Lang::es, {listall}, eco);
+    ShowVehicleInfo(b, Lang::es, file.In(), eco);
     ExpectTexts(b,
                 {{"sLabel_T1", ""},
                  {"sLabel_T2", "Tanque 2 (lado operador):  250 litros"},
@@ -315,12 +324,12 @@ TEST(StartPage, TankWithoutCapacityLeavesItsLabelEmpty) {
 
 TEST(StartPage, CapacityThatIsNotANumberStopsTheStep) {
     for (const char* bad : {"abc", "", "12.5"}) {
-        const RecordList listall = File(Header("400", bad, "100"));
+        const FileParts file = File(Header("400", bad, "100"));
         Board b = test::MarkedBoard({"sLabel_T1", "sLabel_T2", "sLabel_T3", "sLabel_TT",
                                      "sLabel_TA", "sLabel_InfoD", "sLabel_Gps"});
         std::string eco;
         try {
-            ShowVehicleInfo(b, Lang::en, {listall}, eco);
+            ShowVehicleInfo(b, Lang::en, file.In(), eco);
             ADD_FAILURE() << "no error for capacity '" << bad << "'";
         } catch (const ConversionError& e) {
             EXPECT_EQ(e.line(), 21) << "the file line of tank 2's capacity";

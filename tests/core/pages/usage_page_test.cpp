@@ -20,7 +20,7 @@ UsageCounts DayAndTwoHours() {
     c.engineOff = 440;
     c.engineRunning = 600;
     c.stopped = 500;
-    c.averageSpeed = "50";
+    c.averageSpeed = 50;
     c.ignitionOnToOff = 3;
     c.ignitionOffToOn = 4;
     c.engineOnToOff = 5;
@@ -137,7 +137,7 @@ TEST(UsagePage, TextsInEachLanguage) {
 TEST(UsagePage, ShortPeriodHasNoDaysText) {
     UsageCounts c;
     c.records = 40;
-    c.averageSpeed = "0";
+    c.averageSpeed = 0;
     Board b;
     ChartSet charts;
     ShowUsage(b, charts, Lang::es, {kFirst, kFirst + 1.0 / 24, c});
@@ -155,7 +155,7 @@ TEST(UsagePage, EngineOnWhileStillCanBeNegative) {
     c.records = 40;
     c.moving = 30;
     c.engineOn = 10;  // more moving records than engine-on records
-    c.averageSpeed = "20";
+    c.averageSpeed = 20;
     Board b;
     ChartSet charts;
     ShowUsage(b, charts, Lang::fr, {kFirst, kFirst, c});

@@ -8,6 +8,7 @@
 
 #include "../settings/ini_test_folder.h"
 #include "../test_support.h"
+#include "records/record_fields.h"
 #include "records/selection.h"
 #include "records/text_lines.h"
 
@@ -61,9 +62,9 @@ TEST(FgrLoad, SizeLimitCountsLinesAfterRepair) {
     ASSERT_TRUE(std::holds_alternative<LoadError>(r30));
     EXPECT_EQ(std::get<LoadError>(r30).message, "¡Analisis Cancelado: insuficiente datos (30 lineas)!");
     const auto& f = Ok(LoadFgr(Join(File(Minutes(4))), "/d/x.fgr"));
-    ASSERT_EQ(f.list.size(), 4u);
-    EXPECT_EQ(f.list[0].substr(0, 22), "1,15/03/2012,08:00:00,");
-    EXPECT_EQ(f.list[3].substr(0, 22), "4,15/03/2012,08:04:30,");
+    ASSERT_EQ(f.table.size(), 4u);
+    EXPECT_EQ(DateTimeToText(f.table.time[0]), "15/03/2012 08:00:00");
+    EXPECT_EQ(DateTimeToText(f.table.time[3]), "15/03/2012 08:04:30");
     EXPECT_EQ(f.fileName, "x.fgr");
     EXPECT_TRUE(std::holds_alternative<LoadError>(LoadFgr("", "/d/empty.fgr")));
 }
@@ -74,9 +75,14 @@ TEST(FgrLoad, DoubleSpacedLoadsLikeSingleSpaced) {
     for (const auto& l : single) doubled += l + "\r\r\n";
     const auto& a = Ok(LoadFgr(Join(single), "/d/a.fgr"));
     const auto& b = Ok(LoadFgr(doubled, "/d/a.fgr"));
-    EXPECT_EQ(a.listall, b.listall);
-    EXPECT_EQ(a.list, b.list);
-    EXPECT_EQ(b.listall[26], "");
+    EXPECT_EQ(a.header, b.header);
+    EXPECT_EQ(a.table.time, b.table.time);
+    EXPECT_EQ(a.table.level, b.table.level);
+    EXPECT_EQ(b.header[26], "");
+    // The records name the file's own lines, which the blank lines doubled.
+    EXPECT_EQ(a.table.fileLine[0], 28u);
+    EXPECT_EQ(b.table.fileLine[0], 55u);
+    EXPECT_EQ(b.headerFileLine[3], 7u);
 }
 
 TEST(FgrLoad, BlankDataLinesGoButLine1DecidesTheHeaderRepair) {
@@ -85,9 +91,10 @@ TEST(FgrLoad, BlankDataLinesGoButLine1DecidesTheHeaderRepair) {
     lines[5] = "";  // a blank header line stays: line 1 is not empty
     lines.push_back("");
     const auto& f = Ok(LoadFgr(Join(lines), "/d/a.fgr"));
-    EXPECT_EQ(f.listall[5], "");
-    EXPECT_EQ(f.listall.size(), 32u);
-    EXPECT_EQ(f.list.size(), 5u);
+    EXPECT_EQ(f.header[5], "");
+    EXPECT_EQ(f.header.size(), kFirstDataLine);
+    EXPECT_EQ(f.table.size(), 5u);
+    EXPECT_TRUE(f.damaged.empty());
 }
 
 TEST(FgrLoad, RecordsSitOnTheNinetySecondGridWhateverTheUnitWrote) {
@@ -95,8 +102,11 @@ TEST(FgrLoad, RecordsSitOnTheNinetySecondGridWhateverTheUnitWrote) {
     data[10] = Raw(3, "15/03/2012", "23:59:59");   // drift and a counter jump
     data[20] = Raw(7, "16/07/2013", "01:02:03");
     const auto& f = Ok(LoadFgr(Join(File(data)), "/d/a.fgr"));
-    EXPECT_EQ(f.list[40].substr(0, 23), "41,15/03/2012,09:00:00,");
-    EXPECT_EQ(f.list[10].substr(0, 23), "11,15/03/2012,08:15:00,");
+    EXPECT_EQ(DateTimeToText(f.table.time[40]), "15/03/2012 09:00:00");
+    EXPECT_EQ(DateTimeToText(f.table.time[10]), "15/03/2012 08:15:00");
+    // The unit's own times and counters stay beside the grid.
+    EXPECT_EQ(DateTimeToText(f.table.ownTime[20]), "16/07/2013 01:02:03");
+    EXPECT_EQ(f.table.counter[10], 3);
     EXPECT_DOUBLE_EQ(f.datef, EncodeDateTime(2012, 3, 15, 9, 6, 0));
     EXPECT_EQ(f.resetLabel, "No hubo reseto de la fecha");
     EXPECT_FALSE(f.pdate);
@@ -129,26 +139,62 @@ TEST(FgrLoad, ResetReportNamesTheSampleBeforeTheFirstResetDate) {
     EXPECT_DOUBLE_EQ(f.datei, EncodeDateTime(2012, 3, 15, 8, 0, 0));
 }
 
-TEST(FgrLoad, BadDatesNameFileLineAndText) {
-    auto data = Minutes(6);
+// A damaged line no longer sinks the file: it is left out, listed with its file line, the field
+// and the field's whole text, and the records after it close the gap on the grid.
+TEST(FgrLoad, DamagedLinesAreLeftOutAndListed) {
+    auto data = Minutes(8);
     data[4] = "504,15/03/2012,8h04,123.4";
-    auto r = LoadFgr(Join(File(data)), "/d/camion.fgr");
-    ASSERT_TRUE(std::holds_alternative<LoadError>(r));
-    const auto& e = std::get<LoadError>(r);
-    EXPECT_EQ(e.kind, LoadError::Kind::Conversion);
-    EXPECT_EQ(e.line, 32);
-    EXPECT_NE(e.message.find("camion.fgr, line 32"), std::string::npos) << e.message;
-    EXPECT_NE(e.message.find("'15/03/2012,8h04,123'"), std::string::npos) << e.message;
+    data[6] = Raw(506, "15/03/2012", "08:09:00", "12x.0,0.0,0.0");
+    const auto& f = Ok(LoadFgr(Join(File(data)), "/d/camion.fgr"));
+    ASSERT_EQ(f.table.size(), 6u);
+    ASSERT_EQ(f.damaged.size(), 2u);
+    EXPECT_EQ(f.damaged[0].line, 32);
+    EXPECT_EQ(f.damaged[0].field, "date and time");
+    EXPECT_EQ(f.damaged[0].text, "15/03/2012,8h04,123");
+    EXPECT_EQ(f.damaged[1].line, 34);
+    EXPECT_EQ(f.damaged[1].field, "tank 1");
+    EXPECT_EQ(f.damaged[1].text, "12x.0");
+    EXPECT_EQ(f.table.fileLine[4], 33u);
+    EXPECT_EQ(f.table.counter[4], 505);
+    // Record 5 (the line after the first damaged one) takes the next slot of the grid.
+    EXPECT_EQ(DateTimeToText(f.table.time[4]), "15/03/2012 08:06:00");
+    EXPECT_EQ(DateTimeToText(f.datef), "15/03/2012 08:07:30");
 
     // In a double-spaced file the line number is still the file's own.
     std::string doubled;
     for (const auto& l : File(data)) doubled += l + "\r\r\n";
-    EXPECT_EQ(std::get<LoadError>(LoadFgr(doubled, "/d/c.fgr")).line, 63);
+    EXPECT_EQ(Ok(LoadFgr(doubled, "/d/c.fgr")).damaged[0].line, 63);
 
-    // An empty first data line fails the start time.
-    auto empty27 = File(Minutes(5));
-    empty27[27] = "";
-    EXPECT_EQ(std::get<LoadError>(LoadFgr(Join(empty27), "/d/c.fgr")).line, 28);
+    // An empty or damaged first data line: the next line starts the file.
+    auto first = File(Minutes(6));
+    first[27] = "";
+    const auto& g = Ok(LoadFgr(Join(first), "/d/c.fgr"));
+    ASSERT_EQ(g.damaged.size(), 1u);
+    EXPECT_EQ(g.damaged[0].line, 28);
+    EXPECT_EQ(DateTimeToText(g.datei), "15/03/2012 08:01:30");
+}
+
+TEST(FgrLoad, AFileOfMostlyDamagedLinesIsRefusedNamingTheFirst) {
+    auto data = Minutes(9);
+    for (int i : {1, 3, 5, 6, 8}) data[static_cast<size_t>(i)] = Raw(500 + i, "15/03/2012", "08:00:00", "1,2");
+    auto r = LoadFgr(Join(File(data)), "/d/camion.fgr");
+    ASSERT_TRUE(std::holds_alternative<LoadError>(r));
+    const auto& e = std::get<LoadError>(r);
+    EXPECT_EQ(e.kind, LoadError::Kind::Conversion);
+    EXPECT_EQ(e.line, 29);
+    EXPECT_NE(e.message.find("camion.fgr, line 29"), std::string::npos) << e.message;
+    // Half of them damaged still loads.
+    data[8] = Minutes(9)[8];
+    auto half = LoadFgr(Join(File(data)), "/d/camion.fgr");
+    ASSERT_TRUE(std::holds_alternative<LoadedFile>(half));
+    EXPECT_EQ(std::get<LoadedFile>(half).damaged.size(), 4u);
+
+    // Too few good records left to analyse.
+    auto few = Minutes(6);
+    for (int i : {0, 1, 2}) few[static_cast<size_t>(i)] = "x";
+    auto tooFew = LoadFgr(Join(File(few)), "/d/camion.fgr");
+    ASSERT_TRUE(std::holds_alternative<LoadError>(tooFew));
+    EXPECT_EQ(std::get<LoadError>(tooFew).kind, LoadError::Kind::TooFewLines);
 }
 
 TEST(FgrLoad, FileNameOnlyTakesThePartAfterTheLastSeparator) {
@@ -165,47 +211,37 @@ TEST(FgrLoad, FileIsReadFromItsUtf8Path) {
         const fs::path file = folder.path() / name;
         std::ofstream(file, std::ios::binary) << Join(File(Minutes(4)));
         const LoadedFile f = Ok(LoadFgrFile(text(file.u8string())));
-        EXPECT_EQ(f.list.size(), 4u) << text(name);
+        EXPECT_EQ(f.table.size(), 4u) << text(name);
         EXPECT_EQ(f.fileName, text(name));
     }
 }
 
-TEST(FgrLoad, TheFileIsHeldOnceAndItsLinesComeBackAsRead) {
-    // Sequence numbers shorter and longer than the records' own, drift, a blank data line,
-    // a line without payload and a damaged one.
-    std::vector<std::string> data = Minutes(14);
-    data[3] = Raw(123456, "15/03/2012", "08:04:31");
+TEST(FgrLoad, EveryFieldIsConvertedOnceByTheAccessorsRules) {
+    // Sequence numbers shorter and longer than the records' own, drift and a blank data line.
+    std::vector<std::string> data = Minutes(6);
+    data[3] = Raw(123456, "15/03/2012", "08:04:31", "12.9,3.5,0.4", "110100000011", "27.0",
+                  "1932.400,S,09907.500,E");
     data[5] = Raw(1, "15/03/2012", "08:07:30");
-    data[8] = "9,15/03/2012";
-    data[9] = "10,15/03/2012,08:13:30,1x0.0,,";
-    data.insert(data.begin() + 6, "");
-    const std::vector<std::string> lines = File(data);
-    const auto& f = Ok(LoadFgr(Join(lines), "/d/a.fgr"));
-    std::vector<std::string> expected = lines;
-    expected.erase(expected.begin() + kFirstDataLine + 6);  // the blank data line goes
-    RawLines raw(f.listall, &f.list);
-    ASSERT_EQ(raw.size(), expected.size());
-    for (size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(raw(i), expected[i]) << "line " << i + 1;
-    // The time and payload read without putting the line together: the same as from the line.
-    for (size_t i = kFirstDataLine; i < expected.size(); ++i) {
-        EXPECT_EQ(raw.Payload(i), RecordPayload(expected[i])) << "line " << i + 1;
-        std::string fromLine, fromFields;
-        try {
-            fromLine = DateTimeToText(RecordDateTime(expected[i]));
-        } catch (const ConversionError& e) {
-            fromLine = e.what();
-        }
-        try {
-            fromFields = DateTimeToText(raw.Time(i));
-        } catch (const ConversionError& e) {
-            fromFields = e.what();
-        }
-        EXPECT_EQ(fromFields, fromLine) << "line " << i + 1;
-    }
-    // listall keeps only what the records replaced.
-    EXPECT_EQ(f.listall[kFirstDataLine + 3], "123456,15/03/2012,08:04:31");
-    EXPECT_EQ(f.list[3].substr(0, 22), "4,15/03/2012,08:04:30,");
-    EXPECT_EQ(f.list[5].substr(0, 22), "6,15/03/2012,08:07:30,");
+    data.insert(data.begin() + 4, "");
+    const auto& f = Ok(LoadFgr(Join(File(data)), "/d/a.fgr"));
+    ASSERT_EQ(f.table.size(), 6u);
+    const RecordRows rows(f.table);
+    EXPECT_EQ(rows.Tank1(3), RecordTank1(data[3]));
+    EXPECT_EQ(rows.Tank2(3), 3);
+    EXPECT_EQ(rows.Level(3), 12 + 3 + 0);
+    EXPECT_EQ(rows.Status(3, StatusFlag::PowerCut), 1);
+    EXPECT_EQ(rows.Status(3, StatusFlag::Ignition), 1);
+    EXPECT_EQ(rows.Status(3, StatusFlag::Engine), 1);
+    EXPECT_EQ(rows.Status(3, StatusFlag::VoltSensor), 0);
+    EXPECT_EQ(rows.Status(3, StatusFlag::Tank2Cut), 1);
+    EXPECT_EQ(rows.Status(3, StatusFlag::Tank3Cut), 1);
+    EXPECT_DOUBLE_EQ(rows.Speed(3), RecordSpeed(data[3]));
+    EXPECT_EQ(rows.LatLngText(3), RecordLatLng(data[3]));
+    EXPECT_EQ(rows.LatLngText(3), "-19.54,99.125");
+    EXPECT_EQ(f.table.counter[3], 123456);
+    EXPECT_EQ(DateTimeToText(f.table.ownTime[3]), "15/03/2012 08:04:31");
+    EXPECT_EQ(DateTimeToText(f.table.time[3]), "15/03/2012 08:04:30");
+    EXPECT_EQ(f.table.fileLine[4], 33u);  // after the blank line
 }
 
 TEST(Selection, DayAndPeriodKeepTheUnitsOwnTimes) {
@@ -214,19 +250,21 @@ TEST(Selection, DayAndPeriodKeepTheUnitsOwnTimes) {
         Raw(3, "11/03/2012", "00:00:00"), Raw(9, "11/03/2012", "23:59:59"),
         Raw(10, "01/01/2000", "00:00:00"), Raw(11, "12/03/2012", "06:00:00")};
     const auto& f = Ok(LoadFgr(Join(File(data)), "/d/a.fgr"));
-    auto day = BuildDayList(f.listall, &f.list, EncodeDateTime(2012, 3, 11, 15, 0, 0));
+    const RecordTable day = SelectDay(f.table, EncodeDateTime(2012, 3, 11, 15, 0, 0));
     ASSERT_EQ(day.size(), 3u);
-    EXPECT_EQ(day[0], "1,11/03/2012,00:00:00" + std::string(RecordPayload(data[1])));
-    EXPECT_EQ(day[2].substr(0, 22), "3,11/03/2012,23:59:59,");
+    EXPECT_EQ(DateTimeToText(day.time[0]), "11/03/2012");
+    EXPECT_EQ(day.counter[0], 2);
+    EXPECT_EQ(DateTimeToText(day.time[2]), "11/03/2012 23:59:59");
 
-    auto a = BuildPeriodList(f.listall, &f.list, EncodeDate(2012, 3, 12), EncodeDate(2012, 3, 10));
-    auto b = BuildPeriodList(f.listall, &f.list, EncodeDate(2012, 3, 10), EncodeDate(2012, 3, 12));
-    EXPECT_EQ(a, b);
+    const RecordTable a = SelectPeriod(f.table, EncodeDate(2012, 3, 12), EncodeDate(2012, 3, 10));
+    const RecordTable b = SelectPeriod(f.table, EncodeDate(2012, 3, 10), EncodeDate(2012, 3, 12));
+    EXPECT_EQ(a.time, b.time);
     EXPECT_EQ(a.size(), 5u);
-    EXPECT_EQ(BuildDayList(f.listall, &f.list, EncodeDate(2000, 1, 1)).size(), 1u);
-    EXPECT_THROW(BuildDayList(f.listall, &f.list, EncodeDate(2012, 3, 13)), EmptySelectionError);
+    EXPECT_EQ(SelectDay(f.table, EncodeDate(2000, 1, 1)).size(), 1u);
+    EXPECT_THROW(SelectDay(f.table, EncodeDate(2012, 3, 13)), EmptySelectionError);
     try {
-        BuildPeriodList(f.listall, &f.list, EncodeDate(2012, 4, 2), EncodeDate(2012, 4, 1));
+        SelectPeriod(f.table, EncodeDate(2012, 4, 2), EncodeDate(2012, 4, 1));
+        ADD_FAILURE() << "no samples there";
     } catch (const EmptySelectionError& e) {
         EXPECT_STREQ(e.what(), "no samples from 01/04/2012 to 02/04/2012");
     }

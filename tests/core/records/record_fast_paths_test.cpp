@@ -1,5 +1,6 @@
-// The fast paths of the record accessors against the general definitions they stand for:
-// the same value or the same error on good lines and on lines damaged at random.
+// The fast paths of the record accessors and of the load against the general definitions
+// they stand for: the same value or the same error on good lines and on lines damaged at
+// random.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,6 +16,8 @@
 
 #include "analysis/diagnostics.h"
 #include "records/record_fields.h"
+#include "records/record_table.h"
+#include "support/record_table_of.h"
 #include "../test_support.h"
 #include "text/number_text.h"
 
@@ -158,40 +161,79 @@ TEST(RoundHalfEvenFastFloor, AgreesWithTheLibraryFloor) {
             EXPECT_EQ(Num(RoundHalfEven(v, d)), Num(ReferenceRound(v, d))) << v << " " << d;
 }
 
-TEST(ScanDiagnostics, GivesWhatTheSeparatePassesGive) {
-    std::vector<std::string> listall = test::Header("400", "300", "200");
-    RecordList list;
+// The load's one pass over a line (tanks at once, flags from one window) against the
+// accessors one by one, in the order the load reads them: the same row or the same error.
+// A counter that does not convert is no error: the row keeps kNoCounter.
+TEST(AppendRecord, GivesWhatTheAccessorsGive) {
+    auto rowText = [](const RecordTable& t) {
+        RecordRows r(t);
+        std::string s = std::to_string(r.FileLine(0)) + " " + std::to_string(t.counter[0]) + " " +
+                        Num(r.Time(0)) + " " + Num(r.OwnTime(0)) + " " +
+                        std::to_string(r.Tank1(0)) + " " + std::to_string(r.Tank2(0)) + " " +
+                        std::to_string(r.Tank3(0)) + " " + std::to_string(r.Level(0));
+        for (size_t k = 0; k < kStatusFlagCount; ++k)
+            s += " " + std::to_string(r.Status(0, static_cast<StatusFlag>(k)));
+        return s + " " + Num(r.Speed(0)) + " " + Num(r.Latitude(0)) + " " + Num(r.Longitude(0));
+    };
+    for (const std::string& line : Lines()) {
+        SCOPED_TRACE(line);
+        RecordTable table;
+        std::string loaded = Outcome([&] {
+            AppendRecord(table, line, line, 7);
+            return rowText(table);
+        });
+        EXPECT_EQ(table.size(), loaded.starts_with("value") ? 1u : 0u);
+        EXPECT_EQ(loaded, Outcome([&] {
+                      int counter = kNoCounter;
+                      try {
+                          counter = RecordSeq(line);
+                      } catch (const ConversionError&) {
+                      }
+                      DateTime own = RecordDateTime(line);
+                      int t1 = RecordTank1(line), t2 = RecordTank2(line), t3 = RecordTank3(line);
+                      int total = RecordTankTotal(line);
+                      std::string s = "7 " + std::to_string(counter) + " " + Num(own) + " " +
+                                      Num(own) + " " + std::to_string(t1) + " " +
+                                      std::to_string(t2) + " " + std::to_string(t3) + " " +
+                                      std::to_string(total);
+                      for (size_t k = 0; k < kStatusFlagCount; ++k)
+                          s += " " + std::to_string(RecordStatus(
+                                         line, StatusPosition(static_cast<StatusFlag>(k))));
+                      double speed = RecordSpeed(line);
+                      double lon = RecordLongitudeValue(line);
+                      double lat = RecordLatitudeValue(line);
+                      return s + " " + Num(speed) + " " + Num(lat) + " " + Num(lon);
+                  }));
+    }
+}
+
+TEST(CountDiagnostics, GivesWhatTheAccessorsSum) {
     const char* status[] = {"0000000000000", "1000000000100", "1000000000110", "0000000000010",
                             "2000000000001", "0000000000000", "1100000000000", "0000000000000"};
     const char* pos[] = {"1925.956,N,09907.500,W", "0000.000,N,00000.000,E",
                          "0010.000,N,00010.000,W", "1925.956,S,09907.500,E"};
+    RecordList list;
     for (int i = 0; i < 40; ++i)
         list.push_back(test::Raw(i + 1, "04/03/2013", "00:0" + std::to_string(i % 10) + ":00",
                                  "123.4,0.0,56.7", status[i % 8], "10.5", pos[i % 4]));
-    RecordDiagnostics scan = ScanDiagnostics(list);
-    DiagnosticCounts c = CountDiagnostics(list);
-    EXPECT_EQ(scan.counts.powerCut, c.powerCut);
-    EXPECT_EQ(scan.counts.ignition, c.ignition);
-    EXPECT_EQ(scan.counts.engine, c.engine);
-    EXPECT_EQ(scan.counts.tankCut, c.tankCut);
-    EXPECT_EQ(scan.counts.gpsFix, c.gpsFix);
-    auto same = [](const FlagSwitches& a, const FlagSwitches& b) {
-        EXPECT_EQ(a.cuts, b.cuts);
-        EXPECT_EQ(a.reconnections, b.reconnections);
-        EXPECT_EQ(a.positions, b.positions);
-        EXPECT_EQ(a.onAtFirst, b.onAtFirst);
-    };
-    same(FindFlagSwitches(list, std::span<const uint8_t>(scan.powerCut)), FindPowerCuts(list));
-    TankCutDiagnosis fromScan = DiagnoseTankCuts(list, listall, scan);
-    TankCutDiagnosis fromLines = DiagnoseTankCuts(list, listall, c);
-    for (size_t k = 0; k < 3; ++k) same(fromScan.tanks[k].switches, fromLines.tanks[k].switches);
-    EXPECT_EQ(fromScan.listcoor, fromLines.listcoor);
-    EXPECT_EQ(NoFixTimes(list, scan), NoFixTimes(list));
-
-    // A damaged flag stops the scan where the count stops.
-    list[17] = test::Raw(18, "04/03/2013", "00:07:00", "123.4,0.0,56.7", "0000000000x00");
-    EXPECT_EQ(Outcome([&] { ScanDiagnostics(list); return std::string(); }),
-              Outcome([&] { CountDiagnostics(list); return std::string(); }));
+    DiagnosticCounts c = CountDiagnostics(testing::TableOf(list));
+    DiagnosticCounts sums;
+    for (const std::string& line : list) {
+        ++sums.records;
+        sums.powerCut += RecordPowerCut(line);
+        sums.ignition += RecordIgnition(line);
+        sums.engine += RecordEngine(line);
+        sums.tankCut[0] += RecordTank1Cut(line);
+        sums.tankCut[1] += RecordTank2Cut(line);
+        sums.tankCut[2] += RecordTank3Cut(line);
+        sums.gpsFix += RecordHasGpsFix(line) ? 1 : 0;
+    }
+    EXPECT_EQ(c.records, sums.records);
+    EXPECT_EQ(c.powerCut, sums.powerCut);
+    EXPECT_EQ(c.ignition, sums.ignition);
+    EXPECT_EQ(c.engine, sums.engine);
+    EXPECT_EQ(c.tankCut, sums.tankCut);
+    EXPECT_EQ(c.gpsFix, sums.gpsFix);
 }
 
 // FormatNumber as it was before its fast path for short decimals: the general conversion.

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "../test_support.h"
+#include "records/record_table.h"
+#include "support/record_table_of.h"
 #include "text/number_text.h"
 
 namespace talvero {
@@ -108,13 +110,14 @@ TEST(RecordFields, GeoDistanceAndCoverage) {
         Raw(3, "15/03/2012", "08:03:00", "1.0,2.0,3.0", "000000000000", "0.0", "0000.000,N,00000.000,W"),
         Raw(4, "15/03/2012", "08:04:30"),
     };
-    EXPECT_EQ(CountGpsFix(lines), 3);
-    EXPECT_EQ(GpsCoveragePercent(lines), 75);
-    EXPECT_EQ(GpsCoveragePercent({}), 0);
+    RecordTable table = testing::TableOf(lines);
+    EXPECT_EQ(CountGpsFix(table), 3);
+    EXPECT_EQ(GpsCoveragePercent(table), 75);
+    EXPECT_EQ(GpsCoveragePercent(RecordTable{}), 0);
     // 1 of 8 = 12.5 % goes to the even 12.
     std::vector<std::string> eight(8, lines[2]);
     eight[0] = lines[0];
-    EXPECT_EQ(GpsCoveragePercent(eight), 12);
+    EXPECT_EQ(GpsCoveragePercent(testing::TableOf(eight)), 12);
 }
 
 }  // namespace

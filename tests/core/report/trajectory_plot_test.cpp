@@ -4,10 +4,11 @@
 
 #include <cmath>
 #include <cstdio>
+#include <limits>
 
 #include "../test_support.h"
 #include "records/fgr_load.h"
-#include "text/conversion.h"
+#include "records/record_table.h"
 
 namespace talvero {
 namespace {
@@ -25,7 +26,7 @@ std::string Pos(double latMin, double lonMin) {
 }
 
 // The records of a file whose samples stand at the given positions, one every 90 s.
-RecordList Records(const std::vector<std::pair<double, double>>& positions) {
+RecordTable Records(const std::vector<std::pair<double, double>>& positions) {
     auto lines = Header();
     for (size_t i = 0; i < positions.size(); ++i) {
         int s = static_cast<int>(i) * 90;
@@ -35,7 +36,7 @@ RecordList Records(const std::vector<std::pair<double, double>>& positions) {
                             "10.5", Pos(positions[i].first, positions[i].second)));
     }
     LoadResult r = LoadFgr(Join(lines), "/t/plot.fgr");
-    return std::get<LoadedFile>(r).list;
+    return std::get<LoadedFile>(r).table;
 }
 
 std::vector<std::pair<double, double>> Padded(std::vector<std::pair<double, double>> p) {
@@ -48,7 +49,7 @@ constexpr ReportRect kFrame{0.7, 0.7, 20.7, 25.0};
 
 TEST(TrajectoryPlot, TrackFitsTheFrameWithTrueShapeAndNorthUp) {
     // West 10 minutes of longitude, then north 20 minutes of latitude.
-    RecordList list = Records(Padded({{20, 0}, {20, 10}, {40, 10}}));
+    RecordTable list = Records(Padded({{20, 0}, {20, 10}, {40, 10}}));
     TrajectoryPlot plot = PlotTrajectory(list, {}, kFrame);
     ASSERT_EQ(plot.track.size(), 3u);  // repeated last positions fold into the last point
     const ReportPoint a = plot.track[0], b = plot.track[1], c = plot.track[2];
@@ -79,14 +80,24 @@ TEST(TrajectoryPlot, RecordsWithoutFixAndCloseNeighboursAreSkipped) {
 }
 
 TEST(TrajectoryPlot, RefillsAreDotsAtTheirPositions) {
-    RecordList list = Records(Padded({{20, 0}, {30, 10}}));
+    RecordTable list = Records(Padded({{20, 0}, {30, 10}}));
+    constexpr double kInf = std::numeric_limits<double>::infinity();
+    const GeoPoint positions[] = {
+        {19.45, -99.1},
+        {0, 0},             // no fix
+        {std::nan(""), 0},  // unreadable
+        {1e308, -99.1},     // off the globe: would flatten the route
+        {19.45, -1e308},
+        {95, 10},
+        {19.45, 181},
+        {kInf, 0},
+    };
     std::vector<FuelEvent> refills;
-    for (const char* position : {"19.45,-99.1",
-                                  "0,0",               // no fix
-                                  "abc,def",           // unreadable
-                                  "1e308,-99.1",       // off the globe: would flatten the route
-                                  "19.45,-1e308", "95,10", "19.45,181", "inf,0"})
-        refills.push_back(FuelEvent{}), refills.back().position = position;
+    for (const GeoPoint& p : positions) {
+        refills.push_back(FuelEvent{});
+        refills.back().latitude = p.latitude;
+        refills.back().longitude = p.longitude;
+    }
     TrajectoryPlot plot = PlotTrajectory(list, refills, kFrame);
     ASSERT_EQ(plot.refills.size(), 1u);
     for (const PlotGridLine& g : plot.grid) EXPECT_TRUE(std::isfinite(g.from.x) && std::isfinite(g.to.y));
@@ -96,7 +107,7 @@ TEST(TrajectoryPlot, RefillsAreDotsAtTheirPositions) {
 }
 
 TEST(TrajectoryPlot, GridAtRoundDegreesInsideTheFrame) {
-    RecordList list = Records(Padded({{0, 0}, {59, 59}}));  // 19°0' to 19°59' N, 99°0' to 99°59' W
+    RecordTable list = Records(Padded({{0, 0}, {59, 59}}));  // 19°0' to 19°59' N, 99°0' to 99°59' W
     TrajectoryPlot plot = PlotTrajectory(list, {}, kFrame);
     ASSERT_FALSE(plot.grid.empty());
     bool hasMeridian = false, hasParallel = false;
@@ -120,7 +131,7 @@ TEST(TrajectoryPlot, GridAtRoundDegreesInsideTheFrame) {
 }
 
 TEST(TrajectoryPlot, NoPositionNoDrawing) {
-    RecordList list = Records(Padded({{-1, -1}}));
+    RecordTable list = Records(Padded({{-1, -1}}));
     TrajectoryPlot plot = PlotTrajectory(list, {}, kFrame);
     EXPECT_TRUE(plot.track.empty());
     EXPECT_TRUE(plot.grid.empty());
@@ -130,17 +141,6 @@ TEST(TrajectoryPlot, NoPositionNoDrawing) {
     ASSERT_EQ(plot.track.size(), 1u);
     EXPECT_NEAR(plot.track[0].x, (kFrame.left + kFrame.right) / 2, 1e-9);
     EXPECT_NEAR(plot.track[0].y, (kFrame.top + kFrame.bottom) / 2, 1e-9);
-}
-
-TEST(TrajectoryPlot, BadPositionIsLocated) {
-    RecordList list = Records(Padded({{20, 0}}));
-    list[3].replace(list[3].size() - 22, 8, "19xx.000");
-    try {
-        PlotTrajectory(list, {}, kFrame);
-        FAIL();
-    } catch (const ConversionError& e) {
-        EXPECT_EQ(e.line(), 4);
-    }
 }
 
 TEST(TrajectoryPlot, RoundGridSteps) {
