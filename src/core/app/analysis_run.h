@@ -16,16 +16,11 @@ public:
 
     // Stages that are wiring only, public for the tests of the window model.
     void ShowAllResultTabs();
-    void FillGraphChart();
     void ApplyVehicleLayout();
     void PrepareTrackBars();
     void FinishAnalysis();
 
 private:
-    void UsageStage();
-    void ConsumptionStage();
-    void RefillStage();
-    void DropStage();
     void MapTabStage();
 
     WindowContext& ctx_;

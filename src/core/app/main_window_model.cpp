@@ -117,22 +117,7 @@ bool MainWindowModel::ButtonAnaClick() {
     }
 }
 
-void MainWindowModel::sListBoxP1Click(int index) {
-    const std::vector<FuelEvent>& refills = data_.result.refills;
-    if (index < 0 || static_cast<size_t>(index) >= refills.size()) return;
-    board_.SetItemIndex("sListBoxP1", index);
-    const FuelEvent& refill = refills[static_cast<size_t>(index)];
-    ShowSelectedRefillAmount(board_, refill);
-    try {
-        std::filesystem::path page = WriteRefillPage(ctx_.MapSite(), refill.LatLngText());
-        if (refill.AtOrigin()) HideBrowser(board_, "WebBrowserC");
-        else talvero::ShowPage(board_, "WebBrowserC", page);
-        ShowRefillChartOnSelection(charts_, data_.Records(), refill);
-    } catch (const std::exception& e) {
-        desktop_.ShowMessage(e.what());
-    }
-    board_.SetVisible("Chart4", true);
-}
+void MainWindowModel::sListBoxP1Click(int index) { pages_->refill.sListBoxP1Click(index); }
 
 void MainWindowModel::sButtonL1Click() {
     try {
@@ -144,7 +129,7 @@ void MainWindowModel::sButtonL1Click() {
 
 void MainWindowModel::sButtonCZClick() {
     try {
-        pages_->zoom.sButtonCZClick();
+        pages_->graph.sButtonCZClick();
     } catch (const ConversionError& e) {
         ReportConversion(e);
     }
@@ -177,7 +162,7 @@ bool MainWindowModel::sButtonFgrClick(const std::string& path) {
         board_.SetText("Form1", "Antalv     " + data_.file.fileName);
         board_.SetVisible("sGauge1", true);
         ctx_.Progress(1);
-        ShowLoadedFile(ctx_);
+        pages_->start.ShowLoadedFile();
         board_.SetText("WebBrowserI", "");
         board_.SetVisible("WebBrowserI", false);
         runStarted = true;

@@ -77,9 +77,9 @@ public:
     }
     void sButtonL1Click();
     void Chart1Zoom(double topAxisMin, double topAxisMax) {
-        pages_->zoom.Chart1Zoom(topAxisMin, topAxisMax);
+        pages_->graph.Chart1Zoom(topAxisMin, topAxisMax);
     }
-    void Chart1UndoZoom() { pages_->zoom.Chart1UndoZoom(); }
+    void Chart1UndoZoom() { pages_->graph.Chart1UndoZoom(); }
     void sButtonCZClick();
     // Period page: a geofence or a marker at the period's first position.
     void sButtonL2Click() { pages_->map.sButtonL2Click(pages_->period.anaPosition()); }

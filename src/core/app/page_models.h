@@ -1,20 +1,25 @@
-// The page models of the main window that keep results between runs: speed, events,
-// period and graph zoom, diagnostics, voltage events, and the drop-event window.
-// Owned by MainWindowModel; the analysis run calls their stages.
+// The page classes of the main window, one per tab (each formats the run's result into its
+// elements in the active languages and owns its tab's handlers), and the secondary windows.
+// Owned by MainWindowModel; the analysis run calls their steps.
 #pragma once
 
+#include "app/consumption_page_model.h"
 #include "app/diagnostics_page_model.h"
 #include "app/drop_window_model.h"
 #include "app/events_page_model.h"
-#include "app/graph_zoom.h"
+#include "app/graph_page_model.h"
 #include "app/icon_picker_model.h"
+#include "app/machinery_page_model.h"
 #include "app/map_tab_model.h"
 #include "app/map_timer.h"
 #include "app/period_page_model.h"
+#include "app/refill_page_model.h"
 #include "app/report_model.h"
 #include "app/snapshot_model.h"
-#include "app/update_model.h"
 #include "app/speed_page_model.h"
+#include "app/start_page_model.h"
+#include "app/update_model.h"
+#include "app/usage_page_model.h"
 #include "app/voltage_events.h"
 
 namespace talvero {
@@ -40,10 +45,15 @@ public:
 struct PageModels {
     PageModels(WindowContext& ctx, MapSurface& surface, MapTimer& timer, SnapshotHost& host,
                ReportPainter& painter, UpdateTransport& transport)
-        : speed(ctx),
+        : start(ctx),
+          usage(ctx),
+          consumption(ctx),
+          refill(ctx),
+          machinery(ctx),
+          speed(ctx),
           events(ctx),
           period(ctx),
-          zoom(ctx, period),
+          graph(ctx, period),
           diagnostics(ctx),
           voltage(ctx),
           map(ctx, voltage, surface, timer),
@@ -53,10 +63,15 @@ struct PageModels {
           snapshots(ctx, host),
           update(ctx, transport) {}
 
+    StartPage start;
+    UsagePage usage;
+    ConsumptionPage consumption;
+    RefillPage refill;
+    MachineryPage machinery;
     SpeedPage speed;
     EventsPage events;
     PeriodPage period;
-    GraphZoom zoom;
+    GraphPage graph;
     DiagnosticsPage diagnostics;
     VoltageEvents voltage;
     MapTabModel map;

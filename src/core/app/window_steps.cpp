@@ -1,12 +1,8 @@
 #include "app/window_steps.h"
 
-#include "analysis/usage.h"
 #include "pages/frame_steps.h"
-#include "pages/machinery_page.h"
 #include "pages/main_window_charts.h"
 #include "pages/main_window_elements.h"
-#include "pages/start_page.h"
-#include "settings/data_root.h"
 
 namespace talvero {
 
@@ -28,21 +24,6 @@ void ApplyFrameTexts(WindowContext& ctx) {
         (void)chart;
         CopyChartTexts(ctx.board, ctx.charts.Edit(name));
     }
-}
-
-void ShowLoadedFile(WindowContext& ctx) {
-    const LoadedFile& f = ctx.data.file;
-    for (Lang l : ctx.Languages()) ShowAnalysisHeading(ctx.board, l, {f.datei, f.datef});
-    for (Lang l : ctx.Languages())
-        ShowVehicleInfo(ctx.board, l, {f.header, f.table}, ctx.data.eco_save);
-    for (Lang l : ctx.Languages()) ShowDamagedLines(ctx.board, l, f.damaged);
-}
-
-void MachineryStage(WindowContext& ctx) {
-    const AnalysisResult& r = ctx.data.result;
-    const std::string length = TrackLengthText(r.trackLength.value_or(0));
-    ShowMachinery(ctx.board, ctx.charts, {r.usage, length});
-    ctx.desktop.SaveChartImage("ChartTP1", PdfDir(ctx.env.dataRoot) / "use_pietp.bmp", false);
 }
 
 }  // namespace talvero

@@ -160,4 +160,10 @@ uint64_t ChartSet::Version(std::string_view name) const {
     return it == versions_.end() ? 0 : it->second;
 }
 
+int ChartStyle::LineWidthFor(std::string_view seriesName) const {
+    for (const auto& [name, width] : seriesLineWidths)
+        if (name == seriesName) return width;
+    return lineWidth;
+}
+
 }  // namespace talvero

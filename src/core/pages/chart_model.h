@@ -173,6 +173,36 @@ struct Series {
 inline constexpr uint32_t RgbColour(uint32_t r, uint32_t g, uint32_t b) { return r | g << 8 | b << 16; }
 inline constexpr uint32_t kBlack = 0x000000, kRed = 0x0000FF, kGreen = 0x008000, kSilver = 0xC0C0C0;
 
+enum class LegendPlace { Top, Bottom };
+enum class PenDash { Solid, Dash, DashDot };
+
+// The rectangle the user drags to zoom.
+struct ZoomRectStyle {
+    uint32_t colour = RgbColour(128, 128, 192);
+    PenDash dash = PenDash::Dash;
+    int width = 2;
+};
+
+// The look of a chart beyond its series: legend place, line widths, zoom rectangle, area
+// transparency, axis formats and the pies' value format. Set with the chart's design; the
+// shell draws by it.
+struct ChartStyle {
+    LegendPlace legendPlace = LegendPlace::Bottom;
+    bool zoomAllowed = true;
+    ZoomRectStyle zoomRect;
+    double areaOpacity = 0.4;  // the speed area: 60 % transparent
+    int lineWidth = 2;
+    std::vector<std::pair<std::string, int>> seriesLineWidths;
+    bool leftAxisGrouped = false;  // "#,###": thousands grouped, no decimals, 0 left blank
+    std::optional<std::pair<double, double>> leftAxisFixed;
+    // Pies: the format of the shares ("0.###%": up to three decimals; "0.0%": exactly one).
+    std::string valueFormat = "0.###%";
+    bool legendPercentFirst = false;  // legend rows read "12.5% label"
+    bool pie3D = false;
+
+    int LineWidthFor(std::string_view seriesName) const;
+};
+
 struct Chart {
     std::string name;  // Chart1, Chart4 ...
     std::string title;
@@ -180,6 +210,7 @@ struct Chart {
     bool legendVisible = true;
     bool visible = true;
     std::vector<Series> series;
+    ChartStyle style;
 
     Series& Get(std::string_view seriesName);  // declared series; created when missing
     const Series* Find(std::string_view seriesName) const;

@@ -34,6 +34,41 @@ void Declare(ChartSet& set, const char* chart, bool legend, std::initializer_lis
         s.inLegend = d.inLegend;
     }
 }
+const ZoomRectStyle kBlueDashed{RgbColour(128, 128, 192), PenDash::Dash, 3};
+const ZoomRectStyle kRedDashDot{RgbColour(255, 0, 0), PenDash::DashDot, 3};
+const ZoomRectStyle kPurpleDashDot{RgbColour(128, 0, 64), PenDash::DashDot, 3};
+
+void SetStyles(ChartSet& charts) {
+    ChartStyle& graph = charts.Edit("Chart1").style;
+    graph.legendPlace = LegendPlace::Top;
+    graph.zoomRect = kBlueDashed;
+    graph.seriesLineWidths = {{"Series4", 3}};
+    charts.Edit("Chart6").style.zoomRect = kBlueDashed;
+    ChartStyle& refill = charts.Edit("Chart4").style;
+    refill.legendPlace = LegendPlace::Top;
+    refill.zoomRect = kRedDashDot;
+    refill.seriesLineWidths = {{"Series8", 3}, {"Series9", 3}, {"Series3", 2}, {"Series11", 3}};
+    ChartStyle& hour = charts.Edit("Chart7").style;
+    hour.zoomRect = kRedDashDot;
+    hour.areaOpacity = 0.25;
+    // The power source is one band at height 1; the tanks stand at 1, 2 and 3. Fixed scales
+    // keep the 18-pixel bands clear of the frame.
+    for (const auto& [name, range] : {std::pair{"ChartDP1", std::pair{0.0, 2.0}},
+                                      std::pair{"ChartDT1", std::pair{0.5, 3.5}}}) {
+        ChartStyle& s = charts.Edit(name).style;
+        s.zoomRect = kPurpleDashDot;
+        s.lineWidth = 18;
+        s.leftAxisGrouped = true;
+        s.leftAxisFixed = range;
+    }
+    for (const char* name : {"Chart5", "ChartTP2", "Chart2", "ChartTP1"})
+        charts.Edit(name).style.zoomAllowed = false;
+    ChartStyle& bands = charts.Edit("Chart3").style;
+    bands.valueFormat = "0.0%";
+    bands.legendPercentFirst = true;
+    bands.pie3D = true;
+}
+
 }  // namespace
 
 void DeclareMainWindowCharts(ChartSet& charts) {
@@ -75,6 +110,7 @@ void DeclareMainWindowCharts(ChartSet& charts) {
              {"SeriesDT3", "Tanque 3", K::Line, kLime, false, AxisSide::LeftBottom, true}});
     Declare(charts, "ChartTP1", false, {{"PieSeries2", "", K::Pie, std::nullopt}});
     Declare(charts, "ChartTP2", false, {{"BarSeries1", "", K::Bar, std::nullopt}});
+    SetStyles(charts);
 }
 
 }  // namespace talvero

@@ -165,7 +165,7 @@ QCustomPlot* ChartView::plot() const {
 
 void ChartView::SetChart(const Chart& chart) {
     name_ = QString::fromStdString(chart.name);
-    style_ = StyleForChart(chart.name);
+    style_ = chart.style;
     plot_->clearPlottables();
     plot_->legend->clearItems();
     entries_.clear();
@@ -209,9 +209,13 @@ void ChartView::SetChart(const Chart& chart) {
     plot_->setSelectionRectMode(style_.zoomAllowed ? QCP::srmZoom : QCP::srmNone);
     if (style_.zoomAllowed) {
         const ZoomRectStyle& z = style_.zoomRect;
-        QColor fill = z.colour;
+        const QColor colour = ToQColor(z.colour);
+        QColor fill = colour;
         fill.setAlpha(24);
-        plot_->selectionRect()->setPen(QPen(z.colour, z.width, z.style));
+        const Qt::PenStyle dash = z.dash == PenDash::Dash      ? Qt::DashLine
+                                  : z.dash == PenDash::DashDot ? Qt::DashDotLine
+                                                               : Qt::SolidLine;
+        plot_->selectionRect()->setPen(QPen(colour, z.width, dash));
         plot_->selectionRect()->setBrush(fill);
     }
     ArrangeLayout(chart.legendVisible && anyInLegend);
@@ -295,7 +299,7 @@ QCPGraph* ChartView::NewGraph(const Series& s, const QColor& c, QCPAxis* keyAxis
         g->setBrush(fill);
         g->setPen(QPen(c.darker(115), 1));
     } else {
-        g->setPen(QPen(c, LineWidthFor(style_, s.name), Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin));
+        g->setPen(QPen(c, style_.LineWidthFor(s.name), Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin));
     }
     return g;
 }

@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "pages/chart_model.h"
-#include "widgets/chart_styles.h"
 
 class QCustomPlot;
 class QCPAbstractPlottable;

@@ -5,7 +5,6 @@
 
 #include <cmath>
 
-#include "widgets/chart_styles.h"
 #include "widgets/image_file.h"
 #include "widgets/widget_support.h"
 
@@ -24,8 +23,8 @@ PieChartView::PieChartView(QWidget* parent) : QWidget(parent) {
 }
 
 void PieChartView::SetChart(const Chart& chart) {
-    const ChartStyle style = StyleForChart(chart.name);
-    valueFormat_ = style.valueFormat;
+    const ChartStyle& style = chart.style;
+    valueFormat_ = QString::fromStdString(style.valueFormat);
     legendPercentFirst_ = style.legendPercentFirst;
     threeD_ = style.pie3D;
     legendVisible_ = chart.legendVisible;

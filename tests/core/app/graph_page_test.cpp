@@ -1,4 +1,4 @@
-#include "app/graph_zoom.h"
+#include "app/graph_page_model.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,7 @@ double Unix(int n, double plusSeconds = 0) {
     return static_cast<double>(DateTimeToUnixValue(RecordTime(n))) + plusSeconds;
 }
 
-class GraphZoomTest : public test::PeriodWindowTest {
+class GraphPageTest : public test::PeriodWindowTest {
   protected:
     void SetUp() override {
         Open();
@@ -24,13 +24,13 @@ class GraphZoomTest : public test::PeriodWindowTest {
         SetList(test::LevelList(levels));
         period_ = std::make_unique<PeriodPage>(*ctx_);
         period_->RunStage();
-        zoom_ = std::make_unique<GraphZoom>(*ctx_, *period_);
+        zoom_ = std::make_unique<GraphPage>(*ctx_, *period_);
     }
     std::unique_ptr<PeriodPage> period_;
-    std::unique_ptr<GraphZoom> zoom_;
+    std::unique_ptr<GraphPage> zoom_;
 };
 
-TEST_F(GraphZoomTest, ZoomLabelsShowTheWindowToTheSecond) {
+TEST_F(GraphPageTest, ZoomLabelsShowTheWindowToTheSecond) {
     zoom_->Chart1Zoom(Unix(3, 0.4), Unix(63, 44.6));
     EXPECT_TRUE(board().Enabled("sButtonCZ"));
     EXPECT_EQ(board().Text("Label1"), "15/03/2012 08:03:00");
@@ -43,7 +43,7 @@ TEST_F(GraphZoomTest, ZoomLabelsShowTheWindowToTheSecond) {
     EXPECT_EQ(zoom_->window()->minSeconds, static_cast<long long>(Unix(3, 10)));
 }
 
-TEST_F(GraphZoomTest, ZoomingTwiceKeepsTheButtonUnzoomEmptiesTheLabels) {
+TEST_F(GraphPageTest, ZoomingTwiceKeepsTheButtonUnzoomEmptiesTheLabels) {
     zoom_->Chart1Zoom(Unix(3), Unix(20));
     zoom_->Chart1Zoom(Unix(5), Unix(8));
     EXPECT_TRUE(board().Enabled("sButtonCZ"));
@@ -56,7 +56,7 @@ TEST_F(GraphZoomTest, ZoomingTwiceKeepsTheButtonUnzoomEmptiesTheLabels) {
     EXPECT_FALSE(zoom_->window());
 }
 
-TEST_F(GraphZoomTest, DetailsHandTheWindowToThePeriodPage) {
+TEST_F(GraphPageTest, DetailsHandTheWindowToThePeriodPage) {
     zoom_->Chart1Zoom(Unix(3, 20), Unix(63, 45));
     zoom_->sButtonCZClick();
     const Board& b = board();
@@ -84,7 +84,7 @@ TEST_F(GraphZoomTest, DetailsHandTheWindowToThePeriodPage) {
     EXPECT_TRUE(b.Visible("WebBrowserLT"));
 }
 
-TEST_F(GraphZoomTest, WindowOnRecordTimesLeavesThoseRecordsOut) {
+TEST_F(GraphPageTest, WindowOnRecordTimesLeavesThoseRecordsOut) {
     zoom_->Chart1Zoom(Unix(10), Unix(20));
     zoom_->sButtonCZClick();
     ASSERT_EQ(period_->listtl().size(), 9u);
@@ -93,7 +93,7 @@ TEST_F(GraphZoomTest, WindowOnRecordTimesLeavesThoseRecordsOut) {
 }
 
 // A window between two records still reaches the period page, which shows what it can.
-TEST_F(GraphZoomTest, WindowNarrowerThanOneRecordIsStillHandedOver) {
+TEST_F(GraphPageTest, WindowNarrowerThanOneRecordIsStillHandedOver) {
     zoom_->Chart1Zoom(Unix(3, 10), Unix(3, 80));
     ASSERT_NO_THROW(zoom_->sButtonCZClick());
     EXPECT_NEAR(period_->datetli(), AddSeconds(RecordTime(3), 10), 1e-9);
@@ -108,7 +108,7 @@ TEST_F(GraphZoomTest, WindowNarrowerThanOneRecordIsStillHandedOver) {
     EXPECT_EQ(b.Get(kTimeLineSectionStart).value, period_->datetli());
 }
 
-TEST_F(GraphZoomTest, DetailsDoNothingWhileTheButtonIsDisabled) {
+TEST_F(GraphPageTest, DetailsDoNothingWhileTheButtonIsDisabled) {
     board().SetText("sPageControl1", "sTabSheet7");
     zoom_->sButtonCZClick();  // no zoom yet
     zoom_->Chart1Zoom(Unix(3), Unix(20));

@@ -1,6 +1,7 @@
-// The zoom of the tank chart Chart1 on the graph page: the labels under the time axis, the
-// details button sButtonCZ, and the hand-over of the zoomed window to the period page.
-// Owned by the main window model beside the PeriodPage it feeds.
+// The graph page ("Grafica"): the tank chart Chart1 of the records under analysis, its zoom
+// (the labels under the time axis, the details button sButtonCZ) and the hand-over of the
+// zoomed window to the period page. Owned by the main window model beside the PeriodPage it
+// feeds.
 #pragma once
 
 #include <optional>
@@ -18,9 +19,13 @@ struct ZoomWindow {
     DateTime End() const { return UnixToDateTimeValue(static_cast<double>(maxSeconds)); }
 };
 
-class GraphZoom {
+class GraphPage {
   public:
-    GraphZoom(WindowContext& ctx, PeriodPage& period) : ctx_(ctx), period_(period) {}
+    GraphPage(WindowContext& ctx, PeriodPage& period) : ctx_(ctx), period_(period) {}
+
+    // The run's step: the five series of Chart1 (the total red where the engine ran) over one
+    // array of times, the unix seconds of the top axis, its picture for the report.
+    void RunStage();
 
     // The user drew a zoom rectangle; the bounds of the top axis in unix seconds.
     void Chart1Zoom(double topAxisMin, double topAxisMax);

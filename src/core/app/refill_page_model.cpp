@@ -1,0 +1,40 @@
+#include "app/refill_page_model.h"
+
+#include "maps/map_pages.h"
+#include "pages/refill_page.h"
+
+namespace talvero {
+
+void RefillPage::RunStage() {
+    const AnalysisResult& r = ctx_.data.result;
+    Board& b = ctx_.board;
+    const bool any = !r.refills.empty();
+    b.SetVisible("sTabSheet4", any);
+    b.SetEnabled("sButtonM6", any);
+    if (!any) return;
+    ctx_.Progress(50);
+    FillRefillList(b, r.refills);
+    b.SetText("sLabelP3", "");
+    ShowRefillChartAfterRun(ctx_.charts, ctx_.data.Records(), r.refills);
+    b.SetVisible("Chart4", true);
+}
+
+void RefillPage::sListBoxP1Click(int index) {
+    const std::vector<FuelEvent>& refills = ctx_.data.result.refills;
+    if (index < 0 || static_cast<size_t>(index) >= refills.size()) return;
+    Board& b = ctx_.board;
+    b.SetItemIndex("sListBoxP1", index);
+    const FuelEvent& refill = refills[static_cast<size_t>(index)];
+    ShowSelectedRefillAmount(b, refill);
+    try {
+        std::filesystem::path page = WriteRefillPage(ctx_.MapSite(), refill.LatLngText());
+        if (refill.AtOrigin()) HideBrowser(b, "WebBrowserC");
+        else ShowPage(b, "WebBrowserC", page);
+        ShowRefillChartOnSelection(ctx_.charts, ctx_.data.Records(), refill);
+    } catch (const std::exception& e) {
+        ctx_.desktop.ShowMessage(e.what());
+    }
+    b.SetVisible("Chart4", true);
+}
+
+}  // namespace talvero
