@@ -27,7 +27,6 @@ double ThreadCpuMs();
 class StageClock : public Desktop {
 public:
     void ShowMessage(const std::string& text) override { last_message = text; }
-    void SaveChartImage(const std::string&, const std::filesystem::path&, bool) override {}
     void OpenDocument(const std::filesystem::path&) override {}
     void RestartProgram() override {}
     void Progress(int percent) override { marks.emplace_back(percent, ThreadCpuMs()); }

@@ -74,14 +74,6 @@ std::string AllCharts(const ChartSet& charts) {
 struct DumpDesktop : Desktop {
     explicit DumpDesktop(const ChartSet*& charts) : charts_(charts) {}
     void ShowMessage(const std::string& text) override { log << "message " << text << "\n"; }
-    void SaveChartImage(const std::string& chart, const std::filesystem::path& file,
-                        bool hideLegend) override {
-        // What the shell would draw at this moment.
-        Hash h;
-        if (charts_) h.Add(ChartText(charts_->Get(chart)));
-        log << "image " << chart << " " << file.string() << " " << hideLegend << " " << h.Text()
-            << "\n";
-    }
     void OpenDocument(const std::filesystem::path& file) override {
         log << "open " << file.string() << "\n";
     }

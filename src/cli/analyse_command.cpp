@@ -24,7 +24,6 @@ public:
         std::cerr << text << "\n";
         ++messages;
     }
-    void SaveChartImage(const std::string&, const std::filesystem::path&, bool) override {}
     void OpenDocument(const std::filesystem::path&) override {}
     void RestartProgram() override {}
     int messages = 0;

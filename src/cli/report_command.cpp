@@ -14,7 +14,6 @@
 #include "cli_args.h"
 #include "scratch_root.h"
 #include "records/fgr_load.h"
-#include "report/offscreen_charts.h"
 #include "report/qt_pdf_painter.h"
 #include "report/report_files.h"
 #include "report/summary.h"
@@ -67,29 +66,14 @@ ReportOptions ParseReportArgs(const std::vector<std::string>& args) {
     return o;
 }
 
-// The window's desktop without a window: messages are kept for the file's error line, and
-// chart images are drawn by the window's own chart views into the batch's scratch folder
-// (never over the pictures of the desktop program's data folder).
+// The window's desktop without a window: messages are kept for the file's error line.
 class BatchDesktop : public Desktop {
   public:
-    explicit BatchDesktop(std::filesystem::path imageDir) : imageDir_(std::move(imageDir)) {}
-    void Attach(const ChartSet* charts) { charts_ = charts; }
-
     void ShowMessage(const std::string& text) override { messages.push_back(text); }
-    void SaveChartImage(const std::string& chartName, const std::filesystem::path& file,
-                        bool hideLegend) override {
-        const Chart* chart = charts_ ? charts_->Find(chartName) : nullptr;
-        // A picture not written is found missing when the report is laid out.
-        if (chart) gui::SaveChartImageOffscreen(*chart, imageDir_ / file.filename(), hideLegend);
-    }
     void OpenDocument(const std::filesystem::path&) override {}
     void RestartProgram() override {}
 
     std::vector<std::string> messages;
-
-  private:
-    std::filesystem::path imageDir_;
-    const ChartSet* charts_ = nullptr;
 };
 
 // A file that could not be reported, with every reason found.
@@ -129,13 +113,12 @@ class ReportBatch {
     // The PDF of one data file, or why there is none.
     std::optional<Failure> Run(const std::string& file) {
         EmptyFolder(PdfDir(scratchRoot_));
-        BatchDesktop desktop(PdfDir(scratchRoot_));
+        BatchDesktop desktop;
         // The window works in the scratch folder, seeded with the user's settings: nothing
         // but the PDF and the summary lands in a folder of the user's.
         AppEnvironment env = AppEnvironment::FromProcess(DefaultWebBase());
         env.dataRoot = scratchRoot_;
         MainWindowModel model(desktop, env);
-        desktop.Attach(&model.charts());
         auto failed = [&desktop](std::string last = {}) {
             Failure f{desktop.messages};
             if (!last.empty()) f.reasons.push_back(std::move(last));
@@ -161,7 +144,7 @@ class ReportBatch {
         ReportDocument doc;
         try {
             // No browser here: page 3 shows the route drawn from the positions.
-            doc = BuildReport(model.board(), model.ini(), data, {scratchRoot_, false});
+            doc = BuildReport(model.board(), model.charts(), model.ini(), data, {scratchRoot_, false});
             gui::QtPdfPainter().WritePdf(doc, o_.outDir / pdfName);
         } catch (const std::exception& e) {
             written_.erase(pdfName);

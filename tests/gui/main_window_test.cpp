@@ -3,6 +3,7 @@
 // and a screenshot for review.
 #include <QAction>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
@@ -209,12 +210,8 @@ class MainWindowTest : public QObject {
         QVERIFY(shown.size() >= 5);
         QCOMPARE(shown.back(), 100);
         QVERIFY(std::find(shown.begin(), shown.end(), 45) != shown.end());
-        // The chart views draw the report's images.
-        for (const char* image : {"use_pie.bmp", "tankt.bmp"}) {
-            QImage saved(home.filePath(QStringLiteral("pdf/") + QLatin1String(image)));
-            QVERIFY2(!saved.isNull(), image);
-            QVERIFY(saved.width() > 100);
-        }
+        // The run saves no chart picture: the report draws its charts when it is made.
+        QVERIFY(QDir(home.filePath(QStringLiteral("pdf"))).entryList(QDir::Files).isEmpty());
     }
 
     // Qt's own texts (standard buttons, message boxes, the file dialog, which is Qt's and not

@@ -149,8 +149,8 @@ void ReportPainterTest::itemsLandAtTheirPlaces() {
     // 96 x 48 pixels at 96 dpi: 2.54 x 1.27 cm at scale 1.
     const QString red = WritePicture(dir, "red.png", {96, 48}, Qt::red);
     const QString blue = WritePicture(dir, "blue.bmp", {96, 96}, Qt::blue);
-    doc.pages[0].items = {black, open, ReportImage{Path(red), 10, 3, 1.0, 1.0},
-                          ReportImage{Path(blue), 10, 8, 2.0, 0.5},
+    doc.pages[0].items = {black, open, ReportImage{Path(red), 10, 3, 1.0, 1.0, {}, false},
+                          ReportImage{Path(blue), 10, 8, 2.0, 0.5, {}, false},
                           Text("Centímetro azul", 2, 8, 20, 0xFF0000)};
     ReportText right = Text("derecha", 19, 2, 12);
     right.align = ReportAlign::Right;
@@ -252,7 +252,7 @@ void ReportPainterTest::unreadablePictureIsNamedAndNoPdfIsLeft() {
         ReportDocument doc;
         doc.pages.resize(2);
         doc.pages[0].items = {Text("antes", 1, 1, 10)};
-        doc.pages[1].items = {ReportImage{Path(picture), 1, 1, 1, 1}};
+        doc.pages[1].items = {ReportImage{Path(picture), 1, 1, 1, 1, {}, false}};
 
         // A new report: no file at all afterwards.
         const QString fresh = dir.filePath("fresh.pdf");
@@ -320,6 +320,24 @@ void ReportPainterTest::chartPicturesForTheReport() {
     QCOMPARE(a.size(), QSize(600, 400));
     QCOMPARE(b.size(), QSize(900, 450));
     QVERIFY(!SaveChartImageOffscreen(pie, Path(dir.filePath("s_pie.bmp/x.bmp")), false));
+
+    // The report draws the window's charts when it is made, at the same size: 600 x 400
+    // pixels at 96 dpi and scale 0.5 are 7.94 x 5.29 cm. A chart the window lacks is named.
+    ChartSet charts;
+    charts.Edit("Chart3") = pie;
+    ReportDocument doc;
+    doc.pages.resize(1);
+    doc.charts = &charts;
+    doc.pages[0].items = {ReportImage{{}, 2, 2, 0.5, 0.5, "Chart3", false}};
+    const QString file = dir.filePath("charts.pdf");
+    QtPdfPainter().WritePdf(doc, Path(file));
+    RenderedPdf r(file);
+    QVERIFY(r.Darkest(0, QRectF(2.2, 2.2, 7.5, 4.8)) < 200);
+    QVERIFY(Near(r.At(0, 10.3, 4), Qt::white));
+    QVERIFY(Near(r.At(0, 4, 7.6), Qt::white));
+    doc.pages[0].items = {ReportImage{{}, 2, 2, 0.5, 0.5, "Chart9", false}};
+    const std::string message = Thrown([&] { QtPdfPainter().WritePdf(doc, Path(file)); });
+    QVERIFY2(message.find("Chart9") != std::string::npos, message.c_str());
 }
 
 QTEST_MAIN(ReportPainterTest)

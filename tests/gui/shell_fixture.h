@@ -29,13 +29,10 @@ inline QString SourceWebBase() {
 
 struct RecordingDesktop : Desktop {
     void ShowMessage(const std::string& text) override { messages.push_back(text); }
-    void SaveChartImage(const std::string& chart, const std::filesystem::path&, bool) override {
-        images.push_back(chart);
-    }
     void OpenDocument(const std::filesystem::path& file) override { opened.push_back(file); }
     void RestartProgram() override { ++restarts; }
 
-    std::vector<std::string> messages, images;
+    std::vector<std::string> messages;
     std::vector<std::filesystem::path> opened;
     int restarts = 0;
 };

@@ -12,9 +12,6 @@ public:
     virtual ~Desktop() = default;
     // A plain message box; returns when the user closed it.
     virtual void ShowMessage(const std::string& text) = 0;
-    // Saves the chart `chartName` of the main window as an image, legend hidden if asked.
-    virtual void SaveChartImage(const std::string& chartName, const std::filesystem::path& file,
-                                bool hideLegend) = 0;
     // Opens a document with the system's viewer (the PDF report).
     virtual void OpenDocument(const std::filesystem::path& file) = 0;
     // Starts a new instance of the program and ends this one.
@@ -27,7 +24,6 @@ public:
 class NullDesktop : public Desktop {
 public:
     void ShowMessage(const std::string& text) override { last_message = text; }
-    void SaveChartImage(const std::string&, const std::filesystem::path&, bool) override {}
     void OpenDocument(const std::filesystem::path&) override {}
     void RestartProgram() override {}
     std::string last_message;
@@ -40,10 +36,6 @@ public:
     explicit MutableDesktop(Desktop& to) : to_(to) {}
     void ShowMessage(const std::string& text) override {
         if (!muted) to_.ShowMessage(text);
-    }
-    void SaveChartImage(const std::string& chartName, const std::filesystem::path& file,
-                        bool hideLegend) override {
-        to_.SaveChartImage(chartName, file, hideLegend);
     }
     void OpenDocument(const std::filesystem::path& file) override { to_.OpenDocument(file); }
     void RestartProgram() override { to_.RestartProgram(); }

@@ -38,7 +38,6 @@ void GraphPage::RunStage() {
     total.points.Assign(times, column(records.level), std::move(colours));
     speed.points.Assign(times, std::vector<double>(records.speed));
     aux.points.Assign(unix, std::vector<double>(n, 0.0));
-    ctx_.desktop.SaveChartImage("Chart1", PdfDir(ctx_.env.dataRoot) / "tankt.bmp", true);
     ctx_.board.SetEnabled("sButtonCZ", false);
 }
 

@@ -9,7 +9,6 @@ void MachineryPage::RunStage() {
     const AnalysisResult& r = ctx_.data.result;
     const std::string length = TrackLengthText(r.trackLength.value_or(0));
     ShowMachinery(ctx_.board, ctx_.charts, {r.usage, length});
-    ctx_.desktop.SaveChartImage("ChartTP1", PdfDir(ctx_.env.dataRoot) / "use_pietp.bmp", false);
 }
 
 }  // namespace talvero

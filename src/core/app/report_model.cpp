@@ -38,8 +38,8 @@ std::string Trimmed(std::string_view s) {
 
 }  // namespace
 
-ReportDocument BuildReport(const Board& board, const IniFile& ini, const WindowData& data,
-                           const ReportPaths& paths) {
+ReportDocument BuildReport(const Board& board, const ChartSet& charts, const IniFile& ini,
+                           const WindowData& data, const ReportPaths& paths) {
     ReportInputs in;
     in.lang = ReportLanguage(ini);
     in.fileName = data.file.fileName;
@@ -49,6 +49,7 @@ ReportDocument BuildReport(const Board& board, const IniFile& ini, const WindowD
     in.machinery = data.result.trackLength.has_value();
     in.above100 = FormatRecordDuration(CountAboveSpeed(data.Records(), 100));
     in.pdfDir = PdfDir(paths.dataRoot);
+    in.charts = &charts;
     if (!paths.mapPicture || data.result.gpsFixes == 0)
         in.plot = PlotTrajectory(data.Records(), data.result.refills, kReportPlotFrame);
     return LayOutReport(board, in);
@@ -68,7 +69,7 @@ std::optional<std::filesystem::path> ReportModel::sButtonPDFClick(const std::fil
 
     bool map = host_.CaptureMapBrowser(PdfDir(root) / "traj.bmp");
     try {
-        last_ = BuildReport(ctx_.board, ctx_.ini, d, {root, map});
+        last_ = BuildReport(ctx_.board, ctx_.charts, ctx_.ini, d, {root, map});
     } catch (const ConversionError& e) {
         ctx_.desktop.ShowMessage(ConversionFailedMessage(lang, e.what()));
         return std::nullopt;
@@ -78,7 +79,8 @@ std::optional<std::filesystem::path> ReportModel::sButtonPDFClick(const std::fil
     for (const ReportPage& page : last_.pages)
         for (const ReportItem& item : page.items)
             if (const auto* image = std::get_if<ReportImage>(&item);
-                image && !std::filesystem::is_regular_file(image->file, ec)) {
+                image && image->chart.empty() &&
+                !std::filesystem::is_regular_file(image->file, ec)) {
                 ctx_.desktop.ShowMessage(kImageMissing.Get(lang) + PathToUtf8(image->file));
                 return std::nullopt;
             }

@@ -25,17 +25,18 @@ public:
 
 struct ReportPaths {
     std::filesystem::path dataRoot;  // images under PdfDir(dataRoot)
-    // PdfDir/traj.bmp was just taken from a map. When false, or when no record of `list`
-    // has a position, page 3 shows the trajectory plot instead of that picture.
+    // PdfDir/traj.bmp was just taken from a map. When false, or when no record under
+    // analysis has a position, page 3 shows the trajectory plot instead of that picture.
     bool mapPicture = true;
 };
 
 // The report of the last run: titles in ReportLanguage(ini), the label texts of `board`, the
-// file name and company of data.file, the litres-loaded line when data.refills has an
-// entry, the time above 100 km/h from data.list, use_pietp.bmp when the machinery page
-// (sTabSheet11) is shown. Throws ConversionError for a record that does not convert.
-ReportDocument BuildReport(const Board& board, const IniFile& ini, const WindowData& data,
-                           const ReportPaths& paths);
+// file name and company of data.file, the litres-loaded line when the run found a refill, the
+// time above 100 km/h of the records under analysis, the charts drawn from `charts` when the
+// report is painted (the machinery pie for machinery). Throws ConversionError for a header
+// line that does not convert.
+ReportDocument BuildReport(const Board& board, const ChartSet& charts, const IniFile& ini,
+                           const WindowData& data, const ReportPaths& paths);
 
 class ReportModel {
 public:

@@ -43,7 +43,6 @@ void SpeedPage::SpeedBandChart() {
     ctx_.charts.Edit("Chart3").Clear("Series6");
     bands_ = ctx_.data.result.speedBands;
     for (Lang l : ctx_.Languages()) ShowSpeedBandPie(ctx_.charts, l, bands_);
-    ctx_.desktop.SaveChartImage("Chart3", PdfDir(ctx_.env.dataRoot) / "s_pie.bmp", false);
 }
 
 void SpeedPage::sEditS1Change() {

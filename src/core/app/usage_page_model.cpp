@@ -9,7 +9,6 @@ void UsagePage::RunStage() {
     const AnalysisResult& r = ctx_.data.result;
     for (Lang l : ctx_.Languages()) ShowUsage(ctx_.board, ctx_.charts, l, {r.first, r.last, r.usage});
     ctx_.charts.Edit("Chart2").legendVisible = true;
-    ctx_.desktop.SaveChartImage("Chart2", PdfDir(ctx_.env.dataRoot) / "use_pie.bmp", false);
 }
 
 }  // namespace talvero

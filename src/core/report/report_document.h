@@ -9,6 +9,8 @@
 #include <variant>
 #include <vector>
 
+#include "pages/chart_model.h"
+
 namespace talvero {
 
 struct ReportPoint {
@@ -49,12 +51,15 @@ struct ReportBox {
     uint32_t fill = 0xFFFFFF;
 };
 
-// A bitmap file drawn with its top-left corner at (x, y). Scale 1.0 prints the picture at
-// its screen size: one pixel is 1/ReportDocument::imageDpi inch (see ImageRect).
+// A picture drawn with its top-left corner at (x, y): a bitmap file, or a chart of the window
+// (ReportDocument::charts) drawn when the report is made. Scale 1.0 prints the picture at its
+// screen size: one pixel is 1/ReportDocument::imageDpi inch (see ImageRect).
 struct ReportImage {
     std::filesystem::path file;
     double x = 0, y = 0;
     double scaleX = 1, scaleY = 1;
+    std::string chart;        // the chart's name; empty for a file
+    bool hideLegend = false;
 };
 
 struct PlotGridLine {
@@ -97,6 +102,8 @@ struct ReportDocument {
     // edge (x = 21.0 cm), and the painter keeps their outline on the paper.
     double pageWidthCm = 21.0, pageHeightCm = 29.7;
     double imageDpi = 96;
+    // The window's charts that chart pictures are drawn from; they must outlive the painting.
+    const ChartSet* charts = nullptr;
 };
 
 // Height of one line of a font: 1.2 times its size.

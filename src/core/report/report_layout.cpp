@@ -71,7 +71,11 @@ public:
         Add(std::move(b));
     }
     void Image(std::filesystem::path file, double x, double y, double sx, double sy) {
-        Add(ReportImage{std::move(file), x, y, sx, sy});
+        Add(ReportImage{std::move(file), x, y, sx, sy, {}, false});
+    }
+    void ChartPicture(std::string chart, double x, double y, double sx, double sy,
+                      bool hideLegend = false) {
+        Add(ReportImage{{}, x, y, sx, sy, std::move(chart), hideLegend});
     }
     void Add(ReportItem item) { doc_.pages.back().items.push_back(std::move(item)); }
 
@@ -123,7 +127,7 @@ void VehiclePage(Canvas& c, const ReportInputs& in) {
     c.Labels({"sLabelU7", "sLabelU6", "sLabelU5", "sLabelU4", "sLabelU8"});
     c.NewLine();
     c.Labels({"sLabelU9", "sLabelU3", "sLabelS1"});
-    c.Image(in.pdfDir / (in.machinery ? "use_pietp.bmp" : "use_pie.bmp"), 11.3, 12.7, 0.6, 0.4);
+    c.ChartPicture(in.machinery ? "ChartTP1" : "Chart2", 11.3, 12.7, 0.6, 0.4);
     c.NewLine(7);
 
     c.Box(0.5, 20.3, 7.5, 25.0);
@@ -137,7 +141,7 @@ void VehiclePage(Canvas& c, const ReportInputs& in) {
     c.NewLine();
     c.Label("sLabelC7");
     c.Label("sLabelC9", false);
-    c.Image(in.pdfDir / "tankt.bmp", 7.8, 18.5, 0.45, 0.4);
+    c.ChartPicture("Chart1", 7.8, 18.5, 0.45, 0.4, true);
 }
 
 void SpeedPage(Canvas& c, const ReportInputs& in) {
@@ -150,7 +154,7 @@ void SpeedPage(Canvas& c, const ReportInputs& in) {
     c.NewLine(2);
     c.Labels({"sLabelU3", "sLabelS1"});
     c.Title(kReportIndent, kAbove100, in.above100);
-    c.Image(in.pdfDir / "s_pie.bmp", 2.5, 7.0, 1.0, 1.0);
+    c.ChartPicture("Chart3", 2.5, 7.0, 1.0, 1.0);
 }
 
 void MapPage(Canvas& c, const ReportInputs& in) {
@@ -183,6 +187,7 @@ std::optional<Lang> ReportLanguage(const IniFile& ini) {
 
 ReportDocument LayOutReport(const Board& board, const ReportInputs& in) {
     ReportDocument doc;
+    doc.charts = in.charts;
     Canvas c(doc, board, in.lang);
     c.NewPage();
     VehiclePage(c, in);

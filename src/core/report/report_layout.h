@@ -29,9 +29,10 @@ struct ReportInputs {
     std::string fileName;      // the data file's name, with its extension
     std::string company;       // header(10) of the file
     bool anyRefill = false;    // listcha has an entry: the litres-loaded line is printed
-    bool machinery = false;    // the usage pie is use_pietp.bmp instead of use_pie.bmp
+    bool machinery = false;    // the usage pie is ChartTP1 instead of Chart2
     std::string above100;      // FormatRecordDuration of the records above 100 km/h
-    std::filesystem::path pdfDir;  // the folder of the chart images and of traj.bmp
+    std::filesystem::path pdfDir;  // the folder of traj.bmp, the map's picture
+    const ChartSet* charts = nullptr;  // the charts the report draws
     // Set when no map picture could be taken: page 3 shows this plot instead of traj.bmp.
     std::optional<TrajectoryPlot> plot;
 };

@@ -1,7 +1,9 @@
 // Chart pictures without a window: a chart model drawn by the same chart views the main
 // window shows (ChartView, PieChartView), at the size they give a chart that is not on
-// screen. Used by `talvero-cli report` for the report's chart images.
+// screen. Used by the report painter for the report's charts, drawn when the report is made.
 #pragma once
+
+#include <QImage>
 
 #include <filesystem>
 
@@ -14,5 +16,7 @@ namespace talvero::gui {
 // QApplication (the views are widgets, never shown).
 bool SaveChartImageOffscreen(const Chart& chart, const std::filesystem::path& file,
                              bool hideLegend);
+// The same picture in memory.
+QImage RenderChartOffscreen(const Chart& chart, bool hideLegend);
 
 }  // namespace talvero::gui

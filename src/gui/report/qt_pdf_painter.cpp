@@ -17,6 +17,7 @@
 #include <string>
 #include <variant>
 
+#include "report/offscreen_charts.h"
 #include "report/report_fonts.h"
 
 namespace talvero::gui {
@@ -86,11 +87,19 @@ class PageDrawer {
 
     // Loaded, drawn and released here, one picture at a time.
     void operator()(const ReportImage& image) {
-        QImageReader reader(ToQString(image.file));
-        QImage picture = reader.read();
-        if (picture.isNull())
-            throw std::runtime_error("the picture " + PathText(image.file) +
-                                     " cannot be read: " + reader.errorString().toStdString());
+        QImage picture;
+        if (!image.chart.empty()) {
+            // The window's chart as it stands now, drawn by the views the window shows it with.
+            const Chart* chart = doc_.charts ? doc_.charts->Find(image.chart) : nullptr;
+            if (!chart) throw std::runtime_error("the report has no chart " + image.chart);
+            picture = RenderChartOffscreen(*chart, image.hideLegend);
+        } else {
+            QImageReader reader(ToQString(image.file));
+            picture = reader.read();
+            if (picture.isNull())
+                throw std::runtime_error("the picture " + PathText(image.file) +
+                                         " cannot be read: " + reader.errorString().toStdString());
+        }
         const ReportRect r = ImageRect(image, picture.width(), picture.height(), doc_);
         if (r.Width() <= 0 || r.Height() <= 0) return;
         p_.drawImage(Rect(r), picture);

@@ -38,24 +38,6 @@ void QtDesktop::ShowMessage(const std::string& text) {
     box.exec();
 }
 
-void QtDesktop::SaveChartImage(const std::string& chartName, const std::filesystem::path& file,
-                               bool hideLegend) {
-    if (!shell_ || !shell_->mainWindow()) return;
-    BoardBinder& binder = shell_->mainBinder();
-    // The model may have changed within the running handler: draw it before saving.
-    binder.RenderChart(chartName);
-    QString path = ToQString(file);
-    bool saved = false;
-    if (auto* view = binder.FindAs<ChartView>(chartName))
-        saved = view->SaveImage(path, hideLegend);
-    else if (auto* pie = binder.FindAs<PieChartView>(chartName))
-        saved = pie->SaveImage(path, hideLegend);
-    // The report finds the image missing and says so; a run goes on without it.
-    if (!saved)
-        std::fprintf(stderr, "chart %s not saved to %s\n", chartName.c_str(),
-                     file.string().c_str());
-}
-
 void QtDesktop::OpenDocument(const std::filesystem::path& file) {
     QDesktopServices::openUrl(QUrl::fromLocalFile(ToQString(file)));
 }

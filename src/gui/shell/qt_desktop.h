@@ -16,8 +16,6 @@ class QtDesktop : public Desktop {
     void SetQuiet(bool quiet) { quiet_ = quiet; }
 
     void ShowMessage(const std::string& text) override;
-    void SaveChartImage(const std::string& chartName, const std::filesystem::path& file,
-                        bool hideLegend) override;
     void OpenDocument(const std::filesystem::path& file) override;
     // Starts the program's own executable without arguments; only when it started does this
     // instance quit. A failure is shown and the program keeps running.

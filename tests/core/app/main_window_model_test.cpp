@@ -119,11 +119,14 @@ TEST_F(MainWindow, LoadRunsTheAnalysisInItsOrder) {
     EXPECT_TRUE(g.Find("Series4")->active);
     EXPECT_FALSE(g.Find("Series1")->active);
     EXPECT_EQ(g.Find("Series4")->points.size(), w.data().Records().size());
-    ASSERT_EQ(desktop_.images.size(), 3u);
-    EXPECT_EQ(desktop_.images[0].file, root_ / "pdf" / "use_pie.bmp");
-    EXPECT_EQ(desktop_.images[1].file, root_ / "pdf" / "s_pie.bmp");
-    EXPECT_EQ(desktop_.images[2].file, root_ / "pdf" / "tankt.bmp");
-    EXPECT_TRUE(desktop_.images[2].hideLegend);
+    // The run saves no picture: the report draws its charts when it is made.
+    std::error_code ec;
+    EXPECT_TRUE(std::filesystem::is_empty(root_ / "pdf", ec)) << ec.message();
+    std::vector<std::string> charts;
+    for (const ReportPage& page : BuildReport(b, w.charts(), w.ini(), w.data(), {root_, false}).pages)
+        for (const ReportItem& item : page.items)
+            if (const auto* image = std::get_if<ReportImage>(&item)) charts.push_back(image->chart);
+    EXPECT_EQ(charts, (std::vector<std::string>{"Chart2", "Chart1", "Chart3"}));
     EXPECT_TRUE(desktop_.messages.empty());
 }
 
@@ -147,7 +150,11 @@ TEST_F(MainWindow, MachineryShowsItsOwnPage) {
     EXPECT_TRUE(b.Visible("sTabSheet11"));
     for (const char* tab : {"sTabSheet2", "sTabSheet3", "sTabSheet5", "sGroupBoxH1"})
         EXPECT_FALSE(b.Visible(tab)) << tab;
-    EXPECT_EQ(desktop_.images.back().file, root_ / "pdf" / "use_pietp.bmp");
+    const ReportDocument report = BuildReport(b, w.charts(), w.ini(), w.data(), {root_, false});
+    const auto pie = std::find_if(report.pages[0].items.begin(), report.pages[0].items.end(),
+                                  [](const ReportItem& i) { return std::holds_alternative<ReportImage>(i); });
+    ASSERT_NE(pie, report.pages[0].items.end());
+    EXPECT_EQ(std::get<ReportImage>(*pie).chart, "ChartTP1");
 }
 
 TEST_F(MainWindow, ARefusedFileLeavesThePreviousOneInForce) {

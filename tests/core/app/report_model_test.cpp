@@ -35,7 +35,7 @@ std::string RefillFile(bool gps = true) {
 struct FakeHost : SnapshotHost {
     bool CaptureMapBrowser(const std::filesystem::path& file) override {
         captures.push_back(file);
-        std::ofstream(file, std::ios::binary) << "BM map";
+        if (writes) std::ofstream(file, std::ios::binary) << "BM map";
         return mapShown;
     }
     bool CapturePeriodArea(const std::filesystem::path& file) override {
@@ -52,6 +52,7 @@ struct FakeHost : SnapshotHost {
     std::optional<std::filesystem::path> answer;
     std::vector<std::filesystem::path> captures, periodCaptures;
     std::vector<SaveDialogRequest> requests;
+    bool writes = true;
 };
 
 struct FakePainter : ReportPainter {
@@ -76,9 +77,6 @@ protected:
         data_ = w.data();
         ctx_ = std::make_unique<WindowContext>(
             WindowContext{w.board(), w.charts(), data_, w.ini(), desktop_, env_});
-        // The chart images the shell would have saved during the run.
-        for (const char* f : {"use_pie.bmp", "use_pietp.bmp", "tankt.bmp", "s_pie.bmp"})
-            std::ofstream(PdfDir(root_) / f) << "BM";
     }
     std::vector<std::string> Page(const ReportDocument& doc, size_t page) {
         std::vector<std::string> texts;
@@ -108,7 +106,7 @@ TEST_F(ReportTest, FirstPageReadsTheLabelsBackInEachLanguage) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.langs);
         Run(c.langs);
-        ReportDocument doc = BuildReport(ctx_->board, ctx_->ini, data_, {root_, true});
+        ReportDocument doc = BuildReport(ctx_->board, ctx_->charts, ctx_->ini, data_, {root_, true});
         auto p1 = Page(doc, 0);
         ASSERT_EQ(p1.size(), 38u);  // 2 head lines, 2 period, 12 vehicle, 3 titles, 4 + 8 + 7 labels
         EXPECT_EQ(p1[0], c.title);
@@ -129,7 +127,7 @@ TEST_F(ReportTest, FirstPageReadsTheLabelsBackInEachLanguage) {
 
 TEST_F(ReportTest, SpeedPageCountsRecordsAbove100) {
     Run("es=0\nen=1\nfr=0\n");
-    ReportDocument doc = BuildReport(ctx_->board, ctx_->ini, data_, {root_, true});
+    ReportDocument doc = BuildReport(ctx_->board, ctx_->charts, ctx_->ini, data_, {root_, true});
     auto p2 = Page(doc, 1);
     ASSERT_EQ(p2.size(), 4u);
     EXPECT_EQ(p2[0], "      Speed");
@@ -140,25 +138,25 @@ TEST_F(ReportTest, SpeedPageCountsRecordsAbove100) {
 
 TEST_F(ReportTest, SeveralLanguagesPrintTheLastOnesTitles) {
     Run("es=1\nen=1\nfr=0\n");
-    ReportDocument doc = BuildReport(ctx_->board, ctx_->ini, data_, {root_, true});
+    ReportDocument doc = BuildReport(ctx_->board, ctx_->charts, ctx_->ini, data_, {root_, true});
     EXPECT_EQ(Page(doc, 0)[0], "   File analysed: eco15.fgr");
     EXPECT_EQ(Page(doc, 0)[4].rfind("      Make/Model: ", 0), 0u);  // the labels agree
 }
 
 TEST_F(ReportTest, ThirdPageIsTheMapOrTheOwnTrajectory) {
     Run("es=1\nen=0\nfr=0\n");
-    ReportDocument withMap = BuildReport(ctx_->board, ctx_->ini, data_, {root_, true});
+    ReportDocument withMap = BuildReport(ctx_->board, ctx_->charts, ctx_->ini, data_, {root_, true});
     ASSERT_EQ(withMap.pages[2].items.size(), 1u);
     EXPECT_EQ(std::get<ReportImage>(withMap.pages[2].items[0]).file, PdfDir(root_) / "traj.bmp");
 
-    ReportDocument noMap = BuildReport(ctx_->board, ctx_->ini, data_, {root_, false});
+    ReportDocument noMap = BuildReport(ctx_->board, ctx_->charts, ctx_->ini, data_, {root_, false});
     const auto& plot = std::get<TrajectoryPlot>(noMap.pages[2].items.at(0));
     EXPECT_FALSE(plot.track.empty());
     EXPECT_EQ(plot.refills.size(), 1u);
 
     // No position at all: a map picture would show nothing of the route either.
     Run("es=1\nen=0\nfr=0\n", false);
-    ReportDocument noGps = BuildReport(ctx_->board, ctx_->ini, data_, {root_, true});
+    ReportDocument noGps = BuildReport(ctx_->board, ctx_->charts, ctx_->ini, data_, {root_, true});
     ASSERT_EQ(noGps.pages[2].items.size(), 2u);
     EXPECT_TRUE(std::get<TrajectoryPlot>(noGps.pages[2].items[0]).track.empty());
     EXPECT_EQ(std::get<ReportText>(noGps.pages[2].items[1]).text, "Sin posiciones GPS");
@@ -196,15 +194,17 @@ TEST_F(ReportTest, UnwritableWorkingDirectoryFallsBackToThePdfFolderAndSaysSo) {
 TEST_F(ReportTest, MissingImageOrPainterFailureWritesAndOpensNothing) {
     Run("es=0\nen=1\nfr=0\n");
     std::filesystem::create_directories(root_ / "cwd");
-    std::filesystem::remove(PdfDir(root_) / "s_pie.bmp");
+    // A capture that said it went through but left no picture.
+    std::filesystem::remove(PdfDir(root_) / "traj.bmp");
+    host_.writes = false;
     ReportModel report(*ctx_, host_, painter_);
     EXPECT_FALSE(report.sButtonPDFClick(root_ / "cwd"));
     ASSERT_EQ(desktop_.messages.size(), 1u);
     EXPECT_EQ(desktop_.messages[0],
-              "A picture of the report was not found: " + (PdfDir(root_) / "s_pie.bmp").string());
+              "A picture of the report was not found: " + (PdfDir(root_) / "traj.bmp").string());
     EXPECT_TRUE(painter_.written.empty());
 
-    std::ofstream(PdfDir(root_) / "s_pie.bmp") << "BM";
+    std::ofstream(PdfDir(root_) / "traj.bmp") << "BM";
     painter_.fail = "disk full";
     EXPECT_FALSE(report.sButtonPDFClick(root_ / "cwd"));
     EXPECT_EQ(desktop_.messages.back(), "The report could not be written: disk full");

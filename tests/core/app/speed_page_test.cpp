@@ -121,18 +121,13 @@ TEST_F(SpeedPageTest, RunStageResetsTheFilterAndSavesThePie) {
     EXPECT_FALSE(board().Visible("GaugeS"));
     EXPECT_FALSE(board().Visible("WebBrowserS"));
     EXPECT_EQ(board().Text("sLabelS3"), "Ningun filtro fue aplicado:");
-    ASSERT_FALSE(desktop_.images.empty());
-    EXPECT_EQ(desktop_.images.back().chart, "Chart3");
-    EXPECT_EQ(desktop_.images.back().file, root_ / "pdf" / "s_pie.bmp");
 }
 
-TEST_F(SpeedPageTest, SlowListGivesAnEmptyPieStillSaved) {
+TEST_F(SpeedPageTest, SlowListGivesAnEmptyPie) {
     SpeedPage& page = Page(LangConfig(Lang::es), {Rec(1, 100, "000100000100", "26.9")});
     page.RunStage();
     EXPECT_TRUE(Pie().points.empty());
     EXPECT_EQ(board().Text("sLabelS1"), "Velocidad mas alta detectada: 49.8 km/h");
-    ASSERT_EQ(desktop_.images.size(), 1u);
-    EXPECT_EQ(desktop_.images[0].file.filename(), "s_pie.bmp");
 }
 
 TEST_F(SpeedPageTest, SeveralLanguagesDrawThePieOnceInTheLastOne) {

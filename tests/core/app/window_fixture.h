@@ -16,21 +16,11 @@ namespace talvero::test {
 
 struct RecordingDesktop : Desktop {
     void ShowMessage(const std::string& text) override { messages.push_back(text); }
-    void SaveChartImage(const std::string& chart, const std::filesystem::path& file,
-                        bool hideLegend) override {
-        images.push_back({chart, file, hideLegend});
-    }
     void OpenDocument(const std::filesystem::path& file) override { opened.push_back(file); }
     void RestartProgram() override { ++restarts; }
     void Progress(int percent) override { progress.push_back(percent); }
 
-    struct Image {
-        std::string chart;
-        std::filesystem::path file;
-        bool hideLegend;
-    };
     std::vector<std::string> messages;
-    std::vector<Image> images;
     std::vector<std::filesystem::path> opened;
     std::vector<int> progress;
     int restarts = 0;

@@ -152,12 +152,14 @@ TEST(ReportLayout, BoxesAndImagesStandWhereTheLayoutPutsThem) {
 
     auto p1 = Images(doc.pages[0]);
     ASSERT_EQ(p1.size(), 2u);
-    EXPECT_EQ(p1[0].file, std::filesystem::path("/data/pdf/use_pie.bmp"));
+    EXPECT_EQ(p1[0].chart, "Chart2");
+    EXPECT_FALSE(p1[0].hideLegend);
     EXPECT_EQ(p1[0].x, 11.3);
     EXPECT_EQ(p1[0].y, 12.7);
     EXPECT_EQ(p1[0].scaleX, 0.6);
     EXPECT_EQ(p1[0].scaleY, 0.4);
-    EXPECT_EQ(p1[1].file, std::filesystem::path("/data/pdf/tankt.bmp"));
+    EXPECT_EQ(p1[1].chart, "Chart1");
+    EXPECT_TRUE(p1[1].hideLegend);
     EXPECT_EQ(p1[1].x, 7.8);
     EXPECT_EQ(p1[1].y, 18.5);
     EXPECT_EQ(p1[1].scaleX, 0.45);
@@ -169,7 +171,7 @@ TEST(ReportLayout, BoxesAndImagesStandWhereTheLayoutPutsThem) {
     EXPECT_EQ(b2[0].rect.bottom, 25.0);
     auto p2 = Images(doc.pages[1]);
     ASSERT_EQ(p2.size(), 1u);
-    EXPECT_EQ(p2[0].file, std::filesystem::path("/data/pdf/s_pie.bmp"));
+    EXPECT_EQ(p2[0].chart, "Chart3");
     EXPECT_EQ(p2[0].x, 2.5);
     EXPECT_EQ(p2[0].y, 7.0);
     EXPECT_EQ(p2[0].scaleX, 1.0);
@@ -256,7 +258,7 @@ TEST(ReportLayout, LabelLineBreaksBecomeBlanksAndMachineryUsesItsPie) {
     ReportDocument doc = LayOutReport(b, in);
     auto lines = Texts(doc.pages[0]);
     EXPECT_EQ(lines[2].text, L("El periodo inicia el 01/05/2013 y termina hoy"));
-    EXPECT_EQ(Images(doc.pages[0])[0].file, std::filesystem::path("/data/pdf/use_pietp.bmp"));
+    EXPECT_EQ(Images(doc.pages[0])[0].chart, "ChartTP1");
 }
 
 TEST(ReportLayout, PlotReplacesTheMapPicture) {
@@ -304,18 +306,18 @@ TEST(ReportText, UpperCaseCoversSpanishLetters) {
 TEST(ReportImageRect, ScaleAtScreenResolutionAndShrinkToThePaper) {
     ReportDocument doc;
     // 96 pixels = 1 inch = 2.54 cm at scale 1.
-    ReportRect r = ImageRect({"x.bmp", 2.5, 7.0, 1.0, 1.0}, 192, 96, doc);
+    ReportRect r = ImageRect({"x.bmp", 2.5, 7.0, 1.0, 1.0, {}, false}, 192, 96, doc);
     EXPECT_NEAR(r.Width(), 5.08, 1e-9);
     EXPECT_NEAR(r.Height(), 2.54, 1e-9);
-    r = ImageRect({"x.bmp", 11.3, 12.7, 0.6, 0.4}, 480, 480, doc);
+    r = ImageRect({"x.bmp", 11.3, 12.7, 0.6, 0.4, {}, false}, 480, 480, doc);
     EXPECT_NEAR(r.Width(), 12.7 * 0.6, 1e-9);
     EXPECT_NEAR(r.Height(), 12.7 * 0.4, 1e-9);
     // A 1000-pixel map (26.5 cm) would run off the page: it shrinks to end 0.5 cm before the
     // right edge, keeping its proportions.
-    r = ImageRect({"traj.bmp", 0.7, 0.7, 1.0, 1.0}, 1000, 500, doc);
+    r = ImageRect({"traj.bmp", 0.7, 0.7, 1.0, 1.0, {}, false}, 1000, 500, doc);
     EXPECT_NEAR(r.right, doc.pageWidthCm - 0.5, 1e-9);
     EXPECT_NEAR(r.Width() / r.Height(), 2.0, 1e-9);
-    r = ImageRect({"x.bmp", 1, 1, 1, 1}, 0, 10, doc);
+    r = ImageRect({"x.bmp", 1, 1, 1, 1, {}, false}, 0, 10, doc);
     EXPECT_EQ(r.Width(), 0);
 }
 
