@@ -61,25 +61,11 @@ void AnalysisRun::ApplyVehicleLayout() {
     if (!truck) pages_.machinery.RunStage();
 }
 
-void AnalysisRun::PrepareTrackBars() {
-    Board& b = ctx_.board;
-    b.SetVisible("sTabSheet13", true);
-    Element& m1 = b.Edit("sTrackBarM1");
-    m1.visible = true;
-    m1.min = 0;
-    m1.max = static_cast<double>(ctx_.data.Records().size()) - 1;
-    Element& m2 = b.Edit("sTrackBarM2");
-    m2.min = 1;
-    m2.max = 10;
-    m2.value = 1;
-}
-
 void AnalysisRun::MapTabStage() {
     if (!ctx_.data.result.MapTab()) {
         ctx_.board.SetVisible("sTabSheet13", false);
         return;
     }
-    PrepareTrackBars();
     // The trajectory and the refill points (sButtonM10, sButtonM7), then the voltage
     // events when asked for (map/volt).
     pages_.map.RunStage();

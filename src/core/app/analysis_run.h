@@ -1,5 +1,6 @@
-// The analysis run (ButtonAnaClick): the stages in their fixed order with the gauge
-// positions, over the records under analysis. Replaces every result of the previous run.
+// The analysis run (ButtonAnaClick): Analyse over the records under analysis, each page
+// showing its part as its step ends, the gauge between them; the tabs the result calls for,
+// and the start page on top. Replaces every result of the previous run.
 #pragma once
 
 #include "app/page_models.h"
@@ -14,14 +15,11 @@ public:
     // convert, before anything is shown.
     void Run();
 
-    // Stages that are wiring only, public for the tests of the window model.
+private:
     void ShowAllResultTabs();
     void ApplyVehicleLayout();
-    void PrepareTrackBars();
-    void FinishAnalysis();
-
-private:
     void MapTabStage();
+    void FinishAnalysis();
 
     WindowContext& ctx_;
     PageModels& pages_;

@@ -177,4 +177,18 @@ void MapTabModel::MarkerDrag(MapHandle marker, LatLng position) {
     script_.MarkerDragged(marker, position);
 }
 
+void MapTabModel::RunStage() {
+    Board& b = ctx_.board;
+    b.SetVisible("sTabSheet13", true);
+    Element& m1 = b.Edit("sTrackBarM1");
+    m1.visible = true;
+    m1.min = 0;
+    m1.max = static_cast<double>(ctx_.data.Records().size()) - 1;
+    Element& m2 = b.Edit("sTrackBarM2");
+    m2.min = 1;
+    m2.max = 10;
+    m2.value = 1;
+    trajectory.RunStage();
+}
+
 }  // namespace talvero

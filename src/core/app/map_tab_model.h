@@ -40,8 +40,9 @@ class MapTabModel : public MapEventSink {
     // The map part of FormShow: the map built on the "Mapas" tab with the options of
     // config.ini, its events attached, geofences listed, markers drawn; "Inicio" on top.
     void FormShow();
-    // Run step 12, after PrepareTrackBars: "Clear" and "Trayectoria". Throws ConversionError.
-    void RunStage() { trajectory.RunStage(); }
+    // Run step 12, for records with enough fixes: the tab and the animation's track bars set
+    // up, then "Clear" and "Trayectoria".
+    void RunStage();
 
     // "Opciones".
     void sComboBoxM1Change(int index);  // map type: roadmap, satellite, hybrid, terrain

@@ -18,7 +18,7 @@ class TrajectoryPanel {
 
     TrajectoryPanel(MapTabContext& ctx, MapTimer& timer) : ctx_(ctx), timer_(timer) {}
 
-    // Run step 12, after PrepareTrackBars: "Clear", then "Trayectoria".
+    // Run step 12, after the map tab's track bars: "Clear", then "Trayectoria".
     void RunStage();
 
     void sButtonM6Click();   // "Cargas": a pump marker per refill
