@@ -16,6 +16,7 @@
 #include "fuzz_check.h"
 #include "records/record_fields.h"
 #include "records/record_table.h"
+#include "records/time_base.h"
 #include "text/conversion.h"
 #include "text/number_text.h"
 
@@ -59,16 +60,12 @@ inline void RunRecordFields(std::string_view line) {
 
     DateTime t = 0;
     if (Try([&] { t = RecordDateTime(line); })) {
-        // A time that reads must write back as the 19 characters the load builds lines of,
-        // and read back to the same second.
-        std::string text;
-        AppendRecordTime(text, t);
-        Check(text.size() == 19, "a record time is 19 characters");
+        // A time that reads stays the same second on the load's grid clock.
         // Before 30/12/1899 the day count keeps the time of day as a negative fraction, which
         // the calendar stepping of a load does not follow; a unit never writes such dates.
         if (t >= 0 && DecodeDateTime(t).year <= 9999) {
-            DateTime back = RecordDateTime("1," + text + ",");
-            Check(std::fabs(back - t) < 1.0 / 86400, "a record time reads back");
+            DateTime back = RecordClock(t).Time();
+            Check(std::fabs(back - t) < 1.0 / 86400, "a record time stays on its second");
         }
     }
 

@@ -139,20 +139,6 @@ DateTime RecordDateTime(std::string_view line) {
     throw ConversionError("date and time", std::string(raw), "date and time");
 }
 
-std::string RecordMinuteText(std::string_view line) {
-    size_t p = FirstComma(line);
-    std::string_view raw = p == std::string_view::npos ? std::string_view{} : Sub(line, static_cast<long>(p) + 1, 19);
-    // A time of the unit's own shape from 1900 on reads back to the same fields (the day count
-    // holds the milliseconds exactly there): the text is the line's own, seconds left out.
-    DateTime t;
-    if (FastDateTime(raw, t) && raw[6] >= '1' && !(raw[6] == '1' && raw[7] < '9')) {
-        std::string out(raw.substr(0, 16));
-        out[10] = ' ';
-        return out;
-    }
-    return FormatDateTime("dd/mm/yyyy hh:nn", RecordDateTime(line));
-}
-
 std::string_view RecordYear(std::string_view line) {
     size_t p = FirstComma(line);
     if (p == std::string_view::npos) return {};
@@ -391,6 +377,5 @@ std::string ActiveTankCount(std::span<const std::string> header) {
     return std::to_string(n);
 }
 
-void AppendRecordTime(std::string& out, DateTime t) { RecordClock(t).Append(out); }
 
 }  // namespace talvero

@@ -21,8 +21,6 @@ inline constexpr size_t kFirstDataLine = 27;
 
 int RecordSeq(std::string_view line);
 DateTime RecordDateTime(std::string_view line);
-// FormatDateTime("dd/mm/yyyy hh:nn", RecordDateTime(line)), for lists of many records.
-std::string RecordMinuteText(std::string_view line);
 // Characters 7 to 10 after the first comma: the year of the date field, as written.
 std::string_view RecordYear(std::string_view line);
 // The line from its third comma on, that comma included.
@@ -63,12 +61,6 @@ double RecordLongitudeValue(std::string_view line);
 std::string RecordLatitude(std::string_view line);
 std::string RecordLongitude(std::string_view line);
 std::string RecordLatLng(std::string_view line);
-// The characters the position accessors read (the last 22, or the whole of a shorter line):
-// two records with equal tails have equal positions, converted or not.
-inline std::string_view RecordPositionTail(std::string_view line) {
-    constexpr size_t kTail = 22;
-    return line.size() > kTail ? line.substr(line.size() - kTail) : line;
-}
 // Latitude plus longitude not zero.
 bool RecordHasGpsFix(std::string_view line);
 
@@ -81,7 +73,5 @@ int HeaderValueInt(std::string_view line);
 // Installed tanks: header lines 19, 20, 21 whose capacity is not 0, as decimal text.
 std::string ActiveTankCount(std::span<const std::string> header);
 
-// "dd/mm/yyyy,hh:mm:ss" written into out (19 characters), fast path of the list builders.
-void AppendRecordTime(std::string& out, DateTime t);
 
 }  // namespace talvero

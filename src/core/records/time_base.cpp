@@ -34,27 +34,6 @@ void RecordClock::Step(int seconds) {
     }
 }
 
-void RecordClock::Append(std::string& out) const {
-    char b[19];
-    auto two = [&](int at, int v) {
-        b[at] = static_cast<char>('0' + v / 10 % 10);
-        b[at + 1] = static_cast<char>('0' + v % 10);
-    };
-    two(0, p_.day);
-    b[2] = '/';
-    two(3, p_.month);
-    b[5] = '/';
-    two(6, p_.year / 100);
-    two(8, p_.year % 100);
-    b[10] = ',';
-    two(11, p_.hour);
-    b[13] = ':';
-    two(14, p_.minute);
-    b[16] = ':';
-    two(17, p_.second);
-    out.append(b, 19);
-}
-
 DateTime RecordClock::Time() const {
     return EncodeDateTime(p_.year, p_.month, p_.day, p_.hour, p_.minute, p_.second);
 }

@@ -19,13 +19,12 @@ inline DateTime RecordTimeAfter(DateTime first, long long index) {
     return AddSeconds(first, kSecondsPerRecord * index);
 }
 
-// The calendar fields of a time that moves forward in whole seconds, written as
-// "dd/mm/yyyy,hh:mm:ss": the record times of a load without decoding each one.
+// The calendar fields of a time that moves forward in whole seconds: the record times of a
+// load without decoding each one.
 class RecordClock {
 public:
     explicit RecordClock(DateTime start);
     void Step(int seconds);
-    void Append(std::string& out) const;
     // The time the fields stand for, as a record's time text reads back.
     DateTime Time() const;
 

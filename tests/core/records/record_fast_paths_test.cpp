@@ -127,9 +127,6 @@ TEST(RecordFastPaths, AgreeWithTheGeneralDefinitions) {
                       double sum = RecordLatitudeValue(line) + RecordLongitudeValue(line);
                       return std::string(sum != 0 ? "fix" : "none");
                   }));
-        // Minutes of the record time, from the line or through the day count.
-        EXPECT_EQ(Outcome([&] { return RecordMinuteText(line); }),
-                  Outcome([&] { return FormatDateTime("dd/mm/yyyy hh:nn", RecordDateTime(line)); }));
     }
 }
 
