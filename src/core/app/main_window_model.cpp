@@ -15,15 +15,6 @@
 
 namespace talvero {
 
-namespace {
-const Tri kDayPrefix{"Dia seleccionado: ", "Day selected: ", "Jour selectioné: "};
-const Tri kSecondPickPrompt{"Doble clic en el calendario", "Doble click on the calendar",
-                            "Double clic sur le calendrier"};
-const Tri kClearPrompt{"Doble clic en el calendario", "Doble click on the calendar",
-                       "Double click sur le calendrier"};
-const Tri kFirstDayHint{"Inicio", "Start", "Début"};
-const Tri kLastDayHint{"Final", "End", "Fin"};
-}  // namespace
 
 MainWindowModel::MainWindowModel(Desktop& desktop, AppEnvironment env, MapSurface* surface,
                                  MapTimer* timer, ReportServices services)
@@ -196,45 +187,13 @@ bool MainWindowModel::sButtonFgrClick(const std::string& path) {
     }
 }
 
-void MainWindowModel::cal1Click(DateTime day) {
-    data_.selectedDay = DateOf(day);
-    board_.SetValue("cal1", data_.selectedDay);
-    for (Lang l : ctx_.Languages()) board_.SetText("sLabel1", kDayPrefix.Get(l) + DateToText(day));
-    board_.SetEnabled("sButton1", true);
-}
-
-void MainWindowModel::cal1DblClick(DateTime day) {
-    day = DateOf(day);
-    data_.selectedDay = day;
-    board_.SetValue("cal1", day);
-    if (board_.Text("sLabel6").empty()) {
-        board_.SetText("sLabel5", DateToText(day));
-        for (Lang l : ctx_.Languages()) board_.SetText("sLabel6", kSecondPickPrompt.Get(l));
-        board_.SetEnabled("sButton3", false);
-        data_.datepi = day;
-    } else {
-        board_.SetText("sLabel6", DateToText(day));
-        board_.SetEnabled("sButton3", true);
-        data_.datepf = day;
-    }
-}
-
+void MainWindowModel::cal1Click(DateTime day) { pages_->start.cal1Click(day); }
+void MainWindowModel::cal1DblClick(DateTime day) { pages_->start.cal1DblClick(day); }
 std::optional<CalendarDayFill> MainWindowModel::cal1DateFill(DateTime day) const {
-    if (!data_.loaded) return std::nullopt;
-    DateTime d = DateOf(day);
-    if (d != DateOf(data_.file.datei) && d != DateOf(data_.file.datef)) return std::nullopt;
-    return CalendarDayFill{};
+    return pages_->start.cal1DateFill(day);
 }
-
 std::optional<CalendarDayHint> MainWindowModel::cal1DateStatus(DateTime day) const {
-    if (!data_.loaded) return std::nullopt;
-    DateTime d = DateOf(day);
-    bool first = d == DateOf(data_.file.datei), last = d == DateOf(data_.file.datef);
-    if (!first && !last) return std::nullopt;
-    CalendarDayHint hint;
-    // A one-day file shows the last-day text: that branch is written after the first.
-    for (Lang l : ActiveLanguages(ini_)) hint.text = (last ? kLastDayHint : kFirstDayHint).Get(l);
-    return hint;
+    return pages_->start.cal1DateStatus(day);
 }
 
 bool MainWindowModel::RunOnChoice(RecordTable chosen) {
@@ -264,10 +223,7 @@ bool MainWindowModel::sButton3Click() {
     return false;
 }
 
-void MainWindowModel::sButton4Click() {
-    for (Lang l : ctx_.Languages()) board_.SetText("sLabel5", kClearPrompt.Get(l));
-    board_.SetText("sLabel6", "");
-}
+void MainWindowModel::sButton4Click() { pages_->start.sButton4Click(); }
 
 void MainWindowModel::ChangeLanguage(Lang lang) {
     LanguageChoice choice = LanguageMenuChoice(lang);

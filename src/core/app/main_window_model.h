@@ -17,22 +17,6 @@
 
 namespace talvero {
 
-// How the calendar draws a day cell (cal1DateFill) and the hint it shows (cal1DateStatus).
-struct CalendarDayFill {
-    uint32_t fillColour = 0x808000;
-    int fillOpacity = 255;
-    uint32_t gradientEndColour = 0x8000;
-    int gradientEndOpacity = 100;
-    uint32_t mirrorColour = 0x1FFFFFFF;  // none
-    uint32_t fontColour = 0xFFFFFF;
-    int fontSize = 12;
-};
-struct CalendarDayHint {
-    std::string text;
-    uint32_t fillColour = 0x8000;
-    uint32_t gradientEndColour = 0x8000;
-};
-
 class MainWindowModel {
 public:
     // Without a map surface (the CLI, most tests) the map operations go nowhere.

@@ -1,8 +1,19 @@
 #include "app/start_page_model.h"
 
+#include "lang/language.h"
 #include "pages/start_page.h"
 
 namespace talvero {
+
+namespace {
+const Tri kDayPrefix{"Dia seleccionado: ", "Day selected: ", "Jour selectioné: "};
+const Tri kSecondPickPrompt{"Doble clic en el calendario", "Doble click on the calendar",
+                            "Double clic sur le calendrier"};
+const Tri kClearPrompt{"Doble clic en el calendario", "Doble click on the calendar",
+                       "Double click sur le calendrier"};
+const Tri kFirstDayHint{"Inicio", "Start", "Début"};
+const Tri kLastDayHint{"Final", "End", "Fin"};
+}  // namespace
 
 void StartPage::ShowLoadedFile() {
     const LoadedFile& f = ctx_.data.file;
@@ -14,6 +25,52 @@ void StartPage::ShowLoadedFile() {
 
 void StartPage::ShowLoaded() {
     for (Lang l : ctx_.Languages()) ShowLoadedMessage(ctx_.board, l, ctx_.data.file.fileName);
+}
+
+void StartPage::cal1Click(DateTime day) {
+    ctx_.data.selectedDay = DateOf(day);
+    ctx_.board.SetValue("cal1", ctx_.data.selectedDay);
+    for (Lang l : ctx_.Languages()) ctx_.board.SetText("sLabel1", kDayPrefix.Get(l) + DateToText(day));
+    ctx_.board.SetEnabled("sButton1", true);
+}
+
+void StartPage::cal1DblClick(DateTime day) {
+    day = DateOf(day);
+    ctx_.data.selectedDay = day;
+    ctx_.board.SetValue("cal1", day);
+    if (ctx_.board.Text("sLabel6").empty()) {
+        ctx_.board.SetText("sLabel5", DateToText(day));
+        for (Lang l : ctx_.Languages()) ctx_.board.SetText("sLabel6", kSecondPickPrompt.Get(l));
+        ctx_.board.SetEnabled("sButton3", false);
+        ctx_.data.datepi = day;
+    } else {
+        ctx_.board.SetText("sLabel6", DateToText(day));
+        ctx_.board.SetEnabled("sButton3", true);
+        ctx_.data.datepf = day;
+    }
+}
+
+std::optional<CalendarDayFill> StartPage::cal1DateFill(DateTime day) const {
+    if (!ctx_.data.loaded) return std::nullopt;
+    DateTime d = DateOf(day);
+    if (d != DateOf(ctx_.data.file.datei) && d != DateOf(ctx_.data.file.datef)) return std::nullopt;
+    return CalendarDayFill{};
+}
+
+std::optional<CalendarDayHint> StartPage::cal1DateStatus(DateTime day) const {
+    if (!ctx_.data.loaded) return std::nullopt;
+    DateTime d = DateOf(day);
+    bool first = d == DateOf(ctx_.data.file.datei), last = d == DateOf(ctx_.data.file.datef);
+    if (!first && !last) return std::nullopt;
+    CalendarDayHint hint;
+    // A one-day file shows the last-day text: that branch is written after the first.
+    for (Lang l : ctx_.Languages()) hint.text = (last ? kLastDayHint : kFirstDayHint).Get(l);
+    return hint;
+}
+
+void StartPage::sButton4Click() {
+    for (Lang l : ctx_.Languages()) ctx_.board.SetText("sLabel5", kClearPrompt.Get(l));
+    ctx_.board.SetText("sLabel6", "");
 }
 
 }  // namespace talvero

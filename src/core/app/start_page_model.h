@@ -1,11 +1,33 @@
 // The start page of the main window ("Inicio", sTabSheet1): the heading of the loaded file,
-// the vehicle and installation labels from its header, the damaged lines left out, and the
-// message that the analysis went through. Owned by MainWindowModel.
+// the vehicle and installation labels from its header, the damaged lines left out, the
+// message that the analysis went through, and the calendar's choice of a day or a span of
+// days (the main window analyses the choice). Owned by MainWindowModel.
 #pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
 
 #include "app/window_context.h"
 
 namespace talvero {
+
+// How the calendar draws a day cell (cal1DateFill) and the hint it shows (cal1DateStatus).
+struct CalendarDayFill {
+    uint32_t fillColour = 0x808000;
+    int fillOpacity = 255;
+    uint32_t gradientEndColour = 0x8000;
+    int gradientEndOpacity = 100;
+    uint32_t mirrorColour = 0x1FFFFFFF;  // none
+    uint32_t fontColour = 0xFFFFFF;
+    int fontSize = 12;
+};
+struct CalendarDayHint {
+    std::string text;
+    uint32_t fillColour = 0x8000;
+    uint32_t gradientEndColour = 0x8000;
+};
+
 
 class StartPage {
 public:
@@ -16,6 +38,16 @@ public:
     void ShowLoadedFile();
     // The end of a run: "El archivo ... fue cargado con exito".
     void ShowLoaded();
+
+    // A click on a day: the day chosen for "Analizar Dia".
+    void cal1Click(DateTime day);
+    // A double click: the first, then the last day of a span for "Analizar Periodo".
+    void cal1DblClick(DateTime day);
+    // The file's first and last days stand out, with a hint.
+    std::optional<CalendarDayFill> cal1DateFill(DateTime day) const;
+    std::optional<CalendarDayHint> cal1DateStatus(DateTime day) const;
+    // "Borrar": the span starts anew.
+    void sButton4Click();
 
 private:
     WindowContext& ctx_;
