@@ -131,49 +131,6 @@ std::string UsageHours(long long n) {
     return FormatNumber(static_cast<double>(DivideHalfEven(n * 5, 2)) / 100.0);
 }
 
-std::string FormatDaysHours(double hours, Lang lang) {
-    if (!std::isfinite(hours)) return {};
-    constexpr long long kHour = 1'000'000, kDay = 24 * kHour;
-    const long long u = std::llround(hours * static_cast<double>(kHour));
-    if (u <= kDay) return {};
-    const long long days = u / kDay;
-    const long long rest = u % kDay;
-    const long long h = rest / kHour;
-    const std::string d = std::to_string(days);
-    if (h == 0) {
-        switch (lang) {
-            case Lang::es:
-                return "(" + d + " dias)";
-            case Lang::en:
-                return ", or " + d + " days";
-            case Lang::fr:
-                return ", ou " + d + " jours";
-        }
-    }
-    const long long m = DivideHalfEven(rest % kHour * 60, kHour);
-    const std::string hs = std::to_string(h);
-    if (m == 0) {
-        switch (lang) {
-            case Lang::es:
-                return "(" + d + " dias " + hs + " horas)";
-            case Lang::en:
-                return ", or " + d + " days " + hs + " hours";
-            case Lang::fr:
-                return ", ou " + d + " jours " + hs + " heures";
-        }
-    }
-    const std::string ms = std::to_string(m);
-    switch (lang) {
-        case Lang::es:
-            return "(" + d + " dias " + hs + " horas y " + ms + " minutos)";
-        case Lang::en:
-            return ", or " + d + " days " + hs + " hours and " + ms + " minutes";
-        case Lang::fr:
-            return ", ou " + d + " jours " + hs + " heures et " + ms + " minutes";
-    }
-    return {};
-}
-
 double TrackLength(RecordRows rows) {
     double sum = 0;
     for (size_t i = 1; i < rows.size(); ++i) {

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "lang/language.h"
 #include "records/record_table.h"
 
 namespace talvero {
@@ -52,9 +51,6 @@ std::string MaxSpeedText(double kmh);
 // difference of counts (engine on minus moving), which may be negative.
 std::string UsageHours(long long n);
 
-// A number of hours as days, hours and minutes; empty up to 24 hours. Worked out to the
-// micro-hour in whole numbers, so 49 hours is 2 days 1 hour, not 2 days 0.99999 hours.
-std::string FormatDaysHours(double hours, Lang lang);
 
 // Sum of the great-circle legs between consecutive records in km, 2 decimals; and as text
 // with " km".

@@ -4,30 +4,13 @@
 // days (the main window analyses the choice). Owned by MainWindowModel.
 #pragma once
 
-#include <cstdint>
 #include <optional>
 #include <string>
 
 #include "app/window_context.h"
+#include "pages/calendar_day.h"
 
 namespace talvero {
-
-// How the calendar draws a day cell (cal1DateFill) and the hint it shows (cal1DateStatus).
-struct CalendarDayFill {
-    uint32_t fillColour = 0x808000;
-    int fillOpacity = 255;
-    uint32_t gradientEndColour = 0x8000;
-    int gradientEndOpacity = 100;
-    uint32_t mirrorColour = 0x1FFFFFFF;  // none
-    uint32_t fontColour = 0xFFFFFF;
-    int fontSize = 12;
-};
-struct CalendarDayHint {
-    std::string text;
-    uint32_t fillColour = 0x8000;
-    uint32_t gradientEndColour = 0x8000;
-};
-
 
 class StartPage {
 public:

@@ -1,5 +1,6 @@
 #include "pages/usage_page.h"
 
+#include <cmath>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -7,6 +8,64 @@
 #include "text/number_text.h"
 
 namespace talvero {
+
+namespace {
+// q / d rounded to a whole number, exact halves to the even neighbour (d > 0).
+long long DivideHalfEven(long long q, long long d) {
+    bool neg = q < 0;
+    unsigned long long a = static_cast<unsigned long long>(neg ? -q : q);
+    unsigned long long ud = static_cast<unsigned long long>(d);
+    unsigned long long whole = a / ud, rest = a % ud;
+    if (2 * rest > ud || (2 * rest == ud && whole % 2 == 1)) ++whole;
+    long long r = static_cast<long long>(whole);
+    return neg ? -r : r;
+}
+
+}  // namespace
+
+std::string FormatDaysHours(double hours, Lang lang) {
+    if (!std::isfinite(hours)) return {};
+    constexpr long long kHour = 1'000'000, kDay = 24 * kHour;
+    const long long u = std::llround(hours * static_cast<double>(kHour));
+    if (u <= kDay) return {};
+    const long long days = u / kDay;
+    const long long rest = u % kDay;
+    const long long h = rest / kHour;
+    const std::string d = std::to_string(days);
+    if (h == 0) {
+        switch (lang) {
+            case Lang::es:
+                return "(" + d + " dias)";
+            case Lang::en:
+                return ", or " + d + " days";
+            case Lang::fr:
+                return ", ou " + d + " jours";
+        }
+    }
+    const long long m = DivideHalfEven(rest % kHour * 60, kHour);
+    const std::string hs = std::to_string(h);
+    if (m == 0) {
+        switch (lang) {
+            case Lang::es:
+                return "(" + d + " dias " + hs + " horas)";
+            case Lang::en:
+                return ", or " + d + " days " + hs + " hours";
+            case Lang::fr:
+                return ", ou " + d + " jours " + hs + " heures";
+        }
+    }
+    const std::string ms = std::to_string(m);
+    switch (lang) {
+        case Lang::es:
+            return "(" + d + " dias " + hs + " horas y " + ms + " minutos)";
+        case Lang::en:
+            return ", or " + d + " days " + hs + " hours and " + ms + " minutes";
+        case Lang::fr:
+            return ", ou " + d + " jours " + hs + " heures et " + ms + " minutes";
+    }
+    return {};
+}
+
 
 namespace {
 

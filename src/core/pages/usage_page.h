@@ -10,6 +10,10 @@
 
 namespace talvero {
 
+// A number of hours as days, hours and minutes; empty up to 24 hours. Worked out to the
+// micro-hour in whole numbers, so 49 hours is 2 days 1 hour, not 2 days 0.99999 hours.
+std::string FormatDaysHours(double hours, Lang lang);
+
 struct UsageInputs {
     DateTime dateli = 0;        // first record of list
     DateTime datelf = 0;        // last record of list

@@ -216,4 +216,32 @@ TEST(UsagePage, PieShareRoundsEachSliceHalfToEven) {
 }
 
 }  // namespace
+TEST(FormatDaysHours, ThreeLanguages) {
+    struct Case {
+        double hours;
+        const char* es;
+        const char* en;
+        const char* fr;
+    } cases[] = {
+        {24, "", "", ""},
+        {10, "", "", ""},
+        {48, "(2 dias)", ", or 2 days", ", ou 2 jours"},
+        {50, "(2 dias 2 horas)", ", or 2 days 2 hours", ", ou 2 jours 2 heures"},
+        {50.5, "(2 dias 2 horas y 30 minutos)", ", or 2 days 2 hours and 30 minutes",
+         ", ou 2 jours 2 heures et 30 minutes"},
+        {24.25, "(1 dias)", ", or 1 days", ", ou 1 jours"},
+        // 49 / 24 - 2 is a hair under 1/24 in binary: still one whole hour.
+        {49, "(2 dias 1 horas)", ", or 2 days 1 hours", ", ou 2 jours 1 heures"},
+        {1963 * 0.025, "(2 dias 1 horas y 4 minutos)", ", or 2 days 1 hours and 4 minutes",
+         ", ou 2 jours 1 heures et 4 minutes"},  // 4.5 minutes, half to even
+        {1965 * 0.025, "(2 dias 1 horas y 8 minutos)", ", or 2 days 1 hours and 8 minutes",
+         ", ou 2 jours 1 heures et 8 minutes"},  // 7.5 minutes
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(FormatDaysHours(c.hours, Lang::es), c.es) << c.hours;
+        EXPECT_EQ(FormatDaysHours(c.hours, Lang::en), c.en) << c.hours;
+        EXPECT_EQ(FormatDaysHours(c.hours, Lang::fr), c.fr) << c.hours;
+    }
+}
+
 }  // namespace talvero
