@@ -10,7 +10,8 @@
 #include <optional>
 #include <utility>
 
-#include "app/main_window_model.h"
+#include "pages/calendar_day.h"
+#include "text/date_time.h"
 
 class QLabel;
 class QTableView;
