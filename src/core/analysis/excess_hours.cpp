@@ -6,21 +6,6 @@
 
 namespace talvero {
 
-namespace {
-
-// q / d rounded to a whole number, exact halves to the even neighbour (d > 0).
-long long DivideHalfEven(long long q, long long d) {
-    long long whole = q / d, rest = q % d;
-    if (rest < 0) {
-        rest += d;
-        --whole;
-    }
-    if (2 * rest > d || (2 * rest == d && whole % 2 != 0)) ++whole;
-    return whole;
-}
-
-}  // namespace
-
 long long HourConsumption(RecordRows rows, size_t a) {
     auto level = [&](size_t k) { return rows.Level(HourRecordIndex(rows.size(), a, k)); };
     long long diff = 0;

@@ -14,13 +14,6 @@ long long MillisecondKey(DateTime t) {
     return LRound(t * 86'400'000.0);
 }
 
-// q / d rounded to a whole number, exact halves to the even neighbour (d > 0, q >= 0).
-long long HalfEvenQuotient(long long q, long long d) {
-    long long whole = q / d, rest = q % d;
-    if (2 * rest > d || (2 * rest == d && whole % 2 == 1)) ++whole;
-    return whole;
-}
-
 }  // namespace
 
 bool StrictlyBetween(DateTime start, DateTime t, DateTime end) {
@@ -122,8 +115,8 @@ std::string FormatHoursMinutes(DateTime start, DateTime end) {
     const long long whole = hundredths / 100;  // truncated towards zero
     const long long fraction = hundredths % 100;
     // fraction x 60 / 100 never ends in an exact half: plain rounding is half-even here.
-    const long long minutes = fraction >= 0 ? HalfEvenQuotient(fraction * 60, 100)
-                                            : -HalfEvenQuotient(-fraction * 60, 100);
+    const long long minutes = fraction >= 0 ? DivideHalfEven(fraction * 60, 100)
+                                            : -DivideHalfEven(-fraction * 60, 100);
     return std::to_string(whole) + " h " + std::to_string(minutes) + " min";
 }
 
@@ -135,12 +128,12 @@ std::string FormatRecordDuration(long long n) {
         if (rest == 0) return std::to_string(hours) + " horas.";
         // rest / 40 of an hour = rest x 1.5 minutes.
         return std::to_string(hours) + " horas con " +
-               std::to_string(HalfEvenQuotient(rest * 3, 2)) + " minutos.";
+               std::to_string(DivideHalfEven(rest * 3, 2)) + " minutos.";
     }
     const long long days = n / 960, rest = n % 960;
     if (rest == 0) return std::to_string(days) + " dias.";
     // rest / 960 of a day = rest / 40 hours.
-    const long long hours = HalfEvenQuotient(rest, 40);
+    const long long hours = DivideHalfEven(rest, 40);
     return std::to_string(days) + " dias con " + std::to_string(hours) +
            (hours == 1 ? " hora." : " horas.");
 }

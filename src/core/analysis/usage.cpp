@@ -1,6 +1,7 @@
 #include "analysis/usage.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cmath>
 
 #include "records/record_fields.h"
@@ -10,16 +11,13 @@ namespace talvero {
 
 namespace {
 
-// q / d rounded to a whole number, exact halves to the even neighbour (d > 0).
-long long DivideHalfEven(long long q, long long d) {
-    bool neg = q < 0;
-    unsigned long long a = static_cast<unsigned long long>(neg ? -q : q);
-    unsigned long long ud = static_cast<unsigned long long>(d);
-    unsigned long long whole = a / ud, rest = a % ud;
-    if (2 * rest > ud || (2 * rest == ud && whole % 2 == 1)) ++whole;
-    long long r = static_cast<long long>(whole);
-    return neg ? -r : r;
-}
+// What the counters read of a record besides its speed.
+struct UsageState {
+    uint8_t engine = 0, ignition = 0;  // the status digits
+    // The engine is on and the record stands where the one before it stood; false for the
+    // first record and wherever the engine is not on (positions are compared only there).
+    bool samePlace = false;
+};
 
 // Speeds are whole tenths of km/h (RecordSpeed rounds to one decimal): summing tenths keeps
 // the mean exact however many records there are.

@@ -3,8 +3,6 @@
 // consumption, machinery and period pages and the report.
 #pragma once
 
-#include <cstdint>
-#include <span>
 #include <string>
 #include <vector>
 
@@ -26,14 +24,6 @@ struct UsageCounts {
     // CountMoving x AverageSpeed x 0.025, not rounded.
     double Distance() const;
     bool operator==(const UsageCounts&) const = default;
-};
-
-// What the counters read of a record besides its speed.
-struct UsageState {
-    uint8_t engine = 0, ignition = 0;  // the status digits
-    // The engine is on and the record stands where the one before it stood; false for the
-    // first record and wherever the engine is not on (positions are compared only there).
-    bool samePlace = false;
 };
 
 // All counters in one pass over the records.

@@ -9,20 +9,6 @@
 
 namespace talvero {
 
-namespace {
-// q / d rounded to a whole number, exact halves to the even neighbour (d > 0).
-long long DivideHalfEven(long long q, long long d) {
-    bool neg = q < 0;
-    unsigned long long a = static_cast<unsigned long long>(neg ? -q : q);
-    unsigned long long ud = static_cast<unsigned long long>(d);
-    unsigned long long whole = a / ud, rest = a % ud;
-    if (2 * rest > ud || (2 * rest == ud && whole % 2 == 1)) ++whole;
-    long long r = static_cast<long long>(whole);
-    return neg ? -r : r;
-}
-
-}  // namespace
-
 std::string FormatDaysHours(double hours, Lang lang) {
     if (!std::isfinite(hours)) return {};
     constexpr long long kHour = 1'000'000, kDay = 24 * kHour;

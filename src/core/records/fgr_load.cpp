@@ -126,7 +126,7 @@ LoadResult LoadFgr(std::string bytes, std::string path) {
     const size_t n = lines.size() - kFirstDataLine;
     f.table.reserve(n);
     std::string record(kRecordHead);
-    std::vector<std::string> messages;  // of the damaged lines, for a refusal
+    std::string firstDamage;  // the message a refused file gets
     for (size_t k = 0; k < n; ++k) {
         const std::string_view raw = lines[kFirstDataLine + k];
         record.resize(kRecordHead.size());
@@ -137,11 +137,11 @@ LoadResult LoadFgr(std::string bytes, std::string path) {
         } catch (const ConversionError& e) {
             const ConversionError whole(e.field(), WholeFieldText(raw, e), e.kind());
             f.damaged.push_back({static_cast<long>(at), whole.field(), whole.text()});
-            if (messages.empty()) messages.push_back(whole.WithLine(source, at).what());
+            if (firstDamage.empty()) firstDamage = whole.WithLine(source, at).what();
         }
     }
-    if (!f.damaged.empty() && MostLinesDamaged(f.table.size(), f.damaged.size())) {
-        return LoadError{LoadError::Kind::Conversion, messages.front(), f.damaged.front().line, 0};
+    if (MostLinesDamaged(f.table.size(), f.damaged.size())) {
+        return LoadError{LoadError::Kind::Conversion, firstDamage, f.damaged.front().line, 0};
     }
     if (f.table.size() + kFirstDataLine <= 30) {
         size_t count = f.table.size() + kFirstDataLine;

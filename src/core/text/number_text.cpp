@@ -135,4 +135,14 @@ std::string FormatFixed(double x, int decimals) {
     return std::string(buf.data(), res.ptr);
 }
 
+long long DivideHalfEven(long long q, long long d) {
+    long long whole = q / d, rest = q % d;  // rest has the sign of q
+    if (rest < 0) {
+        rest += d;
+        --whole;
+    }
+    if (2 * rest > d || (2 * rest == d && whole % 2 != 0)) ++whole;
+    return whole;
+}
+
 }  // namespace talvero

@@ -15,6 +15,9 @@ std::string FormatNumber(double x);
 // of an exact half after scaling counts as the half and goes to the even neighbour, so
 // that the decimal arithmetic of the rules (5 x 0.025 = 0.125 -> 0.12) is honoured.
 double RoundHalfEven(double x, int decimals);
+// q / d rounded to a whole number, exact halves to the even neighbour (d > 0): the means and
+// shares of whole-number sums, exact however large the sums.
+long long DivideHalfEven(long long q, long long d);
 
 // Whole-number rounding with the same tie rule.
 long long RoundToInt(double x);
