@@ -27,18 +27,18 @@ MainWindowModel* Window(benchmark::State& state) {
     return nullptr;
 }
 
-int Items(MainWindowModel& m, const char* listBox) {
+int Items(MainWindowModel& m, ElementId listBox) {
     return static_cast<int>(m.board().Get(listBox).items.size());
 }
 
 // Clicks the lines of a list box in turn; skipped when the run left it empty.
 template <class Click>
-void ClickLines(benchmark::State& state, const char* listBox, Click click) {
+void ClickLines(benchmark::State& state, ElementId listBox, Click click) {
     MainWindowModel* m = Window(state);
     if (!m) return;
     int n = Items(*m, listBox);
     if (n == 0) {
-        state.SkipWithError((std::string(listBox) + " is empty").c_str());
+        state.SkipWithError((std::string(ElementName(listBox)) + " is empty").c_str());
         return;
     }
     int i = 0;
@@ -47,28 +47,29 @@ void ClickLines(benchmark::State& state, const char* listBox, Click click) {
 }
 
 void BM_Handler_RefillClick(benchmark::State& state) {
-    ClickLines(state, "sListBoxP1", [](MainWindowModel& m, int i) { m.sListBoxP1Click(i); });
+    ClickLines(state, ui::kRefillList, [](MainWindowModel& m, int i) { m.sListBoxP1Click(i); });
 }
 
 void BM_Handler_HourClick(benchmark::State& state) {
     if (MainWindowModel* m = Window(state)) {
         // The run's own list (hours above 9 litres), whatever an earlier filter left.
-        m->board().SetText("sEditH1", "9");
-        m->board().SetChecked("sCheckBoxH1", false);
+        m->board().SetText(ui::kEventsLitresPerHourEdit, "9");
+        m->board().SetChecked(ui::kEventsShortDistanceCheck, false);
         m->sButtonH1Click();
     }
-    ClickLines(state, "sListBoxH1", [](MainWindowModel& m, int i) { m.sListBoxH1Click(i); });
+    ClickLines(state, ui::kExcessPeriodList,
+               [](MainWindowModel& m, int i) { m.sListBoxH1Click(i); });
 }
 
 void BM_Handler_HoursFilter(benchmark::State& state) {
     MainWindowModel* m = Window(state);
     if (!m) return;
     for (auto _ : state) {
-        m->board().SetText("sEditH1", "20");
-        m->board().SetChecked("sCheckBoxH1", false);
+        m->board().SetText(ui::kEventsLitresPerHourEdit, "20");
+        m->board().SetChecked(ui::kEventsShortDistanceCheck, false);
         m->sButtonH1Click();
     }
-    state.counters["lines"] = Items(*m, "sListBoxH1");
+    state.counters["lines"] = Items(*m, ui::kExcessPeriodList);
 }
 
 // Typing the threshold (one change per character) and clicking the button.
@@ -77,12 +78,12 @@ void SpeedFilter(benchmark::State& state, const std::string& threshold) {
     if (!m) return;
     for (auto _ : state) {
         for (size_t n = 1; n <= threshold.size(); ++n) {
-            m->board().SetText("sEditS1", threshold.substr(0, n));
+            m->board().SetText(ui::kSpeedLimitEdit, threshold.substr(0, n));
             m->sEditS1Change();
         }
         m->sButtonS1Click();
     }
-    state.counters["lines"] = Items(*m, "sListBoxS1");
+    state.counters["lines"] = Items(*m, ui::kSpeedHitsList);
 }
 
 void BM_Handler_SpeedFilter80(benchmark::State& state) { SpeedFilter(state, "80"); }
@@ -91,11 +92,11 @@ void BM_Handler_SpeedFilter5(benchmark::State& state) { SpeedFilter(state, "5");
 
 void BM_Handler_SpeedLineClick(benchmark::State& state) {
     if (MainWindowModel* m = Window(state)) {
-        m->board().SetText("sEditS1", "80");
+        m->board().SetText(ui::kSpeedLimitEdit, "80");
         m->sEditS1Change();
         m->sButtonS1Click();
     }
-    ClickLines(state, "sListBoxS1", [](MainWindowModel& m, int i) { m.sListBoxS1Click(i); });
+    ClickLines(state, ui::kSpeedHitsList, [](MainWindowModel& m, int i) { m.sListBoxS1Click(i); });
 }
 
 // One move of the time line's section while it is dragged.
@@ -130,15 +131,18 @@ void BM_Handler_PeriodWeek(benchmark::State& state) { Period(state, 7); }
 void BM_Handler_PeriodAll(benchmark::State& state) { Period(state, 0); }
 
 void BM_Handler_PowerCutClick(benchmark::State& state) {
-    ClickLines(state, "sListBoxDP1", [](MainWindowModel& m, int i) { m.sListBoxDP1Click(i); });
+    ClickLines(state, ui::kDiagPowerCutList,
+               [](MainWindowModel& m, int i) { m.sListBoxDP1Click(i); });
 }
 
 void BM_Handler_TankCutClick(benchmark::State& state) {
-    ClickLines(state, "sListBoxDT1", [](MainWindowModel& m, int i) { m.sListBoxDT1Click(i); });
+    ClickLines(state, ui::kDiagTankCutList,
+               [](MainWindowModel& m, int i) { m.sListBoxDT1Click(i); });
 }
 
 void BM_Handler_NoGpsClick(benchmark::State& state) {
-    ClickLines(state, "sListBoxDGps1", [](MainWindowModel& m, int i) { m.sListBoxDGps1Click(i); });
+    ClickLines(state, ui::kDiagGpsNoFixList,
+               [](MainWindowModel& m, int i) { m.sListBoxDGps1Click(i); });
 }
 
 // Zooming the graph (a day), then the details of the zoomed window on the period page.

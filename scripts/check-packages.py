@@ -510,9 +510,11 @@ def python_module_uses(build, source, own, problems):
             continue
         seen.add(f)
         for name in re.findall(r"^\s*(?:from|import)\s+([A-Za-z_]\w*)", f.read_text(), re.M):
-            local = f.parent / f"{name}.py"
-            if local.exists():
-                todo.append(local)
+            # A check may import the project's own scripts (it puts scripts/ on its path).
+            local = [d / f"{name}.py" for d in (f.parent, Path(source) / "scripts")]
+            local = [p for p in local if p.exists()]
+            if local:
+                todo.append(local[0])
             elif name != "__future__":
                 modules.setdefault(name, os.path.relpath(f, source))
     if not modules:

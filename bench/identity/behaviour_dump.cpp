@@ -85,7 +85,7 @@ struct DumpDesktop : Desktop {
 
 std::string BoardText(const Board& board) {
     std::ostringstream o;
-    for (const auto& [name, e] : board.elements()) {
+    for (const auto& [id, name, e] : board.elements()) {
         o << name << " kind=" << static_cast<int>(e.kind) << " visible=" << e.visible
           << " enabled=" << e.enabled << " checked=" << e.checked << " index=" << e.itemIndex
           << " value=" << Num(e.value) << " min=" << Num(e.min) << " max=" << Num(e.max)
@@ -192,28 +192,28 @@ int main(int argc, char** argv) {
     if (!m.sButtonFgrClick(argv[1])) std::cerr << "load or run failed\n";
     dump("run");
 
-    int refills = static_cast<int>(b.Get("sListBoxP1").items.size());
+    int refills = static_cast<int>(b.Get(ui::kRefillList).items.size());
     for (int i : {0, refills / 2, refills - 1}) m.sListBoxP1Click(i);
     dump("refills");
 
-    int hours = static_cast<int>(b.Get("sListBoxH1").items.size());
+    int hours = static_cast<int>(b.Get(ui::kExcessPeriodList).items.size());
     for (int i : {0, hours - 1}) m.sListBoxH1Click(i);
     dump("hour");
     for (const char* limit : {"3", "12", "x"}) {
-        b.SetText("sEditH1", limit);
-        b.SetChecked("sCheckBoxH1", limit[0] == '3');
+        b.SetText(ui::kEventsLitresPerHourEdit, limit);
+        b.SetChecked(ui::kEventsShortDistanceCheck, limit[0] == '3');
         m.sButtonH1Click();
         dump(std::string("hours_filter_") + limit);
     }
-    hours = static_cast<int>(b.Get("sListBoxH1").items.size());
+    hours = static_cast<int>(b.Get(ui::kExcessPeriodList).items.size());
     m.sListBoxH1Click(hours / 2);
     dump("hour_after_filter");
 
     for (const char* speed : {"60", "95.5", "abc"}) {
-        b.SetText("sEditS1", speed);
+        b.SetText(ui::kSpeedLimitEdit, speed);
         m.sEditS1Change();
         m.sButtonS1Click();
-        int n = static_cast<int>(b.Get("sListBoxS1").items.size());
+        int n = static_cast<int>(b.Get(ui::kSpeedHitsList).items.size());
         if (n > 0) m.sListBoxS1Click(n / 2);
         dump(std::string("speed_") + speed);
     }

@@ -62,13 +62,13 @@ bool ApplyAction(MainWindowModel& m, const Action& act) {
     Board& b = m.board();
     switch (act.kind) {
         case Action::SpeedFilter:
-            b.SetText("sEditS1", act.a);
+            b.SetText(ui::kSpeedLimitEdit, act.a);
             m.sEditS1Change();
             m.sButtonS1Click();
             return true;
         case Action::HoursFilter:
-            b.SetText("sEditH1", act.a);
-            b.SetChecked("sCheckBoxH1", act.shortOnly);
+            b.SetText(ui::kEventsLitresPerHourEdit, act.a);
+            b.SetChecked(ui::kEventsShortDistanceCheck, act.shortOnly);
             m.sButtonH1Click();
             return true;
         case Action::Period: {
@@ -82,12 +82,21 @@ bool ApplyAction(MainWindowModel& m, const Action& act) {
             auto index = TryParseInt(act.b);
             if (!index) throw UsageError("--select needs a list box and an index");
             int i = static_cast<int>(*index);
-            if (act.a == "sListBoxP1") m.sListBoxP1Click(i);
-            else if (act.a == "sListBoxS1") m.sListBoxS1Click(i);
-            else if (act.a == "sListBoxH1") m.sListBoxH1Click(i);
-            else if (act.a == "sListBoxDP1") m.sListBoxDP1Click(i);
-            else if (act.a == "sListBoxDT1") m.sListBoxDT1Click(i);
-            else if (act.a == "sListBoxDGps1") m.sListBoxDGps1Click(i);
+            // The list box by its component name, as the form and the reference JSON call it.
+            const std::optional<ElementId> list = FindElement(WindowKind::Main, act.a);
+            if (!list) throw UsageError("--select: unknown list box " + act.a);
+            if (*list == ui::kRefillList)
+                m.sListBoxP1Click(i);
+            else if (*list == ui::kSpeedHitsList)
+                m.sListBoxS1Click(i);
+            else if (*list == ui::kExcessPeriodList)
+                m.sListBoxH1Click(i);
+            else if (*list == ui::kDiagPowerCutList)
+                m.sListBoxDP1Click(i);
+            else if (*list == ui::kDiagTankCutList)
+                m.sListBoxDT1Click(i);
+            else if (*list == ui::kDiagGpsNoFixList)
+                m.sListBoxDGps1Click(i);
             else throw UsageError("--select: unknown list box " + act.a);
             return true;
         }
@@ -98,17 +107,17 @@ bool ApplyAction(MainWindowModel& m, const Action& act) {
 // The pages as a person reads them: visible pages in tab order, their visible texts.
 void PrintText(const MainWindowModel& m) {
     const Board& b = m.board();
-    std::cout << b.Text("Form1") << "\n";
+    std::cout << b.Text(ui::kMainWindow) << "\n";
     for (const PageElements& page : MainWindowPages()) {
         if (!b.Visible(page.page)) continue;
         std::cout << "\n== " << b.Text(page.page) << " ==\n";
-        for (const std::string& name : page.elements) {
-            const Element& e = b.Get(name);
+        for (ElementId id : page.elements) {
+            const Element& e = b.Get(id);
             if (!e.visible) continue;
             bool textual = e.kind == ElementKind::Label || e.kind == ElementKind::GroupBox ||
                            e.kind == ElementKind::ListBox;
             // A label nobody wrote still shows its component name: not worth reading.
-            if (textual && !e.text.empty() && e.text != name) {
+            if (textual && !e.text.empty() && e.text != ElementName(id)) {
                 std::string text = e.text;
                 for (size_t p; (p = text.find("\r\n")) != std::string::npos;) text.replace(p, 2, "\n  ");
                 std::cout << "  " << text << "\n";
@@ -297,11 +306,11 @@ int AnalyseInWindow(const AnalyseOptions& o) {
             Board board = model.board();
             const std::string from = PathToUtf8(env.dataRoot);
             const std::string mapsFrom = PathToUtf8(maps);
-            for (const auto& [name, e] : model.board().elements()) {
+            for (const auto& [id, name, e] : model.board().elements()) {
                 std::string text = e.text;
                 if (o.mapsDir) ReplaceAll(text, mapsFrom, PathToUtf8(std::filesystem::path(*o.mapsDir)));
                 ReplaceAll(text, from, "$SCRATCH");
-                if (text != e.text) board.SetText(name, text);
+                if (text != e.text) board.SetText(id, text);
             }
             j["main"] = BoardJson(board);
         }

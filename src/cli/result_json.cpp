@@ -156,10 +156,10 @@ Json PeriodJson(DateTime start, DateTime end, const PeriodFigures& f) {
 
 Json BoardJson(const Board& board) {
     Json out = Json::object();
-    for (const auto& [name, e] : board.elements()) {
+    for (const auto& [id, name, e] : board.elements()) {
         Json el = {{"text", e.text}, {"visible", e.visible}, {"enabled", e.enabled}};
         if (HasItems(e.kind)) el["items"] = e.items;
-        out[name] = el;
+        out[std::string(name)] = el;
     }
     return out;
 }

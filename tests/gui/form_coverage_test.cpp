@@ -20,13 +20,14 @@ QString Join(const std::vector<std::string>& names) {
     return list.join(QStringLiteral(", "));
 }
 
-void ExpectCovered(BoardBinder& binder, const char* window) {
+void ExpectCovered(BoardBinder& binder, ElementId window) {
     std::vector<std::string> missing = binder.ElementsWithoutWidget();
     QVERIFY2(missing.empty(),
-             qPrintable(QStringLiteral("%1: no widget for %2").arg(window, Join(missing))));
+             qPrintable(QStringLiteral("%1: no widget for %2").arg(QName(window), Join(missing))));
     std::vector<std::string> charts = binder.ChartsWithoutView();
-    QVERIFY2(charts.empty(),
-             qPrintable(QStringLiteral("%1: no chart view for %2").arg(window, Join(charts))));
+    QVERIFY2(
+        charts.empty(),
+        qPrintable(QStringLiteral("%1: no chart view for %2").arg(QName(window), Join(charts))));
 }
 
 }  // namespace
@@ -40,7 +41,8 @@ class FormCoverageTest : public QObject {
         QVERIFY2(f.shell().wiringErrors().empty(), qPrintable(Join(f.shell().wiringErrors())));
         std::vector<std::string> pending;
         for (const HandlerEntry& e : HandlerTable())
-            if (!e.available) pending.push_back(std::string(e.window) + "." + e.handler);
+            if (!e.available)
+                pending.push_back(std::string(ElementName(e.window)) + "." + e.handler);
         // Not a failure: these entries come alive when the window models offer the handlers.
         if (!pending.empty())
             qInfo("handlers the models do not offer yet: %s", qPrintable(Join(pending)));
@@ -58,14 +60,14 @@ class FormCoverageTest : public QObject {
         QFETCH(QString, file);
         ShellFixture f;
         Shell& s = f.shell();
-        ExpectCovered(s.mainBinder(), "Form1");
+        ExpectCovered(s.mainBinder(), ui::kMainWindow);
         s.LoadFile(file);
         s.ShowDropWindow();
         s.ShowOptionsDialog();
-        ExpectCovered(s.mainBinder(), "Form1");
-        ExpectCovered(s.dropBinder(), "FormDis");
-        ExpectCovered(s.optionsBinder(), "FormOp");
-        ExpectCovered(s.iconBinder(), "FormIco");
+        ExpectCovered(s.mainBinder(), ui::kMainWindow);
+        ExpectCovered(s.dropBinder(), ui::drop::kDropWindow);
+        ExpectCovered(s.optionsBinder(), ui::options::kOptionsWindow);
+        ExpectCovered(s.iconBinder(), ui::icons::kIconPickerWindow);
     }
 };
 

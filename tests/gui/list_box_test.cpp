@@ -26,7 +26,7 @@ namespace talvero::gui::test {
 
 namespace {
 
-constexpr const char* kList = "sListBoxS1";
+constexpr ElementId kList = ui::kSpeedHitsList;
 
 // Speed filter lines as the speed page writes them; row `widest` carries a longer position.
 std::vector<std::string> SpeedLines(int n, int widest = -1) {
@@ -53,10 +53,10 @@ struct ListWindow {
         auto* layout = new QHBoxLayout(&window);
         layout->addWidget(new QLineEdit);
         list = new ListBox;
-        list->setObjectName(QString::fromLatin1(kList));
+        list->setObjectName(QString::fromLatin1(ElementName(kList)));
         layout->addWidget(list);
         window.resize(320, 240);
-        board.Declare(kList, ElementKind::ListBox);
+        board.Declare(kList);  // a list box, as the inventory has it
         binder = std::make_unique<BoardBinder>(board, &window);
         binder->ApplyAll();
         auto run = [this](const std::string& element, const std::function<void()>& call) {
@@ -67,7 +67,7 @@ struct ListWindow {
         };
         const std::vector<std::string> errors =
             ConnectSignals(*binder,
-                           {{kList, On::RowChosen,
+                           {{ElementName(kList), On::RowChosen,
                              [this](const SignalArgs& a) {
                                  chosen.push_back(a.index);
                                  boardRowInHandler.push_back(board.Get(kList).itemIndex);

@@ -38,15 +38,15 @@ constexpr bool kModelHasChart1Zoom = requires(M& m) {
 };
 
 QTabWidget* Pages(Shell& s) {
-    return s.mainBinder().FindAs<QTabWidget>("sPageControl1");
+    return s.mainBinder().FindAs<QTabWidget>(ui::kMainPages);
 }
 
-bool TabShown(Shell& s, const char* page) {
+bool TabShown(Shell& s, ElementId page) {
     QTabWidget* tabs = Pages(s);
     return tabs->isTabVisible(tabs->indexOf(s.mainBinder().FindAs<QWidget>(page)));
 }
 
-void ShowPage(Shell& s, const char* page) {
+void ShowPage(Shell& s, ElementId page) {
     Pages(s)->setCurrentWidget(s.mainBinder().FindAs<QWidget>(page));
     QTest::qWait(50);
 }
@@ -72,29 +72,30 @@ class MainWindowTest : public QObject {
     void startUpShowsOnlyStartAndMapPages() {
         ShellFixture f;
         Shell& s = f.shell();
-        for (const char* page :
-             {"sTabSheet2", "sTabSheet3", "sTabSheet4", "sTabSheet5", "sTabSheet7", "sTabSheet8",
-              "sTabSheet9", "sTabSheet10", "sTabSheet11"})
-            QVERIFY2(!TabShown(s, page), page);
-        QVERIFY(TabShown(s, "sTabSheet1"));
-        QVERIFY(TabShown(s, "sTabSheet6"));
-        QCOMPARE(Pages(s)->currentWidget()->objectName(), QStringLiteral("sTabSheet1"));
+        for (ElementId page :
+             {ui::kUsageTab, ui::kConsumptionTab, ui::kRefillsTab, ui::kSpeedTab, ui::kGraphTab,
+              ui::kDiagnosticsTab, ui::kEventsTab, ui::kPeriodTab, ui::kMachineryTab})
+            QVERIFY2(!TabShown(s, page), ElementName(page));
+        QVERIFY(TabShown(s, ui::kStartTab));
+        QVERIFY(TabShown(s, ui::kMapTab));
+        QCOMPARE(Pages(s)->currentWidget()->objectName(), QName(ui::kStartTab));
         QCOMPARE(Pages(s)->tabText(0), QStringLiteral("Inicio"));
 
         BoardBinder& b = s.mainBinder();
-        QVERIFY(!b.FindAs<QPushButton>("sButton1")->isEnabled());
-        QVERIFY(!b.FindAs<QPushButton>("sButton3")->isEnabled());
-        for (const char* name : {"sButtonPDF", "cal1", "sGroupBox1", "sGroupBox3", "sFrameBar3",
-                                 "sGauge1", "sLabelOk", "ButtonAna"})
-            QVERIFY2(b.FindAs<QWidget>(name)->isHidden(), name);
-        QCOMPARE(b.FindAs<QPushButton>("sButtonFgr")->text(),
+        QVERIFY(!b.FindAs<QPushButton>(ui::kAnalyzeDayButton)->isEnabled());
+        QVERIFY(!b.FindAs<QPushButton>(ui::kAnalyzePeriodButton)->isEnabled());
+        for (ElementId id : {ui::kPdfReportButton, ui::kDayCalendar, ui::kDayAnalysisGroup,
+                             ui::kDateRangeGroup, ui::kVehicleInfoPanel, ui::kProgressGauge,
+                             ui::kFileLoadedLabel, ui::kRunAnalysisButton})
+            QVERIFY2(b.FindAs<QWidget>(id)->isHidden(), ElementName(id));
+        QCOMPARE(b.FindAs<QPushButton>(ui::kOpenFileButton)->text(),
                  QStringLiteral("Seleccionar un Archivo ..."));
         QCOMPARE(s.mainWindow()->windowTitle(), QStringLiteral("Talvero Analyse"));
-        QVERIFY(b.FindAs<QAction>("menu_es")->isChecked());
-        QVERIFY(!b.FindAs<QAction>("menu_en")->isEnabled());
-        QCOMPARE(b.FindAs<QAction>("menu_o")->text(), QStringLiteral("Opciones"));
+        QVERIFY(b.FindAs<QAction>(ui::kSpanishMenu)->isChecked());
+        QVERIFY(!b.FindAs<QAction>(ui::kEnglishMenu)->isEnabled());
+        QCOMPARE(b.FindAs<QAction>(ui::kOptionsMenu)->text(), QStringLiteral("Opciones"));
 
-        auto* welcome = b.FindAs<BrowserHost>("WebBrowserI");
+        auto* welcome = b.FindAs<BrowserHost>(ui::kWelcomeBrowser);
         QVERIFY(welcome->isVisible());
         QVERIFY(welcome->location().endsWith(QStringLiteral("web/talv_bienvenido.html")));
         QVERIFY(welcome->location().startsWith(QStringLiteral("file://")));
@@ -107,39 +108,41 @@ class MainWindowTest : public QObject {
         const Board& board = s.main().board();
         BoardBinder& b = s.mainBinder();
 
-        auto* ok = b.FindAs<QLabel>("sLabelOk");
+        auto* ok = b.FindAs<QLabel>(ui::kFileLoadedLabel);
         QVERIFY(ok->isVisible());
-        QCOMPARE(ok->text(), DisplayText(board.Text("sLabelOk")));
+        QCOMPARE(ok->text(), DisplayText(board.Text(ui::kFileLoadedLabel)));
         QVERIFY(ok->text().contains(QStringLiteral("truck_2days.fgr")));
-        QCOMPARE(s.mainWindow()->windowTitle(), DisplayText(board.Text("Form1")));
-        QCOMPARE(b.FindAs<QLabel>("sLabelU2")->text(), DisplayText(board.Text("sLabelU2")));
-        QVERIFY(!b.FindAs<QLabel>("sLabelU2")->text().contains(QLatin1Char('\r')));
-        QCOMPARE(b.FindAs<QProgressBar>("sGauge1")->value(), 100);
-        QVERIFY(b.FindAs<BrowserHost>("WebBrowserI")->isHidden());
-        QVERIFY(b.FindAs<QWidget>("cal1")->isVisible());
-        QCOMPARE(Pages(s)->currentWidget()->objectName(), QStringLiteral("sTabSheet1"));
+        QCOMPARE(s.mainWindow()->windowTitle(), DisplayText(board.Text(ui::kMainWindow)));
+        QCOMPARE(b.FindAs<QLabel>(ui::kUsageDurationLabel)->text(),
+                 DisplayText(board.Text(ui::kUsageDurationLabel)));
+        QVERIFY(!b.FindAs<QLabel>(ui::kUsageDurationLabel)->text().contains(QLatin1Char('\r')));
+        QCOMPARE(b.FindAs<QProgressBar>(ui::kProgressGauge)->value(), 100);
+        QVERIFY(b.FindAs<BrowserHost>(ui::kWelcomeBrowser)->isHidden());
+        QVERIFY(b.FindAs<QWidget>(ui::kDayCalendar)->isVisible());
+        QCOMPARE(Pages(s)->currentWidget()->objectName(), QName(ui::kStartTab));
 
         // Every page's tab follows its element.
-        for (const auto& [name, e] : board.elements())
-            if (e.kind == ElementKind::TabSheet && name.rfind("sTabSheet", 0) == 0)
-                if (auto* page = b.FindAs<QWidget>(name); page && Pages(s)->indexOf(page) >= 0)
-                    QVERIFY2(TabShown(s, name.c_str()) == e.visible, name.c_str());
+        for (const auto& [id, name, e] : board.elements())
+            if (e.kind == ElementKind::TabSheet && name.starts_with("sTabSheet"))
+                if (auto* page = b.FindAs<QWidget>(id); page && Pages(s)->indexOf(page) >= 0)
+                    QVERIFY2(TabShown(s, id) == e.visible, ElementName(id));
 
-        auto* refills = b.FindAs<ListBox>("sListBoxP1");
-        const auto& items = board.Get("sListBoxP1").items;
+        auto* refills = b.FindAs<ListBox>(ui::kRefillList);
+        const auto& items = board.Get(ui::kRefillList).items;
         QCOMPARE(refills->count(), static_cast<int>(items.size()));
         QVERIFY(refills->count() > 0);
         for (int i = 0; i < refills->count(); ++i)
             QCOMPARE(refills->text(i), QString::fromStdString(items[static_cast<size_t>(i)]));
 
         // A click on the second refill reaches sListBoxP1Click and its amount shows.
-        ShowPage(s, "sTabSheet4");
-        QString before = b.FindAs<QLabel>("sLabelP3")->text();
+        ShowPage(s, ui::kRefillsTab);
+        QString before = b.FindAs<QLabel>(ui::kSelectedRefillLitresLabel)->text();
         QRect row = refills->rowRect(1);
         QTest::mouseClick(refills->viewport(), Qt::LeftButton, {}, row.center());
-        QCOMPARE(board.Get("sListBoxP1").itemIndex, 1);
-        QCOMPARE(b.FindAs<QLabel>("sLabelP3")->text(), DisplayText(board.Text("sLabelP3")));
-        QVERIFY(b.FindAs<QLabel>("sLabelP3")->text() != before);
+        QCOMPARE(board.Get(ui::kRefillList).itemIndex, 1);
+        QCOMPARE(b.FindAs<QLabel>(ui::kSelectedRefillLitresLabel)->text(),
+                 DisplayText(board.Text(ui::kSelectedRefillLitresLabel)));
+        QVERIFY(b.FindAs<QLabel>(ui::kSelectedRefillLitresLabel)->text() != before);
         QVERIFY(f.desktop().messages.empty());
     }
 
@@ -148,27 +151,29 @@ class MainWindowTest : public QObject {
         Shell& s = f.shell();
         s.LoadFile(QString::fromStdString(SamplePath("truck_2days.fgr")));
         BoardBinder& b = s.mainBinder();
-        auto* cal = b.FindAs<TalveroCalendar>("cal1");
+        auto* cal = b.FindAs<TalveroCalendar>(ui::kDayCalendar);
         QVERIFY(cal->isVisible());
         const QDate day(2013, 3, 4);
 
         DoubleClickDay(cal, day);
-        QCOMPARE(b.FindAs<QLabel>("sLabel5")->text(), QStringLiteral("04/03/2013"));
-        QCOMPARE(b.FindAs<QLabel>("sLabel6")->text(),
+        QCOMPARE(b.FindAs<QLabel>(ui::kDateRangeFirstDayLabel)->text(),
+                 QStringLiteral("04/03/2013"));
+        QCOMPARE(b.FindAs<QLabel>(ui::kDateRangeLastDayLabel)->text(),
                  QStringLiteral("Doble clic en el calendario"));
-        QVERIFY(!b.FindAs<QPushButton>("sButton3")->isEnabled());
+        QVERIFY(!b.FindAs<QPushButton>(ui::kAnalyzePeriodButton)->isEnabled());
 
         DoubleClickDay(cal, day);
-        QCOMPARE(b.FindAs<QLabel>("sLabel6")->text(), QStringLiteral("04/03/2013"));
-        auto* analyse = b.FindAs<QPushButton>("sButton3");
+        QCOMPARE(b.FindAs<QLabel>(ui::kDateRangeLastDayLabel)->text(),
+                 QStringLiteral("04/03/2013"));
+        auto* analyse = b.FindAs<QPushButton>(ui::kAnalyzePeriodButton);
         QVERIFY(analyse->isEnabled());
         QCOMPARE(analyse->text(), QStringLiteral("Analizar Periodo"));
 
         // One whole day of 90-second records.
         QTest::mouseClick(analyse, Qt::LeftButton);
         QCOMPARE(s.main().data().Records().size(), size_t{960});
-        QVERIFY(b.FindAs<QLabel>("sLabelU2")->text().contains(QStringLiteral("960")));
-        QCOMPARE(Pages(s)->currentWidget()->objectName(), QStringLiteral("sTabSheet1"));
+        QVERIFY(b.FindAs<QLabel>(ui::kUsageDurationLabel)->text().contains(QStringLiteral("960")));
+        QCOMPARE(Pages(s)->currentWidget()->objectName(), QName(ui::kStartTab));
     }
 
     void chartZoomEnablesTheDetailsButton() {
@@ -179,15 +184,17 @@ class MainWindowTest : public QObject {
             Shell& s = f.shell();
             s.LoadFile(QString::fromStdString(SamplePath("truck_2days.fgr")));
             BoardBinder& b = s.mainBinder();
-            ShowPage(s, "sTabSheet7");
-            auto* details = b.FindAs<QPushButton>("sButtonCZ");
+            ShowPage(s, ui::kGraphTab);
+            auto* details = b.FindAs<QPushButton>(ui::kGraphZoomDetailsButton);
             QVERIFY(!details->isEnabled());
-            auto* chart = b.FindAs<ChartView>("Chart1");
+            auto* chart = b.FindAs<ChartView>(ui::kGraphChart);
             QRect area = chart->rect();
             chart->ZoomToPixelRect(
                 QRect(area.width() / 3, area.height() / 4, area.width() / 4, area.height() / 2));
             QVERIFY(details->isEnabled());
-            QVERIFY(b.FindAs<QLabel>("Label1")->text().contains(QStringLiteral("/2013 ")));
+            QVERIFY(b.FindAs<QLabel>(ui::kGraphZoomStartLabel)
+                        ->text()
+                        .contains(QStringLiteral("/2013 ")));
             chart->Unzoom();
             QVERIFY(!details->isEnabled());
         }
@@ -203,7 +210,7 @@ class MainWindowTest : public QObject {
         s.Start();
         s.Show();
         std::vector<int> shown;
-        auto* gauge = s.mainBinder().FindAs<QProgressBar>("sGauge1");
+        auto* gauge = s.mainBinder().FindAs<QProgressBar>(ui::kProgressGauge);
         connect(gauge, &QProgressBar::valueChanged, this, [&](int v) { shown.push_back(v); });
         s.LoadFile(QString::fromStdString(SamplePath("truck_2days.fgr")));
         // The gauge shows the stages while the run goes on, not only its end.

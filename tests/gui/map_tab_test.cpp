@@ -57,15 +57,15 @@ void DoubleClickMap(Shell& s, double lat, double lng) {
 
 // A widget of the main window.
 template <class W>
-W* Find(Shell& s, const char* name) {
-    W* w = s.mainBinder().FindAs<W>(name);
-    if (!w) qWarning("no widget %s", name);
+W* Find(Shell& s, ElementId id) {
+    W* w = s.mainBinder().FindAs<W>(id);
+    if (!w) qWarning("no widget %s", ElementName(id));
     return w;
 }
 
-void ShowMapPage(Shell& s, const char* subTab) {
-    Find<QTabWidget>(s, "sPageControl1")->setCurrentWidget(Find<QWidget>(s, "sTabSheet6"));
-    Find<QTabWidget>(s, "sPageControl2")->setCurrentWidget(Find<QWidget>(s, subTab));
+void ShowMapPage(Shell& s, ElementId subTab) {
+    Find<QTabWidget>(s, ui::kMainPages)->setCurrentWidget(Find<QWidget>(s, ui::kMapTab));
+    Find<QTabWidget>(s, ui::kMapPanelPages)->setCurrentWidget(Find<QWidget>(s, subTab));
     QTest::qWait(50);
 }
 
@@ -161,18 +161,20 @@ class MapTabTest : public QObject {
         MapShell m(server_->Base());
         Shell& s = m.shell();
         QVERIFY(m.WaitReady());
-        ShowMapPage(s, "sTabSheet14");
-        Find<QCheckBox>(s, "sCheckBoxM6")->click();
-        QVERIFY(Find<QWidget>(s, "sGroupBoxM7")->isVisible());
-        QCOMPARE(Find<QLabel>(s, "sLabelM2")->text(),
+        ShowMapPage(s, ui::kMapGeofencesTab);
+        Find<QCheckBox>(s, ui::kMapCreateGeofenceCheck)->click();
+        QVERIFY(Find<QWidget>(s, ui::kMapNewGeofenceGroup)->isVisible());
+        QCOMPARE(Find<QLabel>(s, ui::kMapPlacingHintLabel)->text(),
                  QStringLiteral("Doble Clic en el mapa para crear una geocerca"));
-        Type(Find<QLineEdit>(s, "sEditM2"), QStringLiteral("Planta"));
-        Type(Find<QLineEdit>(s, "sEditM3"), QStringLiteral("1500"));
-        Find<QCheckBox>(s, "sCheckBoxM7")->setChecked(true);
+        Type(Find<QLineEdit>(s, ui::kMapNewGeofenceNameEdit), QStringLiteral("Planta"));
+        Type(Find<QLineEdit>(s, ui::kMapNewGeofenceRadiusEdit), QStringLiteral("1500"));
+        Find<QCheckBox>(s, ui::kMapNewGeofenceNotAuthorisedCheck)->setChecked(true);
 
         DoubleClickMap(s, 19.43262, -99.13318);
-        QVERIFY(WaitUntil([&] { return !Find<QLabel>(s, "sLabelM14")->text().isEmpty(); }));
-        QCOMPARE(Find<QLabel>(s, "sLabelM14")->text(), QStringLiteral("19.4326,-99.1332"));
+        QVERIFY(WaitUntil(
+            [&] { return !Find<QLabel>(s, ui::kMapNewGeofencePositionLabel)->text().isEmpty(); }));
+        QCOMPARE(Find<QLabel>(s, ui::kMapNewGeofencePositionLabel)->text(),
+                 QStringLiteral("19.4326,-99.1332"));
         QVERIFY(m.WaitIdle());
         QJsonObject calls = Calls(s);
         const QJsonObject circle = calls["circles"].toArray().last().toObject();
@@ -182,22 +184,25 @@ class MapTabTest : public QObject {
         QCOMPARE(placing["title"].toString(), QStringLiteral("Planta"));
         QVERIFY(placing["draggable"].toBool());
 
-        Find<QAbstractButton>(s, "sButtonM13")->click();
-        ListBox* list = Find<ListBox>(s, "sListBoxM1");
+        Find<QAbstractButton>(s, ui::kMapSaveNewGeofenceButton)->click();
+        ListBox* list = Find<ListBox>(s, ui::kMapGeofenceList);
         QVERIFY(list->isVisible());
         QCOMPARE(list->count(), 1);
         QCOMPARE(list->text(0), QStringLiteral("Planta"));
 
         // Selected, it is drawn alone; its marker dragged moves the centre text only.
         ClickRow(list, 0);
-        QVERIFY(Find<QWidget>(s, "sGroupBoxM9")->isVisible());
-        QCOMPARE(Find<QLabel>(s, "sLabelM20")->text(), QStringLiteral("19.4326,-99.1332"));
+        QVERIFY(Find<QWidget>(s, ui::kMapShownGeofenceGroup)->isVisible());
+        QCOMPARE(Find<QLabel>(s, ui::kMapShownGeofencePositionLabel)->text(),
+                 QStringLiteral("19.4326,-99.1332"));
         QVERIFY(m.WaitIdle());
         const qsizetype marker = Calls(s)["markers"].toArray().size() - 1;
         Evaluate(s.mapSurface().page(),
                  QStringLiteral("__stub.drag(%1, 19.5, -99.2, true)").arg(marker));
-        QVERIFY(WaitUntil(
-            [&] { return Find<QLabel>(s, "sLabelM20")->text() == QLatin1String("19.5,-99.2"); }));
+        QVERIFY(WaitUntil([&] {
+            return Find<QLabel>(s, ui::kMapShownGeofencePositionLabel)->text() ==
+                   QLatin1String("19.5,-99.2");
+        }));
 
         QString errors;
         QVERIFY2(
@@ -219,20 +224,21 @@ class MapTabTest : public QObject {
         QVERIFY(m.WaitReady());
         Evaluate(s.mapSurface().page(),
                  QStringLiteral("window.alert = function () { window.__alerted = true; }"));
-        ShowMapPage(s, "sTabSheet14");
-        Find<QCheckBox>(s, "sCheckBoxM6")->click();
-        Type(Find<QLineEdit>(s, "sEditM2"), name);
-        Type(Find<QLineEdit>(s, "sEditM3"), QStringLiteral("800"));
+        ShowMapPage(s, ui::kMapGeofencesTab);
+        Find<QCheckBox>(s, ui::kMapCreateGeofenceCheck)->click();
+        Type(Find<QLineEdit>(s, ui::kMapNewGeofenceNameEdit), name);
+        Type(Find<QLineEdit>(s, ui::kMapNewGeofenceRadiusEdit), QStringLiteral("800"));
         DoubleClickMap(s, 19.4, -99.1);
-        QVERIFY(WaitUntil([&] { return !Find<QLabel>(s, "sLabelM14")->text().isEmpty(); }));
+        QVERIFY(WaitUntil(
+            [&] { return !Find<QLabel>(s, ui::kMapNewGeofencePositionLabel)->text().isEmpty(); }));
         QVERIFY(m.WaitIdle());
         QCOMPARE(Calls(s)["markers"].toArray().last().toObject()["title"].toString(), name);
 
-        Find<QAbstractButton>(s, "sButtonM13")->click();
-        ListBox* list = Find<ListBox>(s, "sListBoxM1");
+        Find<QAbstractButton>(s, ui::kMapSaveNewGeofenceButton)->click();
+        ListBox* list = Find<ListBox>(s, ui::kMapGeofenceList);
         QCOMPARE(list->text(0), name);
         ClickRow(list, 0);
-        QLabel* shown = Find<QLabel>(s, "sLabelM18");
+        QLabel* shown = Find<QLabel>(s, ui::kMapShownGeofenceNameLabel);
         QCOMPARE(shown->text(), name);
         QCOMPARE(shown->textFormat(), Qt::PlainText);
         QVERIFY(m.WaitIdle());
@@ -247,36 +253,44 @@ class MapTabTest : public QObject {
         MapShell m(server_->Base());
         Shell& s = m.shell();
         QVERIFY(m.WaitReady());
-        ShowMapPage(s, "sTabSheet15");
-        QVERIFY(SamePicture(Find<QLabel>(s, "ImageMar"), PaintPictogram(1)));  // "1x" at start
-        Find<QCheckBox>(s, "sCheckBoxM9")->click();
-        Type(Find<QLineEdit>(s, "sEditM5"), QStringLiteral("Pozo 7 \"Sur\""));
+        ShowMapPage(s, ui::kMapMarkersTab);
+        QVERIFY(SamePicture(Find<QLabel>(s, ui::kMapNewMarkerIconImage),
+                            PaintPictogram(1)));  // "1x" at start
+        Find<QCheckBox>(s, ui::kMapCreateMarkerCheck)->click();
+        Type(Find<QLineEdit>(s, ui::kMapNewMarkerNameEdit), QStringLiteral("Pozo 7 \"Sur\""));
         DoubleClickMap(s, -33.45678, -70.6483);
-        QVERIFY(WaitUntil([&] { return !Find<QLabel>(s, "sLabelM24")->text().isEmpty(); }));
-        QCOMPARE(Find<QLabel>(s, "sLabelM24")->text(), QStringLiteral("-33.4568,-70.6483"));
+        QVERIFY(WaitUntil(
+            [&] { return !Find<QLabel>(s, ui::kMapNewMarkerPositionLabel)->text().isEmpty(); }));
+        QCOMPARE(Find<QLabel>(s, ui::kMapNewMarkerPositionLabel)->text(),
+                 QStringLiteral("-33.4568,-70.6483"));
 
-        ClickLabel(Find<QLabel>(s, "ImageMar"));
+        ClickLabel(Find<QLabel>(s, ui::kMapNewMarkerIconImage));
         QDialog* picker = s.iconWindow();
         QVERIFY(picker->isVisible());
-        QCOMPARE(picker->findChild<QTabWidget*>("sPageControl1")->currentWidget()->objectName(),
-                 QStringLiteral("sTabSheet2"));
-        QVERIFY(!picker->findChild<QAbstractButton*>("sButton1")->isEnabled());
-        QLabel* pin12 = picker->findChild<QLabel*>("Image12");
+        QCOMPARE(picker->findChild<QTabWidget*>(QName(ui::icons::kIconPages))
+                     ->currentWidget()
+                     ->objectName(),
+                 QName(ui::icons::kVariousIconsTab));
+        QVERIFY(
+            !picker->findChild<QAbstractButton*>(QName(ui::icons::kApplyIconButton))->isEnabled());
+        QLabel* pin12 = picker->findChild<QLabel*>(QName(ui::icons::kNumberedIcons[11]));
         QVERIFY(SamePicture(pin12, PaintPin(12, 'b')));
-        ClickLabel(picker->findChild<QLabel*>("Imager"));
+        ClickLabel(picker->findChild<QLabel*>(QName(ui::icons::kRedPinsImage)));
         QVERIFY(SamePicture(pin12, PaintPin(12, 'r')));
         ClickLabel(pin12);
-        QVERIFY(SamePicture(picker->findChild<QLabel*>("ImageC"), PaintPin(12, 'r')));
-        QAbstractButton* validate = picker->findChild<QAbstractButton*>("sButton1");
+        QVERIFY(SamePicture(picker->findChild<QLabel*>(QName(ui::icons::kChosenIconImage)),
+                            PaintPin(12, 'r')));
+        QAbstractButton* validate =
+            picker->findChild<QAbstractButton*>(QName(ui::icons::kApplyIconButton));
         QVERIFY(validate->isEnabled());
         QCOMPARE(validate->text(), QStringLiteral("Validar"));
         validate->click();
         QVERIFY(!picker->isVisible());
-        QVERIFY(SamePicture(Find<QLabel>(s, "ImageMar"), PaintPin(12, 'r')));
+        QVERIFY(SamePicture(Find<QLabel>(s, ui::kMapNewMarkerIconImage), PaintPin(12, 'r')));
         QCOMPARE(s.mapTab().icons().icoMTemp, std::string("12r"));
 
-        Find<QAbstractButton>(s, "sButtonM16")->click();
-        ListBox* list = Find<ListBox>(s, "sListBoxM2");
+        Find<QAbstractButton>(s, ui::kMapSaveNewMarkerButton)->click();
+        ListBox* list = Find<ListBox>(s, ui::kMapMarkerList);
         QVERIFY(list->isVisible());
         QCOMPARE(list->count(), 1);
         QCOMPARE(list->text(0), QStringLiteral("Pozo 7 \"Sur\""));
@@ -294,7 +308,7 @@ class MapTabTest : public QObject {
 
         // Selected, the stored marker shows its icon in the details.
         ClickRow(list, 0);
-        QVERIFY(SamePicture(Find<QLabel>(s, "ImageMar2"), PaintPin(12, 'r')));
+        QVERIFY(SamePicture(Find<QLabel>(s, ui::kMapShownMarkerIconImage), PaintPin(12, 'r')));
 
         QString errors;
         QVERIFY2(ReadsBackInPython(
@@ -317,22 +331,22 @@ class MapTabTest : public QObject {
         shot.fill(Qt::darkCyan);
         QVERIFY(shot.save(file));
         Board& b = s.main().board();
-        QLabel* capture = Find<QLabel>(s, "ImageM");
-        b.SetText("ImageM", file.toStdString());
-        s.mainBinder().ApplyNow("ImageM");
+        QLabel* capture = Find<QLabel>(s, ui::kMapSnapshotImage);
+        b.SetText(ui::kMapSnapshotImage, file.toStdString());
+        s.mainBinder().ApplyNow(ui::kMapSnapshotImage);
         QVERIFY(!capture->pixmap().isNull());
         QVERIFY(capture->pixmap().width() <= std::max(capture->width(), capture->minimumWidth()));
         QCOMPARE(capture->pixmap().toImage().pixelColor(10, 10), QColor(Qt::darkCyan));
-        b.SetText("ImageM", (file + QStringLiteral(".missing")).toStdString());
-        s.mainBinder().ApplyNow("ImageM");
+        b.SetText(ui::kMapSnapshotImage, (file + QStringLiteral(".missing")).toStdString());
+        s.mainBinder().ApplyNow(ui::kMapSnapshotImage);
         QVERIFY(capture->pixmap().isNull());
 
-        QLabel* icon = Find<QLabel>(s, "ImageMar2");
-        b.SetText("ImageMar2", "3x");
-        s.mainBinder().ApplyNow("ImageMar2");
+        QLabel* icon = Find<QLabel>(s, ui::kMapShownMarkerIconImage);
+        b.SetText(ui::kMapShownMarkerIconImage, "3x");
+        s.mainBinder().ApplyNow(ui::kMapShownMarkerIconImage);
         QVERIFY(SamePicture(icon, PaintPictogram(3)));
-        b.SetText("ImageMar2", "");
-        s.mainBinder().ApplyNow("ImageMar2");
+        b.SetText(ui::kMapShownMarkerIconImage, "");
+        s.mainBinder().ApplyNow(ui::kMapShownMarkerIconImage);
         QVERIFY(icon->pixmap().isNull());
     }
 
@@ -344,7 +358,8 @@ class MapTabTest : public QObject {
         Evaluate(s.mapSurface().page(),
                  QStringLiteral("__stub.mouse('map', 0, 'mousemove', 20.123456, -100.98767)"));
         QVERIFY(WaitUntil([&] {
-            return Find<QLabel>(s, "sLabelM3")->text() == QLatin1String("20.1235,-100.9877");
+            return Find<QLabel>(s, ui::kMapMouseCoordsLabel)->text() ==
+                   QLatin1String("20.1235,-100.9877");
         }));
     }
 
@@ -359,10 +374,10 @@ class MapTabTest : public QObject {
         const QJsonArray lines = calls["polylines"].toArray();
         QCOMPARE(lines.size(), 1);
         QVERIFY(lines[0].toObject()["path"].toArray().size() > 1000);
-        QTabWidget* sub = Find<QTabWidget>(s, "sPageControl2");
-        QVERIFY(sub->isTabVisible(sub->indexOf(Find<QWidget>(s, "sTabSheet13"))));
+        QTabWidget* sub = Find<QTabWidget>(s, ui::kMapPanelPages);
+        QVERIFY(sub->isTabVisible(sub->indexOf(Find<QWidget>(s, ui::kMapTrajectoryTab))));
 
-        QAbstractButton* refills = Find<QAbstractButton>(s, "sButtonM6");
+        QAbstractButton* refills = Find<QAbstractButton>(s, ui::kMapShowRefillsButton);
         QVERIFY(refills->isEnabled());
         const qsizetype before = Calls(s)["markers"].toArray().size();
         refills->click();
@@ -372,15 +387,17 @@ class MapTabTest : public QObject {
         QCOMPARE(markers.last().toObject()["title"].toString(), QStringLiteral("carga"));
 
         // "Animar": the clock moves the track bar; "Stop" holds it.
-        QSlider* bar = Find<QSlider>(s, "sTrackBarM1");
+        QSlider* bar = Find<QSlider>(s, ui::kMapAnimationSlider);
         QVERIFY(!bar->isHidden());
-        Find<QAbstractButton>(s, "sButtonM12")->click();
+        Find<QAbstractButton>(s, ui::kMapAnimateButton)->click();
         QVERIFY(s.mapTimer().Enabled());
         QVERIFY(WaitUntil([&] { return bar->value() >= 4; }, 5000));
         QCOMPARE(s.mapTimer().Interval(), 400);
-        Find<QAbstractButton>(s, "sButtonM11")->click();
+        Find<QAbstractButton>(s, ui::kMapStopAnimationButton)->click();
         QVERIFY(!s.mapTimer().Enabled());
-        QVERIFY(Find<QLabel>(s, "sLabelM10")->text().startsWith(QLatin1String("Tiempo: ")));
+        QVERIFY(Find<QLabel>(s, ui::kMapAnimationTimeLabel)
+                    ->text()
+                    .startsWith(QLatin1String("Tiempo: ")));
         // Moving the bar by hand draws that record's frame.
         bar->setValue(100);
         QVERIFY(m.WaitIdle());
@@ -398,16 +415,16 @@ class MapTabTest : public QObject {
         Shell& s = m.shell();
         QVERIFY(WaitUntil(
             [&] { return s.mapSurface().state() == WebMapSurface::State::Unavailable; }, 30000));
-        ShowMapPage(s, "sTabSheet12");
+        ShowMapPage(s, ui::kMapOptionsTab);
         const QString shown =
             Evaluate(s.mapSurface().page(),
                      QStringLiteral("document.getElementById('talvero_unavailable').textContent"))
                 .toString();
         QCOMPARE(shown, QStringLiteral(
                             "No se pudo cargar el mapa: sin conexión con el servicio de mapas"));
-        Find<QAbstractButton>(s, "sButtonM1")->click();  // "Monstrar Todo" with no map
+        Find<QAbstractButton>(s, ui::kMapShowAllButton)->click();  // "Monstrar Todo" with no map
         QVERIFY(m.fixture().desktop().messages.empty());
-        QCOMPARE(Find<QLabel>(s, "sLabelM16")->text(),
+        QCOMPARE(Find<QLabel>(s, ui::kMapGeofenceListHeadingLabel)->text(),
                  QStringLiteral("No se encontro ninguna Geocerca"));
     }
 

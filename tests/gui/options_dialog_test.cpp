@@ -37,12 +37,14 @@ class OptionsDialogTest : public QObject {
         QVERIFY(s.optionsDialog()->isVisible());
         QVERIFY(s.optionsDialog()->isModal());
         QCOMPARE(s.optionsDialog()->windowTitle(), QStringLiteral("Opciones"));
-        QCOMPARE(b.FindAs<QLineEdit>("sEdit1")->text(), QStringLiteral("90"));
-        QCOMPARE(b.FindAs<QLineEdit>("sEdit2")->text(), QStringLiteral("50"));
-        QCOMPARE(b.FindAs<QLineEdit>("sEdit3")->text(), QStringLiteral("23"));
-        QCOMPARE(b.FindAs<QLineEdit>("sEdit4")->text(), QStringLiteral("-102"));
-        QCOMPARE(b.FindAs<QLabel>("sLabel7")->text(), QStringLiteral("Zoom: 5"));
-        auto* combo = b.FindAs<QComboBox>("sComboBox1");
+        QCOMPARE(b.FindAs<QLineEdit>(ui::options::kRefillMinimumEdit)->text(),
+                 QStringLiteral("90"));
+        QCOMPARE(b.FindAs<QLineEdit>(ui::options::kDropMinimumEdit)->text(), QStringLiteral("50"));
+        QCOMPARE(b.FindAs<QLineEdit>(ui::options::kMapLatitudeEdit)->text(), QStringLiteral("23"));
+        QCOMPARE(b.FindAs<QLineEdit>(ui::options::kMapLongitudeEdit)->text(),
+                 QStringLiteral("-102"));
+        QCOMPARE(b.FindAs<QLabel>(ui::options::kMapZoomLabel)->text(), QStringLiteral("Zoom: 5"));
+        auto* combo = b.FindAs<QComboBox>(ui::options::kVehicleTypeCombo);
         QCOMPARE(combo->count(), 2);
         QCOMPARE(combo->currentIndex(), -1);
         QCOMPARE(combo->placeholderText(), QStringLiteral(" Elejir..."));
@@ -51,12 +53,12 @@ class OptionsDialogTest : public QObject {
         s.ShowOptionsDialog();
         QCOMPARE(combo->count(), 2);
 
-        auto* slider = b.FindAs<QSlider>("sTrackBar1");
+        auto* slider = b.FindAs<QSlider>(ui::options::kMapZoomSlider);
         QCOMPARE(slider->minimum(), 1);
         QCOMPARE(slider->maximum(), 15);
         slider->setFocus();
         QTest::keyClick(slider, Qt::Key_Right);
-        QCOMPARE(b.FindAs<QLabel>("sLabel7")->text(), QStringLiteral("Zoom: 6"));
+        QCOMPARE(b.FindAs<QLabel>(ui::options::kMapZoomLabel)->text(), QStringLiteral("Zoom: 6"));
     }
 
     void refuses40AndRestartsOn41() {
@@ -65,10 +67,10 @@ class OptionsDialogTest : public QObject {
         IniFile ini(f.home() / "config.ini");
         s.ShowOptionsDialog();
         BoardBinder& b = s.optionsBinder();
-        auto* save = b.FindAs<QPushButton>("sButton1");
+        auto* save = b.FindAs<QPushButton>(ui::options::kSaveThresholdsButton);
 
-        Type(b.FindAs<QLineEdit>("sEdit1"), QStringLiteral("40"));
-        Type(b.FindAs<QLineEdit>("sEdit2"), QStringLiteral("100"));
+        Type(b.FindAs<QLineEdit>(ui::options::kRefillMinimumEdit), QStringLiteral("40"));
+        Type(b.FindAs<QLineEdit>(ui::options::kDropMinimumEdit), QStringLiteral("100"));
         QTest::mouseClick(save, Qt::LeftButton);
         QCOMPARE(f.desktop().restarts, 0);
         QCOMPARE(f.desktop().messages.back(),
@@ -76,8 +78,8 @@ class OptionsDialogTest : public QObject {
         QCOMPARE(ini.ReadInteger("tank", "cons", 0), 90);
         QCOMPARE(ini.ReadInteger("tank", "dis", 0), 50);
 
-        Type(b.FindAs<QLineEdit>("sEdit1"), QStringLiteral("41"));
-        Type(b.FindAs<QLineEdit>("sEdit2"), QStringLiteral("41"));
+        Type(b.FindAs<QLineEdit>(ui::options::kRefillMinimumEdit), QStringLiteral("41"));
+        Type(b.FindAs<QLineEdit>(ui::options::kDropMinimumEdit), QStringLiteral("41"));
         QTest::mouseClick(save, Qt::LeftButton);
         QCOMPARE(f.desktop().restarts, 1);
         QCOMPARE(f.desktop().messages.back(),
@@ -92,9 +94,10 @@ class OptionsDialogTest : public QObject {
         IniFile ini(f.home() / "config.ini");
         s.ShowOptionsDialog();
         BoardBinder& b = s.optionsBinder();
-        Type(b.FindAs<QLineEdit>("sEdit3"), QStringLiteral("19.5"));
-        Type(b.FindAs<QLineEdit>("sEdit4"), QStringLiteral("-99,1"));
-        QTest::mouseClick(b.FindAs<QPushButton>("sButton3"), Qt::LeftButton);
+        Type(b.FindAs<QLineEdit>(ui::options::kMapLatitudeEdit), QStringLiteral("19.5"));
+        Type(b.FindAs<QLineEdit>(ui::options::kMapLongitudeEdit), QStringLiteral("-99,1"));
+        QTest::mouseClick(b.FindAs<QPushButton>(ui::options::kSaveMapSettingsButton),
+                          Qt::LeftButton);
         QCOMPARE(f.desktop().restarts, 0);
         QCOMPARE(ini.Read("map", "la"), std::optional<std::string>("23"));
         QCOMPARE(f.desktop().messages.size(), size_t{1});
@@ -105,7 +108,9 @@ class OptionsDialogTest : public QObject {
         ShellFixture f;
         Shell& s = f.shell();
         s.ShowOptionsDialog();
-        QTest::mouseClick(s.optionsBinder().FindAs<QPushButton>("sButton2"), Qt::LeftButton);
+        QTest::mouseClick(
+            s.optionsBinder().FindAs<QPushButton>(ui::options::kSaveVehicleTypeButton),
+            Qt::LeftButton);
         QCOMPARE(IniFile(f.home() / "config.ini").ReadInteger("vehi", "type", 0), -1);
         QCOMPARE(f.desktop().restarts, 1);
     }

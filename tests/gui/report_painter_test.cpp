@@ -302,14 +302,16 @@ void ReportPainterTest::chartPicturesForTheReport() {
     QTemporaryDir tmp;
     QDir dir(tmp.path());
     Chart pie;
-    pie.name = "Chart3";
-    Series& slices = pie.Get("PieSeries3");
+    pie.id = ui::kSpeedBandChart;
+    pie.name = ElementName(pie.id);
+    Series& slices = pie.Get(ui::kSpeedBandSeries);
     slices.kind = SeriesKind::Pie;
     slices.Add(0, 30, std::nullopt, "a");
     slices.Add(1, 70, std::nullopt, "b");
     Chart lines;
-    lines.name = "Chart1";
-    Series& level = lines.Get("LineSeries1");
+    lines.id = ui::kGraphChart;
+    lines.name = ElementName(lines.id);
+    Series& level = lines.Get(ui::kPeriodTank1Series);
     level.kind = SeriesKind::Line;
     for (int i = 0; i < 50; ++i) level.Add(41000 + i / 24.0, 100 + i);
 
@@ -324,20 +326,20 @@ void ReportPainterTest::chartPicturesForTheReport() {
     // The report draws the window's charts when it is made, at the same size: 600 x 400
     // pixels at 96 dpi and scale 0.5 are 7.94 x 5.29 cm. A chart the window lacks is named.
     ChartSet charts;
-    charts.Edit("Chart3") = pie;
+    charts.Edit(ui::kSpeedBandChart) = pie;
     ReportDocument doc;
     doc.pages.resize(1);
     doc.charts = &charts;
-    doc.pages[0].items = {ReportImage{{}, 2, 2, 0.5, 0.5, "Chart3", false}};
+    doc.pages[0].items = {ReportImage{{}, 2, 2, 0.5, 0.5, ui::kSpeedBandChart, false}};
     const QString file = dir.filePath("charts.pdf");
     QtPdfPainter().WritePdf(doc, Path(file));
     RenderedPdf r(file);
     QVERIFY(r.Darkest(0, QRectF(2.2, 2.2, 7.5, 4.8)) < 200);
     QVERIFY(Near(r.At(0, 10.3, 4), Qt::white));
     QVERIFY(Near(r.At(0, 4, 7.6), Qt::white));
-    doc.pages[0].items = {ReportImage{{}, 2, 2, 0.5, 0.5, "Chart9", false}};
+    doc.pages[0].items = {ReportImage{{}, 2, 2, 0.5, 0.5, ui::kPeriodChart, false}};
     const std::string message = Thrown([&] { QtPdfPainter().WritePdf(doc, Path(file)); });
-    QVERIFY2(message.find("Chart9") != std::string::npos, message.c_str());
+    QVERIFY2(message.find(ElementName(ui::kPeriodChart)) != std::string::npos, message.c_str());
 }
 
 QTEST_MAIN(ReportPainterTest)

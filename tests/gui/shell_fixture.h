@@ -16,6 +16,7 @@
 #include "app/desktop.h"
 #include "app/install_paths.h"
 #include "app/window_context.h"
+#include "element_names.h"
 #include "shell/app_setup.h"
 #include "shell/shell.h"
 

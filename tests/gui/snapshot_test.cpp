@@ -44,8 +44,8 @@ QImage ReadBitmap(const QString& file) {
     return QImage(file, "BMP");
 }
 
-void ShowPage(Shell& s, const char* page) {
-    auto* tabs = s.mainBinder().FindAs<QTabWidget>("sPageControl1");
+void ShowPage(Shell& s, ElementId page) {
+    auto* tabs = s.mainBinder().FindAs<QTabWidget>(ui::kMainPages);
     tabs->setCurrentWidget(s.mainBinder().FindAs<QWidget>(page));
     QTest::qWait(50);
 }
@@ -117,19 +117,19 @@ class SnapshotTest : public QObject {
         ShellFixture f;
         Shell& s = f.shell();
         BoardBinder& b = s.mainBinder();
-        auto* map = b.FindAs<BrowserHost>("WebBrowserM");
-        auto* save = b.FindAs<QPushButton>("sButtonM4");
+        auto* map = b.FindAs<BrowserHost>(ui::kInteractiveMap);
+        auto* save = b.FindAs<QPushButton>(ui::kMapSaveImageButton);
         QVERIFY(!save->isEnabled());
-        ShowPage(s, "sTabSheet6");
+        ShowPage(s, ui::kMapTab);
         QVERIFY(WaitUntil([&] { return map->view() && !map->view()->url().isEmpty(); }));
 
-        b.FindAs<QPushButton>("sButtonM5")->click();
+        b.FindAs<QPushButton>(ui::kMapCaptureImageButton)->click();
         const QString shot = ToQ(f.home() / "shot.bmp");
         QImage picture = ReadBitmap(shot);
         QVERIFY2(!picture.isNull(), qPrintable(shot));
         QCOMPARE(picture.size(), map->size());
-        QCOMPARE(QString::fromStdString(s.main().board().Text("ImageM")), shot);
-        QVERIFY(!b.FindAs<QLabel>("ImageM")->pixmap().isNull());
+        QCOMPARE(QString::fromStdString(s.main().board().Text(ui::kMapSnapshotImage)), shot);
+        QVERIFY(!b.FindAs<QLabel>(ui::kMapSnapshotImage)->pixmap().isNull());
         QVERIFY(save->isEnabled());
 
         // The copy under the proposed name: no file loaded, so no economic number.
@@ -153,7 +153,7 @@ class SnapshotTest : public QObject {
     void theCaptureShowsTheBrowsersPage() {
         QTabWidget window;
         auto* map = new BrowserHost;
-        map->setObjectName(QStringLiteral("WebBrowserM"));
+        map->setObjectName(QName(ui::kInteractiveMap));
         window.addTab(map, QStringLiteral("map"));
         window.addTab(new QWidget, QStringLiteral("other"));
         window.resize(400, 300);
@@ -205,18 +205,18 @@ class SnapshotTest : public QObject {
             s.main().time2SectionPositionChanging(line.rangeMin + 0.1, line.rangeMin + 0.4);
             s.main().sButtonL1Click();
         });
-        ShowPage(s, "sTabSheet10");
-        auto* capture = b.FindAs<QPushButton>("sButtonL4");
+        ShowPage(s, ui::kPeriodTab);
+        auto* capture = b.FindAs<QPushButton>(ui::kPeriodScreenCaptureButton);
         QVERIFY(capture->isEnabled());
-        auto* mapLT = b.FindAs<BrowserHost>("WebBrowserLT");
+        auto* mapLT = b.FindAs<BrowserHost>(ui::kPeriodTrackMap);
         QVERIFY(WaitUntil([&] { return mapLT->view() && !mapLT->loading(); }, 15000));
         QTest::qWait(300);
 
-        QWidget* page = b.FindAs<QWidget>("sTabSheet10");
+        QWidget* page = b.FindAs<QWidget>(ui::kPeriodTab);
         auto rectIn = [page](QWidget* w) { return QRect(w->mapTo(page, QPoint(0, 0)), w->size()); };
-        const QRect area = rectIn(b.FindAs<QWidget>("sGroupBoxL1")) |
-                           rectIn(b.FindAs<QWidget>("Chart6")) | rectIn(mapLT);
-        const QRect buttonL1 = rectIn(b.FindAs<QWidget>("sButtonL1"));
+        const QRect area = rectIn(b.FindAs<QWidget>(ui::kPeriodSelectionGroup)) |
+                           rectIn(b.FindAs<QWidget>(ui::kPeriodChart)) | rectIn(mapLT);
+        const QRect buttonL1 = rectIn(b.FindAs<QWidget>(ui::kPeriodAnalyseButton));
 
         QTemporaryDir out;
         const QString target = out.filePath(QStringLiteral("period.bmp"));
@@ -242,13 +242,14 @@ class SnapshotTest : public QObject {
         QCOMPARE(seen.proposed,
                  QString::fromStdString(s.main().pages().snapshots.ProposedName(ShotKind::Period)));
         QVERIFY(seen.proposed.startsWith(QStringLiteral("Det_")));
-        QVERIFY(!s.main().board().Text("sLabelL4").empty());
+        QVERIFY(!s.main().board().Text(ui::kPeriodStartLabel).empty());
         QCOMPARE(ReadAll(target), ReadAll(shot));
 
         // The buttons are back where they were.
-        for (const char* name : {"sButtonL1", "sButtonL2", "sButtonL3", "sButtonL4"})
-            QVERIFY2(b.FindAs<QWidget>(name)->isVisible(), name);
-        QCOMPARE(rectIn(b.FindAs<QWidget>("sButtonL1")), buttonL1);
+        for (ElementId id : {ui::kPeriodAnalyseButton, ui::kPeriodCreateGeofenceButton,
+                             ui::kPeriodCreateMarkerButton, ui::kPeriodScreenCaptureButton})
+            QVERIFY2(b.FindAs<QWidget>(id)->isVisible(), ElementName(id));
+        QCOMPARE(rectIn(b.FindAs<QWidget>(ui::kPeriodAnalyseButton)), buttonL1);
         QVERIFY(f.desktop().messages.empty());
 
         // Cancelled: the working file is new, nothing else is written.

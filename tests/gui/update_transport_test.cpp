@@ -343,7 +343,7 @@ class UpdateTransportTest : public QObject {
             model.FormCreate();
             UpdateModel& update = model.pages().update;
             QCOMPARE(update.state(), UpdateState::Available);
-            QVERIFY(model.board().Get("menu_u").visible);
+            QVERIFY(model.board().Get(ui::kUpdateMenu).visible);
 
             model.menu_uClick();
             QCOMPARE(update.state(), c.state);
@@ -378,7 +378,7 @@ class UpdateTransportTest : public QObject {
         ScopedEnv base("TALVERO_WEB_BASE", web.Base().toUtf8());
         ShellFixture f;
         Shell& s = f.shell();
-        auto* entry = s.mainBinder().FindAs<QAction>("menu_u");
+        auto* entry = s.mainBinder().FindAs<QAction>(ui::kUpdateMenu);
         QVERIFY(entry);
         // Until the answer: not checked, nothing newer known.
         QCOMPARE(s.main().pages().update.state(), UpdateState::NotChecked);
@@ -404,7 +404,7 @@ class UpdateTransportTest : public QObject {
         QVERIFY2(startMs < 2500, qPrintable(QString::number(startMs)));
         QVERIFY(s.mainWindow()->isVisible());
         QVERIFY(WaitUntil([&] { return update.state() == UpdateState::CheckFailed; }, 6000));
-        QVERIFY(!s.mainBinder().FindAs<QAction>("menu_u")->isVisible());
+        QVERIFY(!s.mainBinder().FindAs<QAction>(ui::kUpdateMenu)->isVisible());
         const std::string log = ReadText(update.LogFile());
         QVERIFY2(log.find("no answer within 3 s") != std::string::npos, log.c_str());
         QVERIFY(f.desktop().messages.empty());

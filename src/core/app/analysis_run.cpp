@@ -20,7 +20,7 @@ void AnalysisRun::Run() {
         ReadAnalysisSettings(ctx_.ini, ctx_.env.dataRoot, d.file.header);
     ctx_.Progress(5);
     ShowAllResultTabs();
-    ctx_.board.SetValue("cal1", d.Records().time.back());
+    ctx_.board.SetValue(ui::kDayCalendar, d.Records().time.back());
     // Each page shows its part of the result as soon as the analysis has it, before the
     // gauge moves on to the next step.
     Analyse(d.Records(), settings, d.result, [&](AnalysisStep next) {
@@ -46,8 +46,8 @@ void AnalysisRun::Run() {
 }
 
 void AnalysisRun::ShowAllResultTabs() {
-    for (const char* tab : {"sTabSheet2", "sTabSheet3", "sTabSheet4", "sTabSheet5", "sTabSheet7",
-                            "sTabSheet8", "sTabSheet9", "sTabSheet10"})
+    for (ElementId tab : {ui::kUsageTab, ui::kConsumptionTab, ui::kRefillsTab, ui::kSpeedTab,
+                          ui::kGraphTab, ui::kDiagnosticsTab, ui::kEventsTab, ui::kPeriodTab})
         ctx_.board.SetVisible(tab, true);
 }
 
@@ -55,15 +55,16 @@ void AnalysisRun::ApplyVehicleLayout() {
     Board& b = ctx_.board;
     // A key missing from an existing section falls back to the window's own field: 0.
     bool truck = ctx_.ini.ReadInteger("vehi", "type", 0) == 0;
-    for (const char* name : {"sTabSheet5", "sTabSheet2", "sTabSheet3", "sGroupBoxH1"})
+    for (ElementId name :
+         {ui::kSpeedTab, ui::kUsageTab, ui::kConsumptionTab, ui::kEventsFilterGroup})
         b.SetVisible(name, truck);
-    b.SetVisible("sTabSheet11", !truck);
+    b.SetVisible(ui::kMachineryTab, !truck);
     if (!truck) pages_.machinery.RunStage();
 }
 
 void AnalysisRun::MapTabStage() {
     if (!ctx_.data.result.MapTab()) {
-        ctx_.board.SetVisible("sTabSheet13", false);
+        ctx_.board.SetVisible(ui::kMapTrajectoryTab, false);
         return;
     }
     // The trajectory and the refill points (sButtonM10, sButtonM7), then the voltage
@@ -75,14 +76,15 @@ void AnalysisRun::MapTabStage() {
 void AnalysisRun::FinishAnalysis() {
     Board& b = ctx_.board;
     const WindowData& d = ctx_.data;
-    for (const char* name : {"cal1", "sGroupBox1", "sGroupBox3", "sFrameBar3", "sLabelOk"})
+    for (ElementId name : {ui::kDayCalendar, ui::kDayAnalysisGroup, ui::kDateRangeGroup,
+                           ui::kVehicleInfoPanel, ui::kFileLoadedLabel})
         b.SetVisible(name, true);
-    b.SetVisible("sTabSheet6", true);
-    b.SetText("sPageControl1", "sTabSheet6");
-    b.SetText("sPageControl1", "sTabSheet1");
+    b.SetVisible(ui::kMapTab, true);
+    b.SetText(ui::kMainPages, ElementName(ui::kMapTab));
+    b.SetText(ui::kMainPages, ElementName(ui::kStartTab));
     ctx_.Progress(100);
-    b.SetVisible("sButtonPDF", true);
-    Element& cal = b.Edit("cal1");
+    b.SetVisible(ui::kPdfReportButton, true);
+    Element& cal = b.Edit(ui::kDayCalendar);
     cal.min = DateOf(d.file.datei);
     cal.max = d.file.datef;
     cal.value = d.file.datef;

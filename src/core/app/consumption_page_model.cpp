@@ -8,15 +8,15 @@ void ConsumptionPage::RunStage() {
     const AnalysisResult& r = ctx_.data.result;
     Board& b = ctx_.board;
     for (Lang l : ctx_.Languages()) ShowConsumptionCaptions(b, l, r.consumption);
-    for (const char* name : {"Chart5", "ChartTP2"}) {
+    for (ElementId name : {ui::kConsumptionFuelEventsChart, ui::kMachineryFuelEventsChart}) {
         b.SetVisible(name, true);
         ctx_.charts.Edit(name).visible = true;
     }
-    ctx_.charts.Edit("Chart5").Clear("Series12");
-    ctx_.charts.Edit("ChartTP2").Clear("BarSeries1");
+    ctx_.charts.Edit(ui::kConsumptionFuelEventsChart).Clear(ui::kConsumptionFuelEventsSeries);
+    ctx_.charts.Edit(ui::kMachineryFuelEventsChart).Clear(ui::kMachineryFuelEventsSeries);
     const bool any = !r.refills.empty();
-    b.SetVisible("sButtonC1", any);
-    b.SetVisible("sButtonTP1", any);
+    b.SetVisible(ui::kConsumptionSeeRefillsButton, any);
+    b.SetVisible(ui::kMachinerySeeRefillsButton, any);
     if (!any) {
         for (Lang l : ctx_.Languages())
             ShowNoRefillConsumption(b, l, {r.consumption, r.usage.engineRunning});
@@ -28,10 +28,10 @@ void ConsumptionPage::RunStage() {
 
 void ConsumptionPage::DropStage() {
     const AnalysisResult& r = ctx_.data.result;
-    ctx_.board.SetVisible("sButtonC5", !r.drops.empty());
+    ctx_.board.SetVisible(ui::kConsumptionDropsButton, !r.drops.empty());
     for (Lang l : ctx_.Languages()) ShowDropMessage(ctx_.board, ctx_.charts, l, {r.drops});
     const bool any = !r.refills.empty() || !r.drops.empty();
-    for (const char* name : {"Chart5", "ChartTP2"}) {
+    for (ElementId name : {ui::kConsumptionFuelEventsChart, ui::kMachineryFuelEventsChart}) {
         ctx_.board.SetVisible(name, any);
         ctx_.charts.Edit(name).visible = any;
     }

@@ -7,15 +7,17 @@ namespace talvero {
 
 namespace {
 
-constexpr const char* kTankLabels[] = {"sLabelDT1", "sLabelDT2", "sLabelDT3"};
-constexpr const char* kTankSeries[] = {"SeriesDT1", "SeriesDT2", "SeriesDT3"};
+constexpr ElementId kTankLabels[] = {ui::kDiagTank1CutLabel, ui::kDiagTank2CutLabel,
+                                     ui::kDiagTank3CutLabel};
+constexpr ElementId kTankSeries[] = {ui::kDiagTank1CutSeries, ui::kDiagTank2CutSeries,
+                                     ui::kDiagTank3CutSeries};
 
 // A position text that stands for "no GPS": the first event decides for the whole list.
 bool HasPosition(const std::vector<GeoPoint>& positions) {
     return !positions.empty() && !positions.front().AtOrigin();
 }
 
-void ShowChart(WindowContext& ctx, const char* chart, bool visible) {
+void ShowChart(WindowContext& ctx, ElementId chart, bool visible) {
     ctx.board.SetVisible(chart, visible);
     ctx.charts.Edit(chart).visible = visible;
 }
@@ -36,30 +38,30 @@ void DiagnosticsPage::RunStage() {
 
 void DiagnosticsPage::DiagnosePowerSource() {
     Board& b = ctx_.board;
-    b.SetText("sLabelDP2", "");
+    b.SetText(ui::kDiagPowerOffWholeTripLabel, "");
     const int cut = counts_.powerCut;
     if (cut == 0) {
         const bool reset = ctx_.data.file.pdate;
         for (Lang l : ctx_.Languages()) ShowPowerSourceConnected(b, l, reset);
-        b.SetVisible("sTabSheet18", reset);
+        b.SetVisible(ui::kDiagPowerSourceTab, reset);
         if (!reset) return;
         // Only the clock-reset label is left to show.
-        b.SetText("sLabelDP1", "");
-        ShowChart(ctx_, "ChartDP1", false);
-        b.SetVisible("sListBoxDP1", false);
-        b.SetVisible("WebBrowserDP1", false);
+        b.SetText(ui::kDiagPowerCutListCaptionLabel, "");
+        ShowChart(ctx_, ui::kDiagPowerCutChart, false);
+        b.SetVisible(ui::kDiagPowerCutList, false);
+        b.SetVisible(ui::kDiagPowerCutMap, false);
         return;
     }
-    b.SetVisible("sTabSheet18", true);
-    ShowChart(ctx_, "ChartDP1", true);
-    b.SetVisible("sListBoxDP1", true);
-    b.SetVisible("WebBrowserDP1", true);
+    b.SetVisible(ui::kDiagPowerSourceTab, true);
+    ShowChart(ctx_, ui::kDiagPowerCutChart, true);
+    b.SetVisible(ui::kDiagPowerCutList, true);
+    b.SetVisible(ui::kDiagPowerCutMap, true);
     power_ = ctx_.data.result.powerCuts;
-    b.SetItems("sListBoxDP1", {});
+    b.SetItems(ui::kDiagPowerCutList, {});
     for (Lang l : ctx_.Languages()) {
         ShowPowerSourceCut(b, ctx_.charts, l, cut);
         // Each variant replaces the lines, so they stay parallel to gps_pow.
-        b.SetItems("sListBoxDP1", PowerEventItems(l, power_, ctx_.data.result.first));
+        b.SetItems(ui::kDiagPowerCutList, PowerEventItems(l, power_, ctx_.data.result.first));
     }
     if (power_.CutWholeList())
         for (Lang l : ctx_.Languages()) ShowPowerOffWholeTrip(b, l);
@@ -69,11 +71,12 @@ void DiagnosticsPage::DiagnosePowerSource() {
     std::filesystem::path page = site.mapsDir / "fp.html";
     if (HasPosition(power_.positions))
         page = WritePowerCutPage(site, power_.positions.front().Text());
-    ShowPage(b, "WebBrowserDP1", page);
+    ShowPage(b, ui::kDiagPowerCutMap, page);
 }
 
 void DiagnosticsPage::FillPowerChart() {
-    FillFlagSeries(ctx_.charts.Edit("ChartDP1").Get("SeriesDP1"), 1, StatusFlag::PowerCut);
+    FillFlagSeries(ctx_.charts.Edit(ui::kDiagPowerCutChart).Get(ui::kDiagPowerCutSeries), 1,
+                   StatusFlag::PowerCut);
 }
 
 std::shared_ptr<std::vector<double>> DiagnosticsPage::SlotTimes() {
@@ -94,20 +97,22 @@ void DiagnosticsPage::FillFlagSeries(Series& s, double y, StatusFlag flag) {
     for (size_t i = 0; i < flags.size(); ++i) colours[i] = flags[i] == 0 ? kGreen : kRed;
     s.points.Assign(SlotTimes(), std::vector<double>(flags.size(), y), std::move(colours));
     // The graph page holds the same instants already when the records are 90 seconds apart.
-    if (const Chart* graph = ctx_.charts.Find("Chart1"))
-        if (const Series* times = graph->Find("Series1")) s.points.ShareKeysWith(times->points);
+    if (const Chart* graph = ctx_.charts.Find(ui::kGraphChart))
+        if (const Series* times = graph->Find(ui::kGraphTank1Series))
+            s.points.ShareKeysWith(times->points);
 }
 
 void DiagnosticsPage::DiagnoseSensors() {
     struct Help {
         bool neverChanged;
         const char* page;
-        const char* browser;
-        const char* sheet;
+        ElementId browser;
+        ElementId sheet;
     };
-    for (const Help& h :
-         {Help{counts_.IgnitionNeverChanged(), "talv_IGN_ES.html", "WebBrowserDI1", "sTabSheet19"},
-          Help{counts_.EngineNeverChanged(), "talv_MOT_ES.html", "WebBrowserDM1", "sTabSheet20"}}) {
+    for (const Help& h : {Help{counts_.IgnitionNeverChanged(), "talv_IGN_ES.html",
+                               ui::kDiagIgnitionHelpBrowser, ui::kDiagIgnitionTab},
+                          Help{counts_.EngineNeverChanged(), "talv_MOT_ES.html",
+                               ui::kDiagEngineHelpBrowser, ui::kDiagEngineTab}}) {
         if (h.neverChanged) {
             ctx_.board.SetText(h.browser, ctx_.env.webBaseUrl + h.page);
             ctx_.board.SetVisible(h.browser, true);
@@ -119,18 +124,18 @@ void DiagnosticsPage::DiagnoseSensors() {
 void DiagnosticsPage::DiagnoseTankSensors() {
     Board& b = ctx_.board;
     if (counts_.TanksWithoutCuts()) {
-        b.SetVisible("sTabSheet21", false);
+        b.SetVisible(ui::kDiagTankTab, false);
         return;
     }
-    b.SetVisible("sTabSheet21", true);
-    b.SetItems("sListBoxDT1", {});
+    b.SetVisible(ui::kDiagTankTab, true);
+    b.SetItems(ui::kDiagTankCutList, {});
     tanks_ = ctx_.data.result.tankCuts;
 
     // The tank texts are Spanish whatever the language.
     std::vector<std::string> items;
     for (int k = 0; k < 3; ++k) {
         const TankSensor& t = tanks_.tanks[static_cast<size_t>(k)];
-        const char* label = kTankLabels[k];
+        const ElementId label = kTankLabels[k];
         if (!t.installed) {
             b.SetText(label, "");
             continue;
@@ -152,19 +157,20 @@ void DiagnosticsPage::DiagnoseTankSensors() {
         }
     }
     const bool anyItem = !items.empty();
-    b.SetItems("sListBoxDT1", std::move(items));
+    b.SetItems(ui::kDiagTankCutList, std::move(items));
     // The first event is the one the map shows.
-    if (anyItem) b.SetItemIndex("sListBoxDT1", 0);
+    if (anyItem) b.SetItemIndex(ui::kDiagTankCutList, 0);
     FillTankChart();
 
     if (HasPosition(tanks_.listcoor))
-        ShowPage(b, "WebBrowserDT1", WriteTankCutPage(ctx_.MapSite(), tanks_.listcoor.front().Text()));
-    b.SetVisible("sListBoxDT1", tanks_.AnyEvent());
-    b.SetVisible("sLabelDT5", tanks_.AnyEvent());
+        ShowPage(b, ui::kDiagTankCutMap,
+                 WriteTankCutPage(ctx_.MapSite(), tanks_.listcoor.front().Text()));
+    b.SetVisible(ui::kDiagTankCutList, tanks_.AnyEvent());
+    b.SetVisible(ui::kDiagTankCutListCaptionLabel, tanks_.AnyEvent());
 }
 
 void DiagnosticsPage::FillTankChart() {
-    Chart& chart = ctx_.charts.Edit("ChartDT1");
+    Chart& chart = ctx_.charts.Edit(ui::kDiagTankCutChart);
     for (int k = 0; k < 3; ++k) {
         Series& s = chart.Get(kTankSeries[k]);
         s.Clear();
@@ -181,18 +187,18 @@ void DiagnosticsPage::FillTankChart() {
 void DiagnosticsPage::DiagnoseGps() {
     Board& b = ctx_.board;
     if (counts_.gpsFix == counts_.records) {
-        b.SetVisible("sTabSheet22", false);
+        b.SetVisible(ui::kDiagGpsTab, false);
         return;
     }
-    b.SetVisible("sTabSheet22", true);
-    b.SetItems("sListBoxDGps1", {});
+    b.SetVisible(ui::kDiagGpsTab, true);
+    b.SetItems(ui::kDiagGpsNoFixList, {});
     for (Lang l : ctx_.Languages()) ShowGpsDiagnosis(b, l, counts_.GpsPercent());
     std::vector<std::string> items;
     for (DateTime t : ctx_.data.result.noFixTimes) items.push_back(DateTimeToText(t));
-    b.SetItems("sListBoxDGps1", std::move(items));
+    b.SetItems(ui::kDiagGpsNoFixList, std::move(items));
 }
 
-bool DiagnosticsPage::Select(const char* listBox, int index) {
+bool DiagnosticsPage::Select(ElementId listBox, int index) {
     if (index < 0 || static_cast<size_t>(index) >= ctx_.board.Get(listBox).items.size())
         return false;
     ctx_.board.SetItemIndex(listBox, index);
@@ -200,25 +206,25 @@ bool DiagnosticsPage::Select(const char* listBox, int index) {
 }
 
 void DiagnosticsPage::sListBoxDP1Click(int index) {
-    if (!Select("sListBoxDP1", index)) return;
+    if (!Select(ui::kDiagPowerCutList, index)) return;
     const std::vector<GeoPoint>& gps = power_.positions;
     if (!HasPosition(gps) || static_cast<size_t>(index) >= gps.size()) return;
-    ShowPage(ctx_.board, "WebBrowserDP1",
+    ShowPage(ctx_.board, ui::kDiagPowerCutMap,
              WritePowerCutPage(ctx_.MapSite(), gps[static_cast<size_t>(index)].Text()));
 }
 
 void DiagnosticsPage::sListBoxDT1Click(int index) {
-    if (!Select("sListBoxDT1", index)) return;
+    if (!Select(ui::kDiagTankCutList, index)) return;
     const std::vector<GeoPoint>& coor = tanks_.listcoor;
     if (!HasPosition(coor) || static_cast<size_t>(index) >= coor.size()) return;
-    ShowPage(ctx_.board, "WebBrowserDT1",
+    ShowPage(ctx_.board, ui::kDiagTankCutMap,
              WriteTankCutPage(ctx_.MapSite(), coor[static_cast<size_t>(index)].Text()));
 }
 
 void DiagnosticsPage::sListBoxDGps1Click(int index) {
-    if (!Select("sListBoxDGps1", index)) return;
-    ctx_.board.SetText("sLabelDGps2",
-                       ctx_.board.Get("sListBoxDGps1").items[static_cast<size_t>(index)]);
+    if (!Select(ui::kDiagGpsNoFixList, index)) return;
+    ctx_.board.SetText(ui::kDiagGpsSelectedLogLabel,
+                       ctx_.board.Get(ui::kDiagGpsNoFixList).items[static_cast<size_t>(index)]);
 }
 
 }  // namespace talvero

@@ -52,7 +52,7 @@ class DiagnosticsPage {
     // The charts' instants: one per record, 90 seconds apart from the first record's time.
     std::shared_ptr<std::vector<double>> SlotTimes();
     // Selects `index` of the list box; false when the box has no such line.
-    bool Select(const char* listBox, int index);
+    bool Select(ElementId listBox, int index);
 
     WindowContext& ctx_;
     DiagnosticCounts counts_;

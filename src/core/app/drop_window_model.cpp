@@ -7,18 +7,18 @@
 #include "lang/messages.h"
 #include "maps/map_pages.h"
 #include "pages/frame_steps.h"
-#include "pages/secondary_windows.h"
 #include "settings/data_root.h"
 
 namespace talvero {
 
 namespace {
 
-constexpr const char* kTankSeries[] = {"SeriesDt1", "SeriesDt2", "SeriesDt3", "SeriesDtt"};
-constexpr const char* kBrowser = "WebBrowserD";
+constexpr ElementId kTankSeries[] = {ui::drop::kDropTank1Series, ui::drop::kDropTank2Series,
+                                     ui::drop::kDropTank3Series, ui::drop::kDropTotalTankSeries};
+constexpr ElementId kBrowser = ui::drop::kDropLocationMap;
 
 void DeclareDropChart(ChartSet& charts, const Board& board) {
-    Chart& chart = charts.Edit("ChartD");
+    Chart& chart = charts.Edit(ui::drop::kDropTankChart);
     const uint32_t colours[] = {RgbColour(0, 128, 192), RgbColour(0, 128, 0),
                                 RgbColour(255, 128, 64), kBlack};
     for (size_t i = 0; i < 4; ++i) {
@@ -61,41 +61,41 @@ std::string DropAmount(Lang lang, const FuelEvent& drop) {
 DropWindowModel::DropWindowModel(const WindowData& data, const IniFile& ini, Desktop& desktop,
                                  const AppEnvironment& env)
     : data_(data), ini_(ini), desktop_(desktop), env_(env) {
-    DeclareDropWindowElements(board_);
+    board_.DeclareAll();
     DeclareDropChart(charts_, board_);
 }
 
 void DropWindowModel::FormShow() {
     const std::vector<Lang> langs = ActiveLanguages(ini_);
-    board_.SetItems("sListBox1", {});
+    board_.SetItems(ui::drop::kDropList, {});
     for (Lang l : langs) ApplyDropWindowTexts(board_, l);
-    CopyChartTexts(board_, charts_.Edit("ChartD"));
+    CopyChartTexts(board_, charts_.Edit(ui::drop::kDropTankChart));
 
     // The lines are texts: each language variant writes the whole list.
     for (Lang l : langs) {
         std::vector<std::string> lines;
         lines.reserve(data_.result.drops.size());
         for (const FuelEvent& drop : data_.result.drops) lines.push_back(DropLine(l, drop));
-        board_.SetItems("sListBox1", std::move(lines));
+        board_.SetItems(ui::drop::kDropList, std::move(lines));
     }
 
     if (data_.result.drops.empty()) {
         // Nothing to show (the button that opens the window is hidden then).
         shown_.reset();
-        for (const char* name : kTankSeries) charts_.Edit("ChartD").Clear(name);
+        for (ElementId name : kTankSeries) charts_.Edit(ui::drop::kDropTankChart).Clear(name);
         HideBrowser(board_, kBrowser);
-        board_.SetText("sLabel2", "");
+        board_.SetText(ui::drop::kDropLitresLabel, "");
         return;
     }
     ShowDrop(0);
     // Selected in code: the click handler does not run.
-    if (!board_.Get("sListBox1").items.empty()) board_.SetItemIndex("sListBox1", 0);
+    if (!board_.Get(ui::drop::kDropList).items.empty()) board_.SetItemIndex(ui::drop::kDropList, 0);
 }
 
 void DropWindowModel::sListBox1Click(int index) {
     if (index < 0 || static_cast<size_t>(index) >= data_.result.drops.size()) return;
-    if (static_cast<size_t>(index) < board_.Get("sListBox1").items.size())
-        board_.SetItemIndex("sListBox1", index);
+    if (static_cast<size_t>(index) < board_.Get(ui::drop::kDropList).items.size())
+        board_.SetItemIndex(ui::drop::kDropList, index);
     ShowDrop(static_cast<size_t>(index));
 }
 
@@ -108,7 +108,7 @@ void DropWindowModel::ShowDrop(size_t d) {
 
     // 16 records before the drop to 24 after it, x 31.5 to 91.5 minutes, the drop at 55.5;
     // records outside the list read the first or the last one, as the padding gives them.
-    Chart& chart = charts_.Edit("ChartD");
+    Chart& chart = charts_.Edit(ui::drop::kDropTankChart);
     Series* s[4];
     for (size_t i = 0; i < 4; ++i) chart.Get(kTankSeries[i]);  // all exist before pointers
     for (size_t i = 0; i < 4; ++i) {
@@ -123,9 +123,10 @@ void DropWindowModel::ShowDrop(size_t d) {
     }
     for (size_t i = 0; i < 4; ++i) s[i]->active = i == 3;
     chart.visible = true;
-    board_.SetVisible("ChartD", true);
+    board_.SetVisible(ui::drop::kDropTankChart, true);
 
-    for (Lang l : ActiveLanguages(ini_)) board_.SetText("sLabel2", DropAmount(l, drop));
+    for (Lang l : ActiveLanguages(ini_))
+        board_.SetText(ui::drop::kDropLitresLabel, DropAmount(l, drop));
 }
 
 }  // namespace talvero

@@ -42,7 +42,7 @@ class DropWindowModel {
     const IniFile& ini_;
     Desktop& desktop_;
     const AppEnvironment& env_;
-    Board board_;
+    Board board_{WindowKind::Drop};
     ChartSet charts_;
     std::optional<size_t> shown_;
 };

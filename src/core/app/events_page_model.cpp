@@ -11,11 +11,18 @@
 namespace talvero {
 
 namespace {
-constexpr const char* kList = "sListBoxH1";
-constexpr const char* kBrowser = "WebBrowserH";
-constexpr const char* kDetailLabels[] = {"sLabelH4",  "sLabelH5",  "sLabelH6", "sLabelH7",
-                                         "sLabelH8",  "sLabelH9",  "sLabelH10", "sLabelH11",
-                                         "sLabelH12", "sLabelH13"};
+constexpr ElementId kList = ui::kExcessPeriodList;
+constexpr ElementId kBrowser = ui::kEventsMap;
+constexpr ElementId kDetailLabels[] = {ui::kEventsStartLabel,
+                                       ui::kEventsEndLabel,
+                                       ui::kEventsLitresLabel,
+                                       ui::kEventsDistanceLabel,
+                                       ui::kEventsMovingTimeLabel,
+                                       ui::kEventsStoppedTimeLabel,
+                                       ui::kEventsStoppedEngineOffLabel,
+                                       ui::kEventsStoppedEngineOnLabel,
+                                       ui::kEventsAverageSpeedLabel,
+                                       ui::kEventsTopSpeedLabel};
 }  // namespace
 
 void EventsPage::RunStage() {
@@ -27,14 +34,14 @@ void EventsPage::RunStage() {
     const AnalysisResult& r = ctx_.data.result;
     for (Lang l : ctx_.Languages()) ShowRunPeriodList(b, l, r.hours, r.excessHours);
     // Decided by the hours themselves, so that the tab does not depend on a language being on.
-    b.SetVisible("sTabSheet9", !r.excessHours.empty());
+    b.SetVisible(ui::kEventsTab, !r.excessHours.empty());
 }
 
 void EventsPage::ClearEventDetails() {
     Board& b = ctx_.board;
-    for (const char* name : kDetailLabels) b.SetText(name, "");
-    b.SetVisible("Chart7", false);
-    ctx_.charts.Edit("Chart7").visible = false;
+    for (ElementId name : kDetailLabels) b.SetText(name, "");
+    b.SetVisible(ui::kEventsChart, false);
+    ctx_.charts.Edit(ui::kEventsChart).visible = false;
     HideBrowser(b, kBrowser);
 }
 
@@ -42,8 +49,8 @@ void EventsPage::sButtonH1Click() {
     Board& b = ctx_.board;
     b.SetItems(kList, {});
     ClearEventDetails();
-    const std::string text = b.Text("sEditH1");
-    const bool shortOnly = b.Get("sCheckBoxH1").checked;
+    const std::string text = b.Text(ui::kEventsLitresPerHourEdit);
+    const bool shortOnly = b.Get(ui::kEventsShortDistanceCheck).checked;
     const std::optional<long long> threshold = TryParseInt(text);
     if (!threshold) {
         ctx_.desktop.ShowMessage(HoursThresholdMessage(ctx_.MessageLang(), text));
@@ -90,7 +97,7 @@ void EventsPage::sListBoxH1Click(int index) {
         ctx_.desktop.ShowMessage(e.what());
     }
     FillEventChart(ctx_.charts, listsec_);
-    b.SetVisible("Chart7", true);
+    b.SetVisible(ui::kEventsChart, true);
 }
 
 void EventsPage::ReportConversion(const ConversionError& e) {

@@ -10,15 +10,16 @@ namespace talvero {
 
 void GraphPage::RunStage() {
     const RecordTable& records = ctx_.data.Records();
-    Chart& chart = ctx_.charts.Edit("Chart1");
-    for (const char* s : {"Series1", "Series2", "Series7", "Series4", "Series5", "Series10"})
+    Chart& chart = ctx_.charts.Edit(ui::kGraphChart);
+    for (ElementId s : {ui::kGraphTank1Series, ui::kGraphTank2Series, ui::kGraphTank3Series,
+                        ui::kGraphTotalSeries, ui::kGraphSpeedSeries, ui::kGraphZoomTimeSeries})
         chart.Clear(s);
-    Series& t1 = chart.Get("Series1");
-    Series& t2 = chart.Get("Series2");
-    Series& t3 = chart.Get("Series7");
-    Series& total = chart.Get("Series4");
-    Series& speed = chart.Get("Series5");
-    Series& aux = chart.Get("Series10");
+    Series& t1 = chart.Get(ui::kGraphTank1Series);
+    Series& t2 = chart.Get(ui::kGraphTank2Series);
+    Series& t3 = chart.Get(ui::kGraphTank3Series);
+    Series& total = chart.Get(ui::kGraphTotalSeries);
+    Series& speed = chart.Get(ui::kGraphSpeedSeries);
+    Series& aux = chart.Get(ui::kGraphZoomTimeSeries);
     for (Series* s : {&t1, &t2, &t3, &speed}) s->active = false;
     total.active = true;
     // The series are filled whole over one array of times.
@@ -38,7 +39,7 @@ void GraphPage::RunStage() {
     total.points.Assign(times, column(records.level), std::move(colours));
     speed.points.Assign(times, std::vector<double>(records.speed));
     aux.points.Assign(unix, std::vector<double>(n, 0.0));
-    ctx_.board.SetEnabled("sButtonCZ", false);
+    ctx_.board.SetEnabled(ui::kGraphZoomDetailsButton, false);
 }
 
 namespace {
@@ -52,24 +53,24 @@ void GraphPage::Chart1Zoom(double topAxisMin, double topAxisMax) {
     if (!std::isfinite(topAxisMin) || !std::isfinite(topAxisMax)) return;
     window_ = ZoomWindow{RoundToInt(topAxisMin), RoundToInt(topAxisMax)};
     Board& b = ctx_.board;
-    b.SetEnabled("sButtonCZ", true);
-    b.SetText("Label1", ZoomLabel(window_->minSeconds));
-    b.SetText("Label2", ZoomLabel(window_->maxSeconds));
+    b.SetEnabled(ui::kGraphZoomDetailsButton, true);
+    b.SetText(ui::kGraphZoomStartLabel, ZoomLabel(window_->minSeconds));
+    b.SetText(ui::kGraphZoomEndLabel, ZoomLabel(window_->maxSeconds));
 }
 
 void GraphPage::Chart1UndoZoom() {
     window_.reset();
     Board& b = ctx_.board;
-    b.SetEnabled("sButtonCZ", false);
-    b.SetText("Label1", "");
-    b.SetText("Label2", "");
+    b.SetEnabled(ui::kGraphZoomDetailsButton, false);
+    b.SetText(ui::kGraphZoomStartLabel, "");
+    b.SetText(ui::kGraphZoomEndLabel, "");
 }
 
 void GraphPage::sButtonCZClick() {
     // The run disables the button and redraws the chart unzoomed: a window from before it
     // is no longer on screen.
-    if (!window_ || !ctx_.board.Enabled("sButtonCZ")) return;
-    ctx_.board.SetText("sPageControl1", "sTabSheet10");
+    if (!window_ || !ctx_.board.Enabled(ui::kGraphZoomDetailsButton)) return;
+    ctx_.board.SetText(ui::kMainPages, ElementName(ui::kPeriodTab));
     datezi_ = window_->Start();
     datezf_ = window_->End();
     period_.ChoosePeriod(datezi_, datezf_);

@@ -1,8 +1,10 @@
 #include "app/icon_picker_model.h"
 
+#include <optional>
+
 #include "lang/frame_texts.h"
 #include "pages/frame_steps.h"
-#include "pages/secondary_windows.h"
+#include "pages/icon_images.h"
 
 namespace talvero {
 
@@ -13,31 +15,32 @@ constexpr int kVariousIcons = 70;
 
 constexpr FrameText kIconWindowTexts[] = {
     {frame::kIconWindow,
-     "FormIco",
      {"Selectionar Icono del Marcador", "Select Icon for Marker",
       "Selectionner Icone pour le Marqueur"}},
-    {"sTabSheet1", "sTabSheet1", {"Numeros", "Numbers", "Numero"}},
-    {"sTabSheet2", "sTabSheet2", {"Diversos", "Divers", "Divers"}},
-    {"sGroupBox1", "sGroupBox1", {"Color", "Color", "Couleur"}},
-    {"sLabel1", "sLabel1", {"Seleccionar Color:", "Selecct Color:", "Selectionner Couleur:"}},
-    {"sLabel2", "sLabel2", {"Icono Selecionado:", "Icon Selected:", "Icone selectionée:"}},
-    {"sButton1", "sButton1", {"Validar", "Apply", "Valider"}},
-    {"sGroupBox2", "", {"", "", ""}},
+    {ui::icons::kNumberedPinsTab, {"Numeros", "Numbers", "Numero"}},
+    {ui::icons::kVariousIconsTab, {"Diversos", "Divers", "Divers"}},
+    {ui::icons::kPinColourGroup, {"Color", "Color", "Couleur"}},
+    {ui::icons::kPinColourCaptionLabel,
+     {"Seleccionar Color:", "Selecct Color:", "Selectionner Couleur:"}},
+    {ui::icons::kChosenIconCaptionLabel,
+     {"Icono Selecionado:", "Icon Selected:", "Icone selectionée:"}},
+    {ui::icons::kApplyIconButton, {"Validar", "Apply", "Valider"}},
+    {ui::icons::kChosenIconGroup, {"", "", ""}},
 };
 
 }  // namespace
 
 IconPickerModel::IconPickerModel(const IniFile& config, Board& mainBoard, MarkerIconChoice& icons)
     : config_(config), mainBoard_(mainBoard), icons_(icons) {
-    DeclareIconWindowElements(board_);
+    board_.DeclareAll();
 }
 
 void IconPickerModel::FormCreate() {
-    board_.SetEnabled("sButton1", false);
+    board_.SetEnabled(ui::icons::kApplyIconButton, false);
     RunFrameStep(config_, board_,
                  [](Board& b, Lang l) { WriteFrameTexts(b, l, kIconWindowTexts); });
-    board_.SetText("Imageb", IconCode(0, kBluePin));
-    board_.SetText("Imager", IconCode(0, kRedPin));
+    board_.SetText(ui::icons::kBluePinsImage, IconCode(0, kBluePin));
+    board_.SetText(ui::icons::kRedPinsImage, IconCode(0, kRedPin));
     ClearNumberImages();
     FillNumberImages(kBluePin);
     color_ = kBluePin;
@@ -45,7 +48,7 @@ void IconPickerModel::FormCreate() {
 }
 
 void IconPickerModel::FormShow() {
-    board_.SetText("sPageControl1", "sTabSheet2");
+    board_.SetText(ui::icons::kIconPages, ElementName(ui::icons::kVariousIconsTab));
     icons_.icoMTemp = kDefaultIconCode;
 }
 
@@ -76,10 +79,10 @@ void IconPickerModel::ImagerClick() {
 }
 
 void IconPickerModel::Choose(const std::string& code) {
-    board_.SetText("ImageC", "");
-    board_.SetEnabled("sButton1", true);
+    board_.SetText(ui::icons::kChosenIconImage, "");
+    board_.SetEnabled(ui::icons::kApplyIconButton, true);
     icons_.icoTemp = code;
-    board_.SetText("ImageC", IconImage(code));
+    board_.SetText(ui::icons::kChosenIconImage, IconImage(code));
 }
 
 void IconPickerModel::NumberedImageClick(int n) {
@@ -93,6 +96,11 @@ void IconPickerModel::VariousImageClick(int n) {
 }
 
 bool IconPickerModel::ImageClick(std::string_view image) {
+    const std::optional<ElementId> id = FindElement(WindowKind::Icons, image);
+    return id && ImageClick(*id);
+}
+
+bool IconPickerModel::ImageClick(ElementId image) {
     for (int n = 1; n <= kNumberedPins; ++n)
         if (NumberedIconImage(n) == image) {
             NumberedImageClick(n);
@@ -108,8 +116,8 @@ bool IconPickerModel::ImageClick(std::string_view image) {
 
 bool IconPickerModel::sButton1Click() {
     const std::string picture = IconImage(icons_.icoTemp);
-    if (icons_.icoType == 1) mainBoard_.SetText("ImageMar", picture);
-    if (icons_.icoType == 2) mainBoard_.SetText("ImageMar2", picture);
+    if (icons_.icoType == 1) mainBoard_.SetText(ui::kMapNewMarkerIconImage, picture);
+    if (icons_.icoType == 2) mainBoard_.SetText(ui::kMapShownMarkerIconImage, picture);
     icons_.icoMTemp = icons_.icoTemp;
     return true;
 }

@@ -28,7 +28,9 @@ class IconPickerModel {
     // The numbered pin n (1 … 104) in the current colour; the various pictogram n (0 … 69).
     void NumberedImageClick(int n);
     void VariousImageClick(int n);
-    // Any icon image by component name (Image1 … Image272); false for another name.
+    // Any icon image (the numbered pins and the various pictograms); false for another element.
+    bool ImageClick(ElementId image);
+    // The same by component name (Image1 … Image272), as the shell's click handler knows it.
     bool ImageClick(std::string_view image);
     // The form's own name for the click handler of Image6.
     void k() { NumberedImageClick(6); }
@@ -50,7 +52,7 @@ class IconPickerModel {
     const IniFile& config_;
     Board& mainBoard_;
     MarkerIconChoice& icons_;
-    Board board_;
+    Board board_{WindowKind::Icons};
     char color_ = kBluePin;
 };
 

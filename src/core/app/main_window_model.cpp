@@ -35,30 +35,36 @@ MainWindowModel::MainWindowModel(Desktop& desktop, AppEnvironment env, MapSurfac
 MainWindowModel::~MainWindowModel() = default;
 
 void MainWindowModel::FormCreate() {
-    for (const char* tab : {"sTabSheet2", "sTabSheet3", "sTabSheet4", "sTabSheet5", "sTabSheet7",
-                            "sTabSheet8", "sTabSheet9", "sTabSheet10", "sTabSheet11"})
+    for (ElementId tab :
+         {ui::kUsageTab, ui::kConsumptionTab, ui::kRefillsTab, ui::kSpeedTab, ui::kGraphTab,
+          ui::kDiagnosticsTab, ui::kEventsTab, ui::kPeriodTab, ui::kMachineryTab})
         board_.SetVisible(tab, false);
-    for (const char* name : {"sButtonPDF", "sLabelR1", "sLabelR2", "cal1", "sGroupBox1",
-                             "sGroupBox3", "sFrameBar3", "sGauge1", "sLabelOk"})
+    for (ElementId name : {ui::kPdfReportButton, ui::kReportSpanLabel, ui::kReportDurationLabel,
+                           ui::kDayCalendar, ui::kDayAnalysisGroup, ui::kDateRangeGroup,
+                           ui::kVehicleInfoPanel, ui::kProgressGauge, ui::kFileLoadedLabel})
         board_.SetVisible(name, false);
-    Element& gauge = board_.Edit("sGauge1");
+    Element& gauge = board_.Edit(ui::kProgressGauge);
     gauge.min = 0;
     gauge.max = 100;
-    board_.SetText("sLabelOk", "");
-    board_.SetEnabled("sButton1", false);
-    board_.SetEnabled("sButton3", false);
+    board_.SetText(ui::kFileLoadedLabel, "");
+    board_.SetEnabled(ui::kAnalyzeDayButton, false);
+    board_.SetEnabled(ui::kAnalyzePeriodButton, false);
 
     // The map tab without a file.
-    board_.SetEnabled("sButtonM4", false);
-    for (const char* name : {"sTabSheet13", "sTabSheet16", "sTrackBarM1", "sGroupBoxM7",
-                             "sGroupBoxM9", "sGroupBoxM10", "sGroupBoxM12", "sGroupBoxME1"})
+    board_.SetEnabled(ui::kMapSaveImageButton, false);
+    for (ElementId name :
+         {ui::kMapTrajectoryTab, ui::kMapVoltageEventsTab, ui::kMapAnimationSlider,
+          ui::kMapNewGeofenceGroup, ui::kMapShownGeofenceGroup, ui::kMapNewMarkerGroup,
+          ui::kMapShownMarkerGroup, ui::kVoltageEventInfoGroup})
         board_.SetVisible(name, false);
-    for (const char* name : {"sLabelM2", "sLabelM3", "sLabelM14", "sLabelM18", "sLabelM20",
-                             "sLabelM24", "sLabelM28", "sLabelM30"})
+    for (ElementId name : {ui::kMapPlacingHintLabel, ui::kMapMouseCoordsLabel,
+                           ui::kMapNewGeofencePositionLabel, ui::kMapShownGeofenceNameLabel,
+                           ui::kMapShownGeofencePositionLabel, ui::kMapNewMarkerPositionLabel,
+                           ui::kMapShownMarkerNameLabel, ui::kMapShownMarkerPositionLabel})
         board_.SetText(name, "");
 
-    board_.SetText("WebBrowserI", env_.webBaseUrl + "talv_bienvenido.html");
-    board_.SetVisible("WebBrowserI", true);
+    board_.SetText(ui::kWelcomeBrowser, env_.webBaseUrl + "talv_bienvenido.html");
+    board_.SetVisible(ui::kWelcomeBrowser, true);
 
     CreateDataFolders(env_.dataRoot);
     try {
@@ -72,17 +78,17 @@ void MainWindowModel::FormCreate() {
     if (!updateCheckAfterShow_) pages_->update.CheckAtStart();
     pages_->map.FormCreateMarkerDefaults();
     pages_->iconPicker.FormCreate();
-    ShowPage("sTabSheet1");
+    ShowPage(ui::kStartTab);
 }
 
 void MainWindowModel::FormShow() {
-    ShowPage("sTabSheet6");
+    ShowPage(ui::kMapTab);
     pages_->map.FormShow();
-    ShowPage("sTabSheet1");
+    ShowPage(ui::kStartTab);
 }
 
-void MainWindowModel::ShowPage(const std::string& page) {
-    board_.SetText("sPageControl1", page);
+void MainWindowModel::ShowPage(ElementId page) {
+    board_.SetText(ui::kMainPages, ElementName(page));
 }
 
 bool MainWindowModel::ReportConversion(const ConversionError& e) {
@@ -149,13 +155,13 @@ bool MainWindowModel::sButtonFgrClick(const std::string& path) {
     data_.file = std::move(std::get<LoadedFile>(result));
     data_.loaded = true;
     try {
-        board_.SetText("sLabelDP0", data_.file.resetLabel);
-        board_.SetText("Form1", "Antalv     " + data_.file.fileName);
-        board_.SetVisible("sGauge1", true);
+        board_.SetText(ui::kDiagClockResetLabel, data_.file.resetLabel);
+        board_.SetText(ui::kMainWindow, "Antalv     " + data_.file.fileName);
+        board_.SetVisible(ui::kProgressGauge, true);
         ctx_.Progress(1);
         pages_->start.ShowLoadedFile();
-        board_.SetText("WebBrowserI", "");
-        board_.SetVisible("WebBrowserI", false);
+        board_.SetText(ui::kWelcomeBrowser, "");
+        board_.SetVisible(ui::kWelcomeBrowser, false);
         runStarted = true;
         AnalysisRun(ctx_, *pages_).Run();
         return true;
@@ -199,7 +205,7 @@ std::optional<CalendarDayHint> MainWindowModel::cal1DateStatus(DateTime day) con
 bool MainWindowModel::RunOnChoice(RecordTable chosen) {
     pages_->period.ForgetStretch();
     data_.chosen = std::move(chosen);
-    board_.SetVisible("sGauge1", true);
+    board_.SetVisible(ui::kProgressGauge, true);
     return ButtonAnaClick();
 }
 

@@ -82,12 +82,12 @@ public:
     DropWindowModel& sButtonC5Click() { return pages_->dropWindow; }
 
     // Navigation.
-    void sButtonC1Click() { ShowPage("sTabSheet4"); }
-    void sButtonTP1Click() { ShowPage("sTabSheet4"); }
-    void sButtonC2Click() { ShowPage("sTabSheet6"); }
-    void sButtonTP3Click() { ShowPage("sTabSheet6"); }
-    void sButtonC3Click() { ShowPage("sTabSheet7"); }
-    void sButtonTP2Click() { ShowPage("sTabSheet7"); }
+    void sButtonC1Click() { ShowPage(ui::kRefillsTab); }
+    void sButtonTP1Click() { ShowPage(ui::kRefillsTab); }
+    void sButtonC2Click() { ShowPage(ui::kMapTab); }
+    void sButtonTP3Click() { ShowPage(ui::kMapTab); }
+    void sButtonC3Click() { ShowPage(ui::kGraphTab); }
+    void sButtonTP2Click() { ShowPage(ui::kGraphTab); }
 
     // Language menu: writes the keys, shows the message, restarts.
     void menu_esClick();
@@ -107,7 +107,7 @@ public:
 
 private:
     friend class AnalysisRun;
-    void ShowPage(const std::string& page);
+    void ShowPage(ElementId page);
     bool ReportConversion(const ConversionError& e);
     // The error located in the file in force: a record of `list` or a header line becomes
     // the file's name and its own line number.

@@ -9,12 +9,12 @@ namespace talvero {
 
 void GeofenceEventPanel::sListBoxME1Click(int index) {
     Board& b = ctx_.board();
-    const Element& box = b.Get("sListBoxME1");
+    const Element& box = b.Get(ui::kVoltageEventList);
     if (index < 0 || static_cast<size_t>(index) >= box.items.size()) return;
-    b.SetItemIndex("sListBoxME1", index);
+    b.SetItemIndex(ui::kVoltageEventList, index);
     // With "Solo NA" the line's own event number names the period, not its place in the list.
     std::optional<size_t> k = static_cast<size_t>(index);
-    if (b.Get("sCheckBoxME1").checked)
+    if (b.Get(ui::kVoltageEventNaOnlyCheck).checked)
         k = EventIndexFromLine(box.items[static_cast<size_t>(index)]);
     const RecordTable& on = voltage_.OnRecords();
     const RecordTable& off = voltage_.OffRecords();
@@ -24,14 +24,14 @@ void GeofenceEventPanel::sListBoxME1Click(int index) {
     MapScript& script = ctx_.script;
     script.RemoveMarkers();
     script.RemoveCircles();
-    b.SetVisible("sGroupBoxME1", true);
+    b.SetVisible(ui::kVoltageEventInfoGroup, true);
     const std::string& place = places[*k];
     try {
         const EventTexts t = DescribeEvent(on.time[*k], off.time[*k], place);
-        b.SetText("sLabelME2", t.start);
-        b.SetText("sLabelME3", t.end);
-        b.SetText("sLabelME4", t.duration);
-        b.SetText("sLabelME5", t.place);
+        b.SetText(ui::kVoltageEventStartLabel, t.start);
+        b.SetText(ui::kVoltageEventEndLabel, t.end);
+        b.SetText(ui::kVoltageEventDurationLabel, t.duration);
+        b.SetText(ui::kVoltageEventPlaceLabel, t.place);
 
         const LatLng start{on.latitude[*k], on.longitude[*k]};
         MarkerOptions truck;
@@ -62,11 +62,11 @@ void GeofenceEventPanel::sListBoxME1Click(int index) {
 
 void GeofenceEventPanel::sCheckBoxME1Click() {
     Board& b = ctx_.board();
-    if (b.Get("sCheckBoxME1").checked) {
+    if (b.Get(ui::kVoltageEventNaOnlyCheck).checked) {
         listvoltboxna_ = OnlyNaLines(voltage_.BoxLines(), voltage_.Places());
-        b.SetItems("sListBoxME1", listvoltboxna_);
+        b.SetItems(ui::kVoltageEventList, listvoltboxna_);
     } else {
-        b.SetItems("sListBoxME1", voltage_.BoxLines());
+        b.SetItems(ui::kVoltageEventList, voltage_.BoxLines());
     }
 }
 

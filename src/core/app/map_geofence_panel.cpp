@@ -19,23 +19,23 @@ void GeofencePanel::FillSectionList() {
 
 void GeofencePanel::LoadGeofenceList() {
     Board& b = ctx_.board();
-    b.SetItems("sListBoxM1", {});
+    b.SetItems(ui::kMapGeofenceList, {});
     listgeo_.clear();
     ctx_.script.RemoveMarkers();
     ctx_.script.RemoveCircles();
     listgeo_ = ctx_.geo.ReadSections();
     if (listgeo_.empty()) {
-        b.SetVisible("sListBoxM1", false);
-        b.SetText("sLabelM16", kNoGeofenceText);
+        b.SetVisible(ui::kMapGeofenceList, false);
+        b.SetText(ui::kMapGeofenceListHeadingLabel, kNoGeofenceText);
         return;
     }
     std::vector<std::string> names;
     names.reserve(listgeo_.size());
     for (const std::string& section : listgeo_)
         names.push_back(ctx_.geo.ReadString(section, "name", ""));
-    b.SetItems("sListBoxM1", std::move(names));
-    b.SetText("sLabelM16", kListHeading);
-    b.SetVisible("sListBoxM1", true);
+    b.SetItems(ui::kMapGeofenceList, std::move(names));
+    b.SetText(ui::kMapGeofenceListHeadingLabel, kListHeading);
+    b.SetVisible(ui::kMapGeofenceList, true);
 }
 
 void GeofencePanel::DrawGeofence(const std::string& section) {
@@ -49,20 +49,22 @@ void GeofencePanel::DrawGeofence(const std::string& section) {
 
 void GeofencePanel::PlaceGeofence(LatLng position, std::optional<std::string> positionText) {
     Board& b = ctx_.board();
-    ctx_.script.AddMarker(GeofenceMarkerOptions(position, b.Text("sEditM2")),
+    ctx_.script.AddMarker(GeofenceMarkerOptions(position, b.Text(ui::kMapNewGeofenceNameEdit)),
                           [this](LatLng p) { PlacingDrag(p); });
     try {
-        ctx_.script.AddCircle(GeofenceCircleOptions(position, WholeRadius(b.Text("sEditM3")),
-                                                    b.Get("sCheckBoxM7").checked, kPlacingZIndex));
+        ctx_.script.AddCircle(GeofenceCircleOptions(
+            position, WholeRadius(b.Text(ui::kMapNewGeofenceRadiusEdit)),
+            b.Get(ui::kMapNewGeofenceNotAuthorisedCheck).checked, kPlacingZIndex));
     } catch (const ConversionError& e) {
         ctx_.Report(e);
         return;
     }
-    b.SetText("sLabelM14", positionText ? *positionText : ctx_.script.UrlValue(position, 4));
+    b.SetText(ui::kMapNewGeofencePositionLabel,
+              positionText ? *positionText : ctx_.script.UrlValue(position, 4));
 }
 
-void GeofencePanel::RedrawDraggedCircle(LatLng centre, const char* radiusEdit,
-                                        const char* notAuthorised) {
+void GeofencePanel::RedrawDraggedCircle(LatLng centre, ElementId radiusEdit,
+                                        ElementId notAuthorised) {
     const Board& b = ctx_.board();
     ctx_.script.RemoveCircles();
     const std::string& text = b.Text(radiusEdit);
@@ -78,19 +80,21 @@ void GeofencePanel::RedrawDraggedCircle(LatLng centre, const char* radiusEdit,
 }
 
 void GeofencePanel::PlacingDrag(LatLng position) {
-    ctx_.board().SetText("sLabelM14", ctx_.script.UrlValue(position, 4));
-    RedrawDraggedCircle(position, "sEditM3", "sCheckBoxM7");
+    ctx_.board().SetText(ui::kMapNewGeofencePositionLabel, ctx_.script.UrlValue(position, 4));
+    RedrawDraggedCircle(position, ui::kMapNewGeofenceRadiusEdit,
+                        ui::kMapNewGeofenceNotAuthorisedCheck);
 }
 
 void GeofencePanel::MarkerDrag_Up(LatLng position) {
-    ctx_.board().SetText("sLabelM20", ctx_.script.UrlValue(position, 4));
-    RedrawDraggedCircle(position, "sEditM4", "sCheckBoxM8");
+    ctx_.board().SetText(ui::kMapShownGeofencePositionLabel, ctx_.script.UrlValue(position, 4));
+    RedrawDraggedCircle(position, ui::kMapShownGeofenceRadiusEdit,
+                        ui::kMapShownGeofenceNotAuthorisedCheck);
 }
 
 void GeofencePanel::sButtonM13Click() {
     Board& b = ctx_.board();
-    const std::string& typed = b.Text("sEditM2");
-    const std::string& position = b.Text("sLabelM14");
+    const std::string& typed = b.Text(ui::kMapNewGeofenceNameEdit);
+    const std::string& position = b.Text(ui::kMapNewGeofencePositionLabel);
     if (typed.empty() || position.empty()) {
         ctx_.Message(kFillAllFieldsMessage);
         return;
@@ -101,7 +105,7 @@ void GeofencePanel::sButtonM13Click() {
         ctx_.Message(InvalidNameMessage(lang, typed));
         return;
     }
-    const std::string& rad = b.Text("sEditM3");
+    const std::string& rad = b.Text(ui::kMapNewGeofenceRadiusEdit);
     if (!StorableRadius(rad)) {
         ctx_.Message(InvalidRadiusMessage(lang, rad));
         return;
@@ -109,30 +113,31 @@ void GeofencePanel::sButtonM13Click() {
     try {
         const LatLng centre = PairPosition(position);
         WriteGeofence(ctx_.geo, name,
-                      {name, centre.lat, centre.lng, rad, b.Get("sCheckBoxM7").checked});
+                      {name, centre.lat, centre.lng, rad,
+                       b.Get(ui::kMapNewGeofenceNotAuthorisedCheck).checked});
     } catch (const std::exception& e) {  // ConversionError, IniWriteError
         ctx_.Report(e);
         return;
     }
     LoadGeofenceList();
-    b.SetVisible("sGroupBoxM9", false);
+    b.SetVisible(ui::kMapShownGeofenceGroup, false);
 }
 
 void GeofencePanel::sListBoxM1Click(int index) {
     if (index < 0 || static_cast<size_t>(index) >= listgeo_.size()) return;
     Board& b = ctx_.board();
-    b.SetItemIndex("sListBoxM1", index);
+    b.SetItemIndex(ui::kMapGeofenceList, index);
     const std::string section = listgeo_[static_cast<size_t>(index)];
     const GeofenceEntry g = ReadGeofence(ctx_.geo, section);
     shown_ = section;
 
-    b.SetVisible("sGroupBoxM9", true);
-    b.SetEnabled("sButtonM15", true);
-    b.SetEnabled("sButtonM14", true);
-    b.SetText("sLabelM18", g.name);
-    b.SetText("sLabelM20", PositionText({g.la, g.lo}));
-    b.SetText("sEditM4", g.rad);
-    b.SetChecked("sCheckBoxM8", g.auth);
+    b.SetVisible(ui::kMapShownGeofenceGroup, true);
+    b.SetEnabled(ui::kMapDeleteGeofenceButton, true);
+    b.SetEnabled(ui::kMapSaveGeofenceButton, true);
+    b.SetText(ui::kMapShownGeofenceNameLabel, g.name);
+    b.SetText(ui::kMapShownGeofencePositionLabel, PositionText({g.la, g.lo}));
+    b.SetText(ui::kMapShownGeofenceRadiusEdit, g.rad);
+    b.SetChecked(ui::kMapShownGeofenceNotAuthorisedCheck, g.auth);
 
     ctx_.script.RemoveCircles();
     ctx_.script.RemoveMarkers();
@@ -142,7 +147,7 @@ void GeofencePanel::sListBoxM1Click(int index) {
             GeofenceCircleOptions(centre, RoundedRadius(g.rad), g.auth, std::nullopt));
         ctx_.script.AddMarker(GeofenceMarkerOptions(centre, g.name),
                               [this](LatLng p) { MarkerDrag_Up(p); });
-        ctx_.script.SetZoom(RadiusZoom(b.Text("sEditM4")));
+        ctx_.script.SetZoom(RadiusZoom(b.Text(ui::kMapShownGeofenceRadiusEdit)));
     } catch (const ConversionError& e) {
         ctx_.Report(e);
         return;
@@ -153,7 +158,7 @@ void GeofencePanel::sListBoxM1Click(int index) {
 
 void GeofencePanel::sButtonM14Click() {
     Board& b = ctx_.board();
-    const std::string& rad = b.Text("sEditM4");
+    const std::string& rad = b.Text(ui::kMapShownGeofenceRadiusEdit);
     if (rad.empty()) {
         ctx_.Message(kFillRadiusMessage);
         return;
@@ -166,10 +171,10 @@ void GeofencePanel::sButtonM14Click() {
     // The geofence shown is the one saved, whatever its `name` key says.
     const std::string section = *shown_;
     try {
-        const LatLng centre = PairPosition(b.Text("sLabelM20"));
-        WriteGeofence(
-            ctx_.geo, section,
-            {b.Text("sLabelM18"), centre.lat, centre.lng, rad, b.Get("sCheckBoxM8").checked});
+        const LatLng centre = PairPosition(b.Text(ui::kMapShownGeofencePositionLabel));
+        WriteGeofence(ctx_.geo, section,
+                      {b.Text(ui::kMapShownGeofenceNameLabel), centre.lat, centre.lng, rad,
+                       b.Get(ui::kMapShownGeofenceNotAuthorisedCheck).checked});
     } catch (const std::exception& e) {
         ctx_.Report(e);
         return;
@@ -184,7 +189,7 @@ void GeofencePanel::sButtonM14Click() {
 
 void GeofencePanel::sButtonM15Click() {
     Board& b = ctx_.board();
-    const int index = b.Get("sListBoxM1").itemIndex;
+    const int index = b.Get(ui::kMapGeofenceList).itemIndex;
     // The section of the entry the user sees selected: the file may have changed since the
     // list was read, so an index into a fresh read could name another geofence.
     if (index >= 0 && static_cast<size_t>(index) < listgeo_.size()) {
@@ -197,7 +202,7 @@ void GeofencePanel::sButtonM15Click() {
     }
     shown_.reset();
     LoadGeofenceList();
-    b.SetVisible("sGroupBoxM9", false);
+    b.SetVisible(ui::kMapShownGeofenceGroup, false);
 }
 
 }  // namespace talvero

@@ -42,7 +42,7 @@ class GeofencePanel {
   private:
     void PlacingDrag(LatLng position);
     // The circle redrawn while a marker is dragged, radius a whole number from `radiusEdit`.
-    void RedrawDraggedCircle(LatLng centre, const char* radiusEdit, const char* notAuthorised);
+    void RedrawDraggedCircle(LatLng centre, ElementId radiusEdit, ElementId notAuthorised);
 
     MapTabContext& ctx_;
     std::vector<std::string> listgeo_;

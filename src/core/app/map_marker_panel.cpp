@@ -20,15 +20,15 @@ void MarkerPanel::FillSectionList() {
 
 void MarkerPanel::LoadMarkers() {
     Board& b = ctx_.board();
-    b.SetItems("sListBoxM2", {});
+    b.SetItems(ui::kMapMarkerList, {});
     listmar_ = ctx_.mar.ReadSections();
     if (listmar_.empty()) {
-        b.SetVisible("sListBoxM2", false);
-        b.SetText("sLabelM26", kNoMarkerText);
+        b.SetVisible(ui::kMapMarkerList, false);
+        b.SetText(ui::kMapMarkerListHeadingLabel, kNoMarkerText);
         return;
     }
-    b.SetText("sLabelM26", kListHeading);
-    b.SetVisible("sListBoxM2", true);
+    b.SetText(ui::kMapMarkerListHeadingLabel, kListHeading);
+    b.SetVisible(ui::kMapMarkerList, true);
     std::vector<std::string> names;
     names.reserve(listmar_.size());
     const std::string& web = ctx_.window.env.webBaseUrl;
@@ -39,32 +39,35 @@ void MarkerPanel::LoadMarkers() {
             ctx_.script.AddMarker(IconMarker(web, {m.la, m.lo}, m.ico, m.name),
                                   [this](LatLng p) { MarkerDrag_Up2(p); });
         } catch (const ConversionError& e) {
-            b.SetItems("sListBoxM2", std::move(names));
+            b.SetItems(ui::kMapMarkerList, std::move(names));
             ctx_.Message("mar.ini [" + section + "]: " + e.what());
             return;
         }
     }
-    b.SetItems("sListBoxM2", std::move(names));
+    b.SetItems(ui::kMapMarkerList, std::move(names));
 }
 
 void MarkerPanel::PlaceMarker(LatLng position, std::optional<std::string> positionText) {
     Board& b = ctx_.board();
     try {
-        ctx_.script.AddMarker(
-            IconMarker(ctx_.window.env.webBaseUrl, position, ctx_.icons.icoMTemp,
-                       b.Text("sEditM5")),
-            [this](LatLng p) { ctx_.board().SetText("sLabelM24", ctx_.script.UrlValue(p, 4)); });
+        ctx_.script.AddMarker(IconMarker(ctx_.window.env.webBaseUrl, position, ctx_.icons.icoMTemp,
+                                         b.Text(ui::kMapNewMarkerNameEdit)),
+                              [this](LatLng p) {
+                                  ctx_.board().SetText(ui::kMapNewMarkerPositionLabel,
+                                                       ctx_.script.UrlValue(p, 4));
+                              });
     } catch (const ConversionError& e) {
         ctx_.Report(e);
         return;
     }
-    b.SetText("sLabelM24", positionText ? *positionText : ctx_.script.UrlValue(position, 4));
+    b.SetText(ui::kMapNewMarkerPositionLabel,
+              positionText ? *positionText : ctx_.script.UrlValue(position, 4));
 }
 
 void MarkerPanel::sButtonM16Click() {
     Board& b = ctx_.board();
-    const std::string& typed = b.Text("sEditM5");
-    const std::string& position = b.Text("sLabelM24");
+    const std::string& typed = b.Text(ui::kMapNewMarkerNameEdit);
+    const std::string& position = b.Text(ui::kMapNewMarkerPositionLabel);
     if (typed.empty() || position.empty()) {
         ctx_.Message(kFillAllFieldsMessage);
         return;
@@ -83,24 +86,24 @@ void MarkerPanel::sButtonM16Click() {
         return;
     }
     LoadMarkers();
-    b.SetVisible("sGroupBoxM12", false);
+    b.SetVisible(ui::kMapShownMarkerGroup, false);
 }
 
 void MarkerPanel::sListBoxM2Click(int index) {
     if (index < 0 || static_cast<size_t>(index) >= listmar_.size()) return;
     Board& b = ctx_.board();
-    b.SetItemIndex("sListBoxM2", index);
+    b.SetItemIndex(ui::kMapMarkerList, index);
     const std::string section = listmar_[static_cast<size_t>(index)];
     const MarkerEntry m = ReadMarker(ctx_.mar, section);
     shown_ = section;
 
-    b.SetVisible("sGroupBoxM12", true);
-    b.SetEnabled("sButtonM17", true);
-    b.SetEnabled("sButtonM18", true);
-    b.SetText("sLabelM28", m.name);
-    b.SetText("sLabelM30", PositionText({m.la, m.lo}));
+    b.SetVisible(ui::kMapShownMarkerGroup, true);
+    b.SetEnabled(ui::kMapSaveMarkerButton, true);
+    b.SetEnabled(ui::kMapDeleteMarkerButton, true);
+    b.SetText(ui::kMapShownMarkerNameLabel, m.name);
+    b.SetText(ui::kMapShownMarkerPositionLabel, PositionText({m.la, m.lo}));
     ctx_.icons.icoMTemp = m.ico;
-    b.SetText("ImageMar2", IconImage(m.ico));
+    b.SetText(ui::kMapShownMarkerIconImage, IconImage(m.ico));
 
     ctx_.script.RemoveMarkers();
     ctx_.script.SetZoom(kMarkerZoom);
@@ -114,7 +117,7 @@ void MarkerPanel::sListBoxM2Click(int index) {
 }
 
 void MarkerPanel::MarkerDrag_Up2(LatLng position) {
-    ctx_.board().SetText("sLabelM30", ctx_.script.UrlValue(position, 4));
+    ctx_.board().SetText(ui::kMapShownMarkerPositionLabel, ctx_.script.UrlValue(position, 4));
 }
 
 void MarkerPanel::sButtonM17Click() {
@@ -122,8 +125,9 @@ void MarkerPanel::sButtonM17Click() {
     Board& b = ctx_.board();
     // The marker shown is the one saved, whatever its `name` key says.
     try {
-        const LatLng p = PairPosition(b.Text("sLabelM30"));
-        WriteMarker(ctx_.mar, *shown_, {b.Text("sLabelM28"), p.lat, p.lng, ctx_.icons.icoMTemp});
+        const LatLng p = PairPosition(b.Text(ui::kMapShownMarkerPositionLabel));
+        WriteMarker(ctx_.mar, *shown_,
+                    {b.Text(ui::kMapShownMarkerNameLabel), p.lat, p.lng, ctx_.icons.icoMTemp});
     } catch (const std::exception& e) {
         ctx_.Report(e);
         return;
@@ -131,12 +135,12 @@ void MarkerPanel::sButtonM17Click() {
     shown_.reset();
     ctx_.script.RemoveMarkers();
     LoadMarkers();
-    b.SetVisible("sGroupBoxM12", false);
+    b.SetVisible(ui::kMapShownMarkerGroup, false);
 }
 
 void MarkerPanel::sButtonM18Click() {
     Board& b = ctx_.board();
-    const int index = b.Get("sListBoxM2").itemIndex;
+    const int index = b.Get(ui::kMapMarkerList).itemIndex;
     // The section of the entry the user sees selected, not of a fresh read of the file.
     if (index >= 0 && static_cast<size_t>(index) < listmar_.size()) {
         try {
@@ -149,7 +153,7 @@ void MarkerPanel::sButtonM18Click() {
     shown_.reset();
     ctx_.script.RemoveMarkers();
     LoadMarkers();
-    b.SetVisible("sGroupBoxM12", false);
+    b.SetVisible(ui::kMapShownMarkerGroup, false);
 }
 
 }  // namespace talvero

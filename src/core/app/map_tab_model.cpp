@@ -38,7 +38,7 @@ void MapTabModel::FormCreateLists() {
 }
 
 void MapTabModel::FormCreateMarkerDefaults() {
-    ctx_.board.SetText("ImageMar", IconImage(kDefaultIconCode));
+    ctx_.board.SetText(ui::kMapNewMarkerIconImage, IconImage(kDefaultIconCode));
     icons_.icoMTemp = kDefaultIconCode;
 }
 
@@ -46,7 +46,7 @@ void MapTabModel::FormShow() {
     if (script_.HasMap()) return;  // built at the first showing only
     Board& b = ctx_.board;
     // The map is built while its tab shows.
-    b.SetText("sPageControl1", "sTabSheet6");
+    b.SetText(ui::kMainPages, ElementName(ui::kMapTab));
     MapOptions options;
     options.centre = {ReadSetting(ctx_.ini, setting::kMapLatitude),
                       ReadSetting(ctx_.ini, setting::kMapLongitude)};
@@ -59,30 +59,30 @@ void MapTabModel::FormShow() {
     listening_ = true;
     geofences.LoadGeofenceList();
     markers.LoadMarkers();
-    b.SetText("sPageControl1", "sTabSheet1");
+    b.SetText(ui::kMainPages, ElementName(ui::kStartTab));
 }
 
 void MapTabModel::sComboBoxM1Change(int index) {
-    ctx_.board.SetItemIndex("sComboBoxM1", index);
+    ctx_.board.SetItemIndex(ui::kMapTypeCombo, index);
     if (index < 0 || index >= static_cast<int>(std::size(kMapTypes))) return;
     script_.SetMapTypeId(kMapTypes[index]);
 }
 
-void MapTabModel::SetControl(const char* checkBox, MapControl control) {
+void MapTabModel::SetControl(ElementId checkBox, MapControl control) {
     script_.SetControlVisible(control, ctx_.board.Get(checkBox).checked);
 }
 
 void MapTabModel::sCheckBoxM1Click() {
-    SetControl("sCheckBoxM1", MapControl::MapType);
+    SetControl(ui::kMapTypeControlCheck, MapControl::MapType);
 }
 void MapTabModel::sCheckBoxM2Click() {
-    SetControl("sCheckBoxM2", MapControl::Navigation);
+    SetControl(ui::kMapNavigationControlCheck, MapControl::Navigation);
 }
 void MapTabModel::sCheckBoxM3Click() {
-    SetControl("sCheckBoxM3", MapControl::Scale);
+    SetControl(ui::kMapScaleControlCheck, MapControl::Scale);
 }
 void MapTabModel::sCheckBoxM4Click() {
-    SetControl("sCheckBoxM4", MapControl::StreetView);
+    SetControl(ui::kMapStreetViewControlCheck, MapControl::StreetView);
 }
 
 void MapTabModel::sButtonM1Click() {
@@ -96,10 +96,10 @@ void MapTabModel::sButtonM2Click() {
     script_.ResetMapView(ctx_.ini);
 }
 
-void MapTabModel::Tick(const char* checkBox, bool ticked) {
+void MapTabModel::Tick(ElementId checkBox, bool ticked) {
     if (ctx_.board.Get(checkBox).checked == ticked) return;
     ctx_.board.SetChecked(checkBox, ticked);
-    if (std::string_view(checkBox) == "sCheckBoxM6")
+    if (checkBox == ui::kMapCreateGeofenceCheck)
         sCheckBoxM6Click();
     else
         sCheckBoxM9Click();
@@ -107,35 +107,35 @@ void MapTabModel::Tick(const char* checkBox, bool ticked) {
 
 void MapTabModel::sCheckBoxM6Click() {
     Board& b = ctx_.board;
-    if (b.Get("sCheckBoxM6").checked) {
-        Tick("sCheckBoxM9", false);
-        b.SetVisible("sGroupBoxM7", true);
-        b.SetText("sLabelM2", kGeofencePlacingText);
+    if (b.Get(ui::kMapCreateGeofenceCheck).checked) {
+        Tick(ui::kMapCreateMarkerCheck, false);
+        b.SetVisible(ui::kMapNewGeofenceGroup, true);
+        b.SetText(ui::kMapPlacingHintLabel, kGeofencePlacingText);
     } else {
-        b.SetVisible("sGroupBoxM7", false);
-        b.SetText("sLabelM2", kPlacingOffText);
+        b.SetVisible(ui::kMapNewGeofenceGroup, false);
+        b.SetText(ui::kMapPlacingHintLabel, kPlacingOffText);
     }
 }
 
 void MapTabModel::sCheckBoxM9Click() {
     Board& b = ctx_.board;
-    if (b.Get("sCheckBoxM9").checked) {
-        Tick("sCheckBoxM6", false);
-        b.SetVisible("sGroupBoxM10", true);
-        b.SetText("sLabelM2", kMarkerPlacingText);
+    if (b.Get(ui::kMapCreateMarkerCheck).checked) {
+        Tick(ui::kMapCreateGeofenceCheck, false);
+        b.SetVisible(ui::kMapNewMarkerGroup, true);
+        b.SetText(ui::kMapPlacingHintLabel, kMarkerPlacingText);
     } else {
-        b.SetVisible("sGroupBoxM10", false);
-        b.SetText("sLabelM2", kPlacingOffText);
+        b.SetVisible(ui::kMapNewMarkerGroup, false);
+        b.SetText(ui::kMapPlacingHintLabel, kPlacingOffText);
     }
 }
 
 void MapTabModel::sButtonL2Click(const std::optional<AnaPosition>& stretch) {
     if (!stretch) return;
     Board& b = ctx_.board;
-    b.SetText("sPageControl1", "sTabSheet6");
-    b.SetText("sPageControl2", "sTabSheet14");
-    Tick("sCheckBoxM6", true);
-    b.SetVisible("sGroupBoxM7", true);
+    b.SetText(ui::kMainPages, ElementName(ui::kMapTab));
+    b.SetText(ui::kMapPanelPages, ElementName(ui::kMapGeofencesTab));
+    Tick(ui::kMapCreateGeofenceCheck, true);
+    b.SetVisible(ui::kMapNewGeofenceGroup, true);
     if (!script_.HasMap()) return;
     const LatLng at{stretch->anaLa, stretch->anaLo};
     script_.ClearMapOverlays();
@@ -148,12 +148,12 @@ void MapTabModel::sButtonL2Click(const std::optional<AnaPosition>& stretch) {
 void MapTabModel::sButtonL3Click(const std::optional<AnaPosition>& stretch) {
     if (!stretch) return;
     Board& b = ctx_.board;
-    b.SetText("sPageControl1", "sTabSheet6");
-    b.SetText("sPageControl2", "sTabSheet15");
-    Tick("sCheckBoxM9", true);
-    b.SetVisible("sGroupBoxM10", true);
+    b.SetText(ui::kMainPages, ElementName(ui::kMapTab));
+    b.SetText(ui::kMapPanelPages, ElementName(ui::kMapMarkersTab));
+    Tick(ui::kMapCreateMarkerCheck, true);
+    b.SetVisible(ui::kMapNewMarkerGroup, true);
     if (script_.HasMap()) script_.ClearMapOverlays();
-    b.SetText("ImageMar", IconImage(kDefaultIconCode));
+    b.SetText(ui::kMapNewMarkerIconImage, IconImage(kDefaultIconCode));
     icons_.icoMTemp = kDefaultIconCode;
     if (!script_.HasMap()) return;
     const LatLng at{stretch->anaLa, stretch->anaLo};
@@ -163,14 +163,14 @@ void MapTabModel::sButtonL3Click(const std::optional<AnaPosition>& stretch) {
 }
 
 void MapTabModel::MapMouseMove(LatLng position) {
-    ctx_.board.SetText("sLabelM3", script_.UrlValue(position, 4));
+    ctx_.board.SetText(ui::kMapMouseCoordsLabel, script_.UrlValue(position, 4));
 }
 
 void MapTabModel::MapDoubleClick(LatLng position) {
     if (!script_.HasMap()) return;
     const Board& b = ctx_.board;
-    if (b.Get("sCheckBoxM6").checked) geofences.PlaceGeofence(position);
-    if (b.Get("sCheckBoxM9").checked) markers.PlaceMarker(position);
+    if (b.Get(ui::kMapCreateGeofenceCheck).checked) geofences.PlaceGeofence(position);
+    if (b.Get(ui::kMapCreateMarkerCheck).checked) markers.PlaceMarker(position);
 }
 
 void MapTabModel::MarkerDrag(MapHandle marker, LatLng position) {
@@ -179,12 +179,12 @@ void MapTabModel::MarkerDrag(MapHandle marker, LatLng position) {
 
 void MapTabModel::RunStage() {
     Board& b = ctx_.board;
-    b.SetVisible("sTabSheet13", true);
-    Element& m1 = b.Edit("sTrackBarM1");
+    b.SetVisible(ui::kMapTrajectoryTab, true);
+    Element& m1 = b.Edit(ui::kMapAnimationSlider);
     m1.visible = true;
     m1.min = 0;
     m1.max = static_cast<double>(ctx_.data.Records().size()) - 1;
-    Element& m2 = b.Edit("sTrackBarM2");
+    Element& m2 = b.Edit(ui::kMapAnimationSpeedSlider);
     m2.min = 1;
     m2.max = 10;
     m2.value = 1;

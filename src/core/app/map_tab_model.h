@@ -79,9 +79,9 @@ class MapTabModel : public MapEventSink {
     GeofenceEventPanel events;   // "Event Geo"
 
   private:
-    void SetControl(const char* checkBox, MapControl control);
+    void SetControl(ElementId checkBox, MapControl control);
     // Ticks a placing-mode check box as the user would: its handler runs when it changes.
-    void Tick(const char* checkBox, bool ticked);
+    void Tick(ElementId checkBox, bool ticked);
 
     MapSurface& surface_;
     bool listening_ = false;

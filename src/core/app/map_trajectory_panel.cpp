@@ -87,15 +87,15 @@ void TrajectoryPanel::sButtonM10Click() {
 void TrajectoryPanel::Timer1Timer() {
     timer_.SetInterval(kTickInterval);
     const Board& b = ctx_.board();
-    const Element& bar = b.Get("sTrackBarM1");
-    const double step = b.Get("sTrackBarM2").value + 1;
+    const Element& bar = b.Get(ui::kMapAnimationSlider);
+    const double step = b.Get(ui::kMapAnimationSpeedSlider).value + 1;
     const double next = std::clamp(bar.value + step, bar.min, bar.max);
     // At the last record the position no longer changes, so no frame is drawn.
     if (next != bar.value) sTrackBarM1Change(static_cast<int>(next));
 }
 
 void TrajectoryPanel::sTrackBarM1Change(int position) {
-    Element& bar = ctx_.board().Edit("sTrackBarM1");
+    Element& bar = ctx_.board().Edit(ui::kMapAnimationSlider);
     bar.value = std::clamp(static_cast<double>(position), bar.min, bar.max);
     const double at = bar.value;
     // A bar left from a longer run may reach beyond the records under analysis.
@@ -112,7 +112,7 @@ void TrajectoryPanel::sTrackBarM1Change(int position) {
 void TrajectoryPanel::DrawTrail(size_t position) {
     const RecordTable& list = ctx_.window.data.Records();
     MapScript& script = ctx_.script;
-    const bool ticked = ctx_.board().Get("sCheckBoxM5").checked;
+    const bool ticked = ctx_.board().Get(ui::kMapAnimationTrailCheck).checked;
     const auto lines = script.Polylines();
     const bool extend = ticked && trail_ && lines.size() == 1 &&
                         lines[0].handle == trail_->handle && lines[0].shown &&
@@ -138,7 +138,7 @@ void TrajectoryPanel::DrawFrame(size_t position) {
     Board& b = ctx_.board();
     ctx_.script.HideMarkers();
     DrawTrail(position);
-    const int zoom = ParseInt32(b.Text("sEditM1"), "animation zoom");
+    const int zoom = ParseInt32(b.Text(ui::kMapAnimationZoomEdit), "animation zoom");
     const AnimationFrame f = ReadAnimationFrame(ctx_.window.data.Records(), position);
     ctx_.script.SetZoom(zoom);
     ctx_.script.SetCentre(f.position);
@@ -146,16 +146,16 @@ void TrajectoryPanel::DrawFrame(size_t position) {
     truck.position = f.position;
     truck.iconUrl = ctx_.window.env.webBaseUrl + "icons/truck.png";
     ctx_.script.AddMarker(truck);
-    b.SetValue("GaugeM", f.speed);
-    b.Edit("ShapeM1").fontColor = f.ignitionOn ? kRed : kGreen;
-    b.Edit("ShapeM2").fontColor = f.engineRunning ? kGreen : kRed;
-    b.SetText("sLabelM10", f.timeText);
-    b.SetText("sLabelM11", f.litresText);
+    b.SetValue(ui::kMapAnimationSpeedGauge, f.speed);
+    b.Edit(ui::kMapIgnitionLampShape).fontColor = f.ignitionOn ? kRed : kGreen;
+    b.Edit(ui::kMapEngineLampShape).fontColor = f.engineRunning ? kGreen : kRed;
+    b.SetText(ui::kMapAnimationTimeLabel, f.timeText);
+    b.SetText(ui::kMapAnimationLitresLabel, f.litresText);
 }
 
 void TrajectoryPanel::sTrackBarM2Change(int position) {
-    ctx_.board().SetValue("sTrackBarM2", position);
-    ctx_.board().SetText("sLabelM6", AnimationSpeedText(std::max(position, 1)));
+    ctx_.board().SetValue(ui::kMapAnimationSpeedSlider, position);
+    ctx_.board().SetText(ui::kMapAnimationSpeedLabel, AnimationSpeedText(std::max(position, 1)));
 }
 
 }  // namespace talvero

@@ -6,7 +6,6 @@
 
 #include "lang/frame_texts.h"
 #include "pages/frame_steps.h"
-#include "pages/secondary_windows.h"
 #include "settings/settings.h"
 #include "text/conversion.h"
 #include "text/number_text.h"
@@ -20,22 +19,22 @@ constexpr int kZoomMin = 1, kZoomMax = 15;
 
 // The edits a save reads, named in the message when their text is not a number.
 struct Field {
-    const char* edit;
+    ElementId edit;
     Tri name;
 };
 const Field kRefillField{
-    "sEdit1",
+    ui::options::kRefillMinimumEdit,
     {"litros mínimos para detectar una carga", "minimum litres to detect a refill",
      "litres minimum pour détecter un plein"}};
 const Field kDropField{
-    "sEdit2",
+    ui::options::kDropMinimumEdit,
     {"litros mínimos para detectar una descarga", "minimum litres to detect a drop",
      "litres minimum pour détecter un retrait"}};
 const Field kLatitudeField{
-    "sEdit3",
+    ui::options::kMapLatitudeEdit,
     {"latitud del centro del mapa", "map centre latitude", "latitude du centre de la carte"}};
 const Field kLongitudeField{
-    "sEdit4",
+    ui::options::kMapLongitudeEdit,
     {"longitud del centro del mapa", "map centre longitude", "longitude du centre de la carte"}};
 
 std::string NotANumberMessage(Lang lang, const Field& field, const std::string& text) {
@@ -60,7 +59,7 @@ std::string ZoomText(int position) {
 }  // namespace
 
 OptionsModel::OptionsModel(IniFile& ini, Desktop& desktop) : ini_(ini), desktop_(desktop) {
-    DeclareOptionsWindowElements(board_);
+    board_.DeclareAll();
 }
 
 void OptionsModel::FormShow() {
@@ -68,24 +67,28 @@ void OptionsModel::FormShow() {
     // The stored type is not preselected: the combo shows its prompt.
     board_.SetItemIndex(frame::kVehicleTypeCombo, -1);
 
-    Element& zoom = board_.Edit("sTrackBar1");
+    Element& zoom = board_.Edit(ui::options::kMapZoomSlider);
     zoom.min = kZoomMin;
     zoom.max = kZoomMax;
     // A track bar cannot stand outside its range; the label shows where it stands.
     int position = std::clamp(ReadSetting(ini_, setting::kMapZoom), kZoomMin, kZoomMax);
     zoom.value = position;
-    board_.SetText("sLabel7", ZoomText(position));
+    board_.SetText(ui::options::kMapZoomLabel, ZoomText(position));
 
-    board_.SetText("sEdit1", std::to_string(ReadSetting(ini_, setting::kRefillMinimum)));
-    board_.SetText("sEdit2", std::to_string(ReadSetting(ini_, setting::kDropMinimum)));
-    board_.SetText("sEdit3", FormatNumber(ReadSetting(ini_, setting::kMapLatitude)));
-    board_.SetText("sEdit4", FormatNumber(ReadSetting(ini_, setting::kMapLongitude)));
-    board_.SetChecked("sCheckBox1", ReadSetting(ini_, setting::kVoltSensor));
+    board_.SetText(ui::options::kRefillMinimumEdit,
+                   std::to_string(ReadSetting(ini_, setting::kRefillMinimum)));
+    board_.SetText(ui::options::kDropMinimumEdit,
+                   std::to_string(ReadSetting(ini_, setting::kDropMinimum)));
+    board_.SetText(ui::options::kMapLatitudeEdit,
+                   FormatNumber(ReadSetting(ini_, setting::kMapLatitude)));
+    board_.SetText(ui::options::kMapLongitudeEdit,
+                   FormatNumber(ReadSetting(ini_, setting::kMapLongitude)));
+    board_.SetChecked(ui::options::kVoltageSensorCheck, ReadSetting(ini_, setting::kVoltSensor));
 }
 
 void OptionsModel::sTrackBar1Change(int position) {
-    board_.SetValue("sTrackBar1", position);
-    board_.SetText("sLabel7", ZoomText(position));
+    board_.SetValue(ui::options::kMapZoomSlider, position);
+    board_.SetText(ui::options::kMapZoomLabel, ZoomText(position));
 }
 
 template <class Write>
@@ -144,8 +147,8 @@ bool OptionsModel::sButton3Click() {
         }
         values[i] = *v;
     }
-    int zoom = static_cast<int>(board_.Get("sTrackBar1").value);
-    bool volt = board_.Get("sCheckBox1").checked;
+    int zoom = static_cast<int>(board_.Get(ui::options::kMapZoomSlider).value);
+    bool volt = board_.Get(ui::options::kVoltageSensorCheck).checked;
     return SaveAndRestart([&](IniFile::Batch& batch) {
         WriteSetting(batch, setting::kMapLatitude, values[0]);
         WriteSetting(batch, setting::kMapLongitude, values[1]);

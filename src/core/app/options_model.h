@@ -34,7 +34,7 @@ class OptionsModel {
 
     IniFile& ini_;
     Desktop& desktop_;
-    Board board_;
+    Board board_{WindowKind::Options};
 };
 
 }  // namespace talvero

@@ -7,28 +7,35 @@ namespace talvero {
 
 namespace {
 
-constexpr const char* kResultLabels[] = {"sLabelL4",  "sLabelL5",  "sLabelL6",  "sLabelL7",
-                                         "sLabelL9",  "sLabelL10", "sLabelL11", "sLabelL12",
-                                         "sLabelL13", "sLabelL14", "sLabelL15", "sLabelL16"};
+constexpr ElementId kResultLabels[] = {
+    ui::kPeriodStartLabel,      ui::kPeriodEndLabel,          ui::kPeriodDurationLabel,
+    ui::kPeriodDistanceLabel,   ui::kPeriodAverageSpeedLabel, ui::kPeriodMaxSpeedLabel,
+    ui::kPeriodStartLevelLabel, ui::kPeriodEndLevelLabel,     ui::kPeriodConsumptionLabel,
+    ui::kPeriodYieldLabel,      ui::kPeriodRefillCountLabel,  ui::kPeriodRefillLitresLabel};
 // The labels that turn white once a period is chosen (not the refill labels).
-constexpr const char* kColouredLabels[] = {"sLabelL4",  "sLabelL5",  "sLabelL6",  "sLabelL7",
-                                           "sLabelL9",  "sLabelL10", "sLabelL11", "sLabelL12",
-                                           "sLabelL13", "sLabelL14"};
-constexpr const char* kPeriodButtons[] = {"sButtonL1", "sButtonL2", "sButtonL3", "sButtonL4"};
-constexpr const char* kChartSeries[] = {"LineSeries1", "LineSeries2", "LineSeries3", "LineSeries4",
-                                        "AreaSeries1"};
+constexpr ElementId kColouredLabels[] = {ui::kPeriodStartLabel,        ui::kPeriodEndLabel,
+                                         ui::kPeriodDurationLabel,     ui::kPeriodDistanceLabel,
+                                         ui::kPeriodAverageSpeedLabel, ui::kPeriodMaxSpeedLabel,
+                                         ui::kPeriodStartLevelLabel,   ui::kPeriodEndLevelLabel,
+                                         ui::kPeriodConsumptionLabel,  ui::kPeriodYieldLabel};
+constexpr ElementId kPeriodButtons[] = {ui::kPeriodAnalyseButton, ui::kPeriodCreateGeofenceButton,
+                                        ui::kPeriodCreateMarkerButton,
+                                        ui::kPeriodScreenCaptureButton};
+constexpr ElementId kChartSeries[] = {ui::kPeriodTank1Series, ui::kPeriodTank2Series,
+                                      ui::kPeriodTank3Series, ui::kPeriodTotalTankSeries,
+                                      ui::kPeriodSpeedSeries};
 
 // Subdivision marks carry the day once the list spans more than about a day.
 constexpr size_t kDatedSubdivisionRecords = 1000;
 
-constexpr const char* kBrowser = "WebBrowserLT";
+constexpr ElementId kBrowser = ui::kPeriodTrackMap;
 
 }  // namespace
 
 PeriodPage::PeriodPage(WindowContext& ctx) : ctx_(ctx) {
-    for (const char* name : {kTimeLineSectionStart, kTimeLineSectionEnd, kTimeLineIndicatorStart,
-                             kTimeLineIndicatorEnd, kTimeLineSubdivisionFormat})
-        if (!ctx_.board.Has(name)) ctx_.board.Declare(name, ElementKind::Other);
+    for (ElementId name : {kTimeLineSectionStart, kTimeLineSectionEnd, kTimeLineIndicatorStart,
+                           kTimeLineIndicatorEnd, kTimeLineSubdivisionFormat})
+        if (!ctx_.board.Has(name)) ctx_.board.Declare(name);
 }
 
 void PeriodPage::RunStage() {
@@ -55,7 +62,7 @@ void PeriodPage::SetUpTimeLine() {
 
 void PeriodPage::MirrorTimeLine() {
     Board& b = ctx_.board;
-    Element& line = b.Edit("time2");
+    Element& line = b.Edit(ui::kPeriodTimeLine);
     line.min = timeLine_.rangeMin;
     line.max = timeLine_.rangeMax;
     line.value = timeLine_.sectionStart;
@@ -72,30 +79,30 @@ void PeriodPage::MirrorTimeLine() {
 
 void PeriodPage::ForgetStretch() {
     stretch_ = {};
-    if (const Chart* chart = ctx_.charts.Find("Chart6"); chart && !chart->series.empty()) {
-        Chart& edit = ctx_.charts.Edit("Chart6");
-        for (const char* name : kChartSeries) edit.Clear(name);
+    if (const Chart* chart = ctx_.charts.Find(ui::kPeriodChart); chart && !chart->series.empty()) {
+        Chart& edit = ctx_.charts.Edit(ui::kPeriodChart);
+        for (ElementId name : kChartSeries) edit.Clear(name);
     }
 }
 
 void PeriodPage::ClearPeriodDetails() {
     Board& b = ctx_.board;
-    for (const char* name : kResultLabels) b.SetText(name, "");
-    b.SetVisible("Chart6", false);
-    ctx_.charts.Edit("Chart6").visible = false;
+    for (ElementId name : kResultLabels) b.SetText(name, "");
+    b.SetVisible(ui::kPeriodChart, false);
+    ctx_.charts.Edit(ui::kPeriodChart).visible = false;
     HideBrowser(b, kBrowser);
-    for (const char* name : kPeriodButtons) b.SetEnabled(name, false);
+    for (ElementId name : kPeriodButtons) b.SetEnabled(name, false);
 }
 
 void PeriodPage::ChoosePeriod(DateTime start, DateTime end) {
     Board& b = ctx_.board;
     datetli_ = start;
     datetlf_ = end;
-    for (const char* name : kColouredLabels) b.Edit(name).fontColor = kPeriodLabelColour;
-    b.SetEnabled("sButtonL1", true);
-    b.SetText("sLabelL4", FormatDateTime("dd/mm/yyyy hh:nn", start));
-    b.SetText("sLabelL5", FormatDateTime("dd/mm/yyyy hh:nn", end));
-    b.SetText("sLabelL6", FormatHoursMinutes(start, end));
+    for (ElementId name : kColouredLabels) b.Edit(name).fontColor = kPeriodLabelColour;
+    b.SetEnabled(ui::kPeriodAnalyseButton, true);
+    b.SetText(ui::kPeriodStartLabel, FormatDateTime("dd/mm/yyyy hh:nn", start));
+    b.SetText(ui::kPeriodEndLabel, FormatDateTime("dd/mm/yyyy hh:nn", end));
+    b.SetText(ui::kPeriodDurationLabel, FormatHoursMinutes(start, end));
 }
 
 void PeriodPage::MoveSection(DateTime start, DateTime end) {
@@ -122,7 +129,7 @@ void PeriodPage::sButtonL1Click() {
     figures_ = std::move(figures);
     anaPosition_ = position;
 
-    Chart& chart = ctx_.charts.Edit("Chart6");
+    Chart& chart = ctx_.charts.Edit(ui::kPeriodChart);
     for (Lang l : ctx_.Languages()) {
         ShowPeriodFigures(b, l, *figures_);
         ApplyPeriodChartTexts(b, chart, l);
@@ -137,25 +144,25 @@ void PeriodPage::sButtonL1Click() {
 
     // The geofence and marker buttons need a place to start from.
     bool still = figures_->distance < 1 && anaPosition_.has_value();
-    b.SetEnabled("sButtonL2", still);
-    b.SetEnabled("sButtonL3", still);
-    b.SetEnabled("sButtonL4", true);
+    b.SetEnabled(ui::kPeriodCreateGeofenceButton, still);
+    b.SetEnabled(ui::kPeriodCreateMarkerButton, still);
+    b.SetEnabled(ui::kPeriodScreenCaptureButton, true);
 }
 
 void PeriodPage::FillChart() {
-    ctx_.board.SetVisible("Chart6", true);
-    Chart& chart = ctx_.charts.Edit("Chart6");
+    ctx_.board.SetVisible(ui::kPeriodChart, true);
+    Chart& chart = ctx_.charts.Edit(ui::kPeriodChart);
     chart.visible = true;
-    for (const char* name : kChartSeries) {
+    for (ElementId name : kChartSeries) {
         Series& s = chart.Get(name);
         s.Clear();
-        s.active = std::string_view(name) == "LineSeries4";
+        s.active = name == ui::kPeriodTotalTankSeries;
     }
-    Series& t1 = chart.Get("LineSeries1");
-    Series& t2 = chart.Get("LineSeries2");
-    Series& t3 = chart.Get("LineSeries3");
-    Series& total = chart.Get("LineSeries4");
-    Series& speed = chart.Get("AreaSeries1");
+    Series& t1 = chart.Get(ui::kPeriodTank1Series);
+    Series& t2 = chart.Get(ui::kPeriodTank2Series);
+    Series& t3 = chart.Get(ui::kPeriodTank3Series);
+    Series& total = chart.Get(ui::kPeriodTotalTankSeries);
+    Series& speed = chart.Get(ui::kPeriodSpeedSeries);
     const RecordRows rows = stretch_.rows();
     for (Series* s : {&t1, &t2, &t3, &total, &speed}) s->points.reserve(rows.size());
     for (size_t k = 0; k < rows.size(); ++k) {

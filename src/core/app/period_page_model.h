@@ -15,7 +15,7 @@
 namespace talvero {
 
 // The time line time2 as the run sets it up and the user moves its section. Mirrored into
-// the Board: "time2" (min/max the range, value the section start) and the elements named in
+// the Board: ui::kPeriodTimeLine (min/max the range, value the section start) and the elements named in
 // pages/period_page.h.
 struct TimeLineState {
     static constexpr int kDivisions = 1;

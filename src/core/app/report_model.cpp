@@ -79,8 +79,7 @@ std::optional<std::filesystem::path> ReportModel::sButtonPDFClick(const std::fil
     for (const ReportPage& page : last_.pages)
         for (const ReportItem& item : page.items)
             if (const auto* image = std::get_if<ReportImage>(&item);
-                image && image->chart.empty() &&
-                !std::filesystem::is_regular_file(image->file, ec)) {
+                image && !image->chart && !std::filesystem::is_regular_file(image->file, ec)) {
                 ctx_.desktop.ShowMessage(kImageMissing.Get(lang) + PathToUtf8(image->file));
                 return std::nullopt;
             }

@@ -18,8 +18,8 @@ void SnapshotHost::CopyFile(const std::filesystem::path& from, const std::filesy
 void SnapshotModel::sButtonM5Click() {
     std::filesystem::path file = ShotFile(ctx_.env.dataRoot, ShotKind::Map);
     host_.CaptureMapBrowser(file);
-    ctx_.board.SetText("ImageM", PathToUtf8(file));
-    ctx_.board.SetEnabled("sButtonM4", true);
+    ctx_.board.SetText(ui::kMapSnapshotImage, PathToUtf8(file));
+    ctx_.board.SetEnabled(ui::kMapSaveImageButton, true);
 }
 
 void SnapshotModel::sButtonL4Click() {
@@ -28,8 +28,9 @@ void SnapshotModel::sButtonL4Click() {
 }
 
 std::string SnapshotModel::ProposedName(ShotKind kind) const {
-    return kind == ShotKind::Map ? MapShotName(ctx_.data.eco_save)
-                                 : PeriodShotName(ctx_.data.eco_save, ctx_.board.Text("sLabelL4"));
+    return kind == ShotKind::Map
+               ? MapShotName(ctx_.data.eco_save)
+               : PeriodShotName(ctx_.data.eco_save, ctx_.board.Text(ui::kPeriodStartLabel));
 }
 
 std::optional<std::filesystem::path> SnapshotModel::OfferSnapshotCopy(ShotKind kind) {

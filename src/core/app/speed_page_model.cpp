@@ -12,10 +12,10 @@
 namespace talvero {
 
 namespace {
-constexpr const char* kEdit = "sEditS1";
-constexpr const char* kList = "sListBoxS1";
-constexpr const char* kGauge = "GaugeS";
-constexpr const char* kBrowser = "WebBrowserS";
+constexpr ElementId kEdit = ui::kSpeedLimitEdit;
+constexpr ElementId kList = ui::kSpeedHitsList;
+constexpr ElementId kGauge = ui::kSpeedHitGauge;
+constexpr ElementId kBrowser = ui::kSpeedHitMap;
 }  // namespace
 
 void SpeedPage::RunStage() {
@@ -40,13 +40,13 @@ void SpeedPage::ClearSpeedFilter() {
 
 void SpeedPage::SpeedBandChart() {
     // Emptied first: with no language active the pie stays empty.
-    ctx_.charts.Edit("Chart3").Clear("Series6");
+    ctx_.charts.Edit(ui::kSpeedBandChart).Clear(ui::kSpeedBandSeries);
     bands_ = ctx_.data.result.speedBands;
     for (Lang l : ctx_.Languages()) ShowSpeedBandPie(ctx_.charts, l, bands_);
 }
 
 void SpeedPage::sEditS1Change() {
-    ctx_.board.SetEnabled("sButtonS1", !ctx_.board.Text(kEdit).empty());
+    ctx_.board.SetEnabled(ui::kSpeedApplyFilterButton, !ctx_.board.Text(kEdit).empty());
 }
 
 void SpeedPage::sButtonS1Click() {

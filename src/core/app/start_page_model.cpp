@@ -29,23 +29,25 @@ void StartPage::ShowLoaded() {
 
 void StartPage::cal1Click(DateTime day) {
     ctx_.data.selectedDay = DateOf(day);
-    ctx_.board.SetValue("cal1", ctx_.data.selectedDay);
-    for (Lang l : ctx_.Languages()) ctx_.board.SetText("sLabel1", kDayPrefix.Get(l) + DateToText(day));
-    ctx_.board.SetEnabled("sButton1", true);
+    ctx_.board.SetValue(ui::kDayCalendar, ctx_.data.selectedDay);
+    for (Lang l : ctx_.Languages())
+        ctx_.board.SetText(ui::kSelectedDayLabel, kDayPrefix.Get(l) + DateToText(day));
+    ctx_.board.SetEnabled(ui::kAnalyzeDayButton, true);
 }
 
 void StartPage::cal1DblClick(DateTime day) {
     day = DateOf(day);
     ctx_.data.selectedDay = day;
-    ctx_.board.SetValue("cal1", day);
-    if (ctx_.board.Text("sLabel6").empty()) {
-        ctx_.board.SetText("sLabel5", DateToText(day));
-        for (Lang l : ctx_.Languages()) ctx_.board.SetText("sLabel6", kSecondPickPrompt.Get(l));
-        ctx_.board.SetEnabled("sButton3", false);
+    ctx_.board.SetValue(ui::kDayCalendar, day);
+    if (ctx_.board.Text(ui::kDateRangeLastDayLabel).empty()) {
+        ctx_.board.SetText(ui::kDateRangeFirstDayLabel, DateToText(day));
+        for (Lang l : ctx_.Languages())
+            ctx_.board.SetText(ui::kDateRangeLastDayLabel, kSecondPickPrompt.Get(l));
+        ctx_.board.SetEnabled(ui::kAnalyzePeriodButton, false);
         ctx_.data.datepi = day;
     } else {
-        ctx_.board.SetText("sLabel6", DateToText(day));
-        ctx_.board.SetEnabled("sButton3", true);
+        ctx_.board.SetText(ui::kDateRangeLastDayLabel, DateToText(day));
+        ctx_.board.SetEnabled(ui::kAnalyzePeriodButton, true);
         ctx_.data.datepf = day;
     }
 }
@@ -69,8 +71,9 @@ std::optional<CalendarDayHint> StartPage::cal1DateStatus(DateTime day) const {
 }
 
 void StartPage::sButton4Click() {
-    for (Lang l : ctx_.Languages()) ctx_.board.SetText("sLabel5", kClearPrompt.Get(l));
-    ctx_.board.SetText("sLabel6", "");
+    for (Lang l : ctx_.Languages())
+        ctx_.board.SetText(ui::kDateRangeFirstDayLabel, kClearPrompt.Get(l));
+    ctx_.board.SetText(ui::kDateRangeLastDayLabel, "");
 }
 
 }  // namespace talvero

@@ -117,12 +117,12 @@ void UpdateModel::Checked(const UpdateCheckResult& result) {
         available_ = result.info;
         state_ = UpdateState::Available;
         for (Lang l : ctx_.Languages()) ShowUpdateAvailable(b, l);
-        b.SetVisible("menu_u", true);
+        b.SetVisible(ui::kUpdateMenu, true);
         return;
     }
     available_.reset();
     for (Lang l : ctx_.Languages()) ShowUpToDate(b, l);
-    b.SetVisible("menu_u", false);
+    b.SetVisible(ui::kUpdateMenu, false);
     if (result.outcome == UpdateCheckResult::Outcome::Current) {
         state_ = UpdateState::UpToDate;
     } else {

@@ -8,7 +8,7 @@ namespace talvero {
 void UsagePage::RunStage() {
     const AnalysisResult& r = ctx_.data.result;
     for (Lang l : ctx_.Languages()) ShowUsage(ctx_.board, ctx_.charts, l, {r.first, r.last, r.usage});
-    ctx_.charts.Edit("Chart2").legendVisible = true;
+    ctx_.charts.Edit(ui::kUsageChart).legendVisible = true;
 }
 
 }  // namespace talvero

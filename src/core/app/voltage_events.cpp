@@ -39,7 +39,7 @@ void VoltageEvents::RunStage() {
     // Emptied with the list box: the "Solo NA" filter must never bring back lines of an
     // earlier run whose events are gone.
     box_.clear();
-    b.SetItems("sListBoxME1", {});
+    b.SetItems(ui::kVoltageEventList, {});
 
     const VoltPeriods& periods = voltage->periods;
     for (size_t i : periods.on) {
@@ -56,9 +56,9 @@ void VoltageEvents::RunStage() {
         ctx_.desktop.ShowMessage(
             SkippedGeofencesMessage(ctx_.MessageLang(), voltage->skippedGeofences));
     places_ = voltage->places;
-    b.SetVisible("sTabSheet16", true);
+    b.SetVisible(ui::kMapVoltageEventsTab, true);
     if (places_.empty()) {  // geo.ini holds no geofence
-        b.SetVisible("sTabSheet16", false);
+        b.SetVisible(ui::kMapVoltageEventsTab, false);
         return;
     }
 
@@ -71,8 +71,8 @@ void VoltageEvents::RunStage() {
                        " Localisacion: " + PlaceText(places_[k]));
     }
     // "Solo NA" is worth offering when some listed period started outside every geofence.
-    b.SetEnabled("sCheckBoxME1", anyOutside);
-    b.SetItems("sListBoxME1", box_);
+    b.SetEnabled(ui::kVoltageEventNaOnlyCheck, anyOutside);
+    b.SetItems(ui::kVoltageEventList, box_);
 }
 
 }  // namespace talvero

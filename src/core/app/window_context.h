@@ -38,7 +38,7 @@ struct WindowContext {
     std::vector<Lang> Languages() const { return ActiveLanguages(ini); }
     Lang MessageLang() const { return MessageLanguage(ini); }
     void Progress(int percent) {
-        board.SetValue("sGauge1", percent);
+        board.SetValue(ui::kProgressGauge, percent);
         desktop.Progress(percent);
     }
 };

@@ -1,13 +1,13 @@
 #include "app/window_steps.h"
 
+#include "pages/board.h"
 #include "pages/frame_steps.h"
 #include "pages/main_window_charts.h"
-#include "pages/main_window_elements.h"
 
 namespace talvero {
 
 void DeclareWindow(Board& board, ChartSet& charts) {
-    DeclareMainWindowElements(board);
+    board.DeclareAll();
     DeclareMainWindowCharts(charts);
 }
 
@@ -19,10 +19,10 @@ void ApplyFrameTexts(WindowContext& ctx) {
     for (Lang l : langs) ApplyGraphTexts(ctx.board, l);
     // Until the update check runs there is nothing newer to offer.
     for (Lang l : ctx.Languages()) ShowUpToDate(ctx.board, l);
-    ctx.board.SetVisible("menu_u", false);
+    ctx.board.SetVisible(ui::kUpdateMenu, false);
     for (const auto& [name, chart] : ctx.charts.charts()) {
-        (void)chart;
-        CopyChartTexts(ctx.board, ctx.charts.Edit(name));
+        (void)name;
+        CopyChartTexts(ctx.board, ctx.charts.Edit(chart.id));
     }
 }
 

@@ -8,18 +8,18 @@
 #include <string_view>
 
 #include "lang/language.h"
+#include "pages/element_ids.h"
 
 namespace talvero {
 
 class IniFile;
 
-// One element's caption. `name` is the component name; chart texts that are no component of
-// their own are named "<chart>.LeftAxis", "<chart>.BottomAxis" or "<chart>.Title", and a series
-// title is written under the series' name. `design` is what the form shows before any step
-// writes the element (and keeps showing where a variant has no text).
+// One element's caption. Chart texts that are no component of their own and series titles are
+// elements of the inventory too ("<chart>.LeftAxis" ...). What the form shows before any step
+// writes the element (and keeps showing where a variant has no text) is the element's design
+// caption in the inventory.
 struct FrameText {
-    const char* name;
-    const char* design;
+    ElementId name;
     Tri text;
 };
 
@@ -42,14 +42,14 @@ std::span<const Tri> VehicleTypeItems();  // sComboBox1 of TFormOp: 0 truck, 1 m
 std::span<const Tri> MapTypeItems();      // sComboBoxM1, read by position
 
 namespace frame {
-inline constexpr const char* kVersionLabel = "sLabelType";
-inline constexpr const char* kUpdateMenu = "menu_u";
-inline constexpr const char* kMainWindow = "Form1";
-inline constexpr const char* kDropWindow = "FormDis";
-inline constexpr const char* kOptionsWindow = "FormOp";
-inline constexpr const char* kIconWindow = "FormIco";
-inline constexpr const char* kVehicleTypeCombo = "sComboBox1";
-inline constexpr const char* kMapTypeCombo = "sComboBoxM1";
+inline constexpr ElementId kVersionLabel = ui::kVehicleVersionLabel;
+inline constexpr ElementId kUpdateMenu = ui::kUpdateMenu;
+inline constexpr ElementId kMainWindow = ui::kMainWindow;
+inline constexpr ElementId kDropWindow = ui::drop::kDropWindow;
+inline constexpr ElementId kOptionsWindow = ui::options::kOptionsWindow;
+inline constexpr ElementId kIconWindow = ui::icons::kIconPickerWindow;
+inline constexpr ElementId kVehicleTypeCombo = ui::options::kVehicleTypeCombo;
+inline constexpr ElementId kMapTypeCombo = ui::kMapTypeCombo;
 
 extern const Tri kVersionTruck;      // sLabelType, vehicle type 0
 extern const Tri kVersionMachinery;  // sLabelType, any other vehicle type
@@ -66,8 +66,8 @@ extern const Tri kThresholdsTooLowMessage;
 struct LanguageChoice {
     Lang chosen;
     std::array<std::pair<std::string_view, bool>, 3> keys;  // "es", "en", "fr" in this order
-    std::array<const char*, 3> menuItems;  // indexed by Lang: menu_es, menu_en, menu_fr
-    const char* checkedItem;               // menuItems[chosen]
+    std::array<ElementId, 3> menuItems;  // indexed by Lang: menu_es, menu_en, menu_fr
+    ElementId checkedItem;               // menuItems[chosen]
     const char* message;
 };
 LanguageChoice LanguageMenuChoice(Lang chosen);

@@ -62,7 +62,7 @@ std::filesystem::path WriteDropPage(const MapPageSite& site, std::string_view po
     return WriteOnePointPage(site, kDrop, position);
 }
 
-void ShowPage(Board& board, std::string_view browser, const std::filesystem::path& file) {
+void ShowPage(Board& board, ElementId browser, const std::filesystem::path& file) {
     // Written even when the location is unchanged: the page file was rewritten and the
     // shell reloads a browser whose element is dirty.
     // UTF-8 on every platform (path::string() throws on Windows outside the ANSI code page).
@@ -72,7 +72,7 @@ void ShowPage(Board& board, std::string_view browser, const std::filesystem::pat
     e.visible = true;
 }
 
-void HideBrowser(Board& board, std::string_view browser) {
+void HideBrowser(Board& board, ElementId browser) {
     board.SetVisible(browser, false);
 }
 

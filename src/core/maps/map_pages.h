@@ -35,7 +35,7 @@ std::optional<std::filesystem::path> WriteExcessTrackPage(const MapPageSite& sit
 
 // Shows a file in a browser element: its location becomes the file's path, and it is made
 // visible. HideBrowser stops and hides it.
-void ShowPage(Board& board, std::string_view browser, const std::filesystem::path& file);
-void HideBrowser(Board& board, std::string_view browser);
+void ShowPage(Board& board, ElementId browser, const std::filesystem::path& file);
+void HideBrowser(Board& board, ElementId browser);
 
 }  // namespace talvero

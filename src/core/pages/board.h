@@ -1,22 +1,17 @@
-// The state of one window as named elements (caption, visibility, items ...), written by
-// the window models and page steps, mirrored into widgets by the shell and read back by
-// the report and the CLI. Knows nothing of any toolkit.
+// The state of one window as its elements (caption, visibility, items ...), written by the
+// window models and page steps, mirrored into widgets by the shell and read back by the
+// report and the CLI. Keyed by the ids of the window's inventory; knows nothing of any toolkit.
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <optional>
-#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
-namespace talvero {
+#include "pages/element_inventory.h"
 
-enum class ElementKind {
-    Form, TabSheet, Label, Button, Edit, CheckBox, ListBox, ComboBox, GroupBox, Gauge,
-    TrackBar, Browser, Chart, Image, MenuItem, Calendar, TimeLine, Panel, Other
-};
+namespace talvero {
 
 struct Element {
     ElementKind kind = ElementKind::Other;
@@ -31,42 +26,64 @@ struct Element {
     std::string hint;
 };
 
+// An element with its component name, as the name-ordered listing gives it.
+struct NamedElement {
+    ElementId id;
+    std::string_view name;
+    const Element& element;
+};
+
 class Board {
 public:
-    // Declares an element with its design-time state; later writes change it.
-    void Declare(std::string_view name, ElementKind kind, std::string_view text = {},
-                 bool visible = true);
+    explicit Board(WindowKind window = WindowKind::Main);
 
-    bool Has(std::string_view name) const { return elements_.count(std::string(name)) != 0; }
+    WindowKind window() const { return window_; }
+
+    // Puts every element of the inventory in its design state (caption, hidden, disabled,
+    // checked): the window as its form shows it before start-up.
+    void DeclareAll();
+    // Declares one element with a design state; later writes change it.
+    void Declare(ElementId id, std::string_view text = {}, bool visible = true);
+
+    // Declared or written since the board was made.
+    bool Has(ElementId id) const { return present_[Index(id)] != 0; }
     // Read access; an element never declared nor written reads as a default one.
-    const Element& Get(std::string_view name) const;
-    const std::string& Text(std::string_view name) const { return Get(name).text; }
-    bool Visible(std::string_view name) const { return Get(name).visible; }
-    bool Enabled(std::string_view name) const { return Get(name).enabled; }
+    const Element& Get(ElementId id) const { return elements_[Index(id)]; }
+    const std::string& Text(ElementId id) const { return Get(id).text; }
+    bool Visible(ElementId id) const { return Get(id).visible; }
+    bool Enabled(ElementId id) const { return Get(id).enabled; }
 
-    // Write access marks the element dirty; an unknown name is created (kind Other).
-    Element& Edit(std::string_view name);
-    void SetText(std::string_view name, std::string text) { Edit(name).text = std::move(text); }
-    void SetVisible(std::string_view name, bool v) { Edit(name).visible = v; }
-    void SetEnabled(std::string_view name, bool v) { Edit(name).enabled = v; }
-    void SetChecked(std::string_view name, bool v) { Edit(name).checked = v; }
-    void SetItems(std::string_view name, std::vector<std::string> items);
-    void SetItemIndex(std::string_view name, int index) { Edit(name).itemIndex = index; }
-    void SetValue(std::string_view name, double v) { Edit(name).value = v; }
+    // Write access marks the element present and dirty.
+    Element& Edit(ElementId id);
+    void SetText(ElementId id, std::string text) { Edit(id).text = std::move(text); }
+    void SetVisible(ElementId id, bool v) { Edit(id).visible = v; }
+    void SetEnabled(ElementId id, bool v) { Edit(id).enabled = v; }
+    void SetChecked(ElementId id, bool v) { Edit(id).checked = v; }
+    void SetItems(ElementId id, std::vector<std::string> items);
+    void SetItemIndex(ElementId id, int index) { Edit(id).itemIndex = index; }
+    void SetValue(ElementId id, double v) { Edit(id).value = v; }
 
-    const std::map<std::string, Element, std::less<>>& elements() const { return elements_; }
+    // The present elements in component-name order.
+    std::vector<NamedElement> elements() const;
+    // The element a component name stands for in this board's window.
+    std::optional<ElementId> Find(std::string_view name) const { return FindElement(window_, name); }
 
-    // Names written since the last call, for the shell to mirror.
-    std::set<std::string> TakeDirty();
-    const std::set<std::string>& dirty() const { return dirty_; }
+    // Elements written since the last call, in inventory order, for the shell to mirror.
+    std::vector<ElementId> TakeDirty();
+    bool HasDirty() const { return dirtyCount_ != 0; }
 
     // Puts back the elements of an earlier copy (a load that failed half-way); every element
     // is marked dirty so the shell shows the restored state, whatever it showed meanwhile.
     void Restore(Board saved);
 
 private:
-    std::map<std::string, Element, std::less<>> elements_;
-    std::set<std::string> dirty_;
+    size_t Index(ElementId id) const;
+
+    WindowKind window_;
+    std::vector<Element> elements_;
+    std::vector<uint8_t> present_;
+    std::vector<uint8_t> dirty_;
+    size_t dirtyCount_ = 0;
 };
 
 }  // namespace talvero

@@ -111,39 +111,42 @@ const std::string& Series::Label(size_t i) const {
     return i < labels.size() ? labels[i] : kNone;
 }
 
-Series& Chart::Get(std::string_view seriesName) {
+Series& Chart::Get(ElementId seriesId) {
     for (Series& s : series)
-        if (s.name == seriesName) return s;
+        if (s.id == seriesId) return s;
     Series s;
-    s.name = std::string(seriesName);
+    s.id = seriesId;
+    s.name = ElementName(seriesId);
     series.push_back(std::move(s));
     return series.back();
 }
 
-const Series* Chart::Find(std::string_view seriesName) const {
+const Series* Chart::Find(ElementId seriesId) const {
     for (const Series& s : series)
-        if (s.name == seriesName) return &s;
+        if (s.id == seriesId) return &s;
     return nullptr;
 }
 
-Chart& ChartSet::Edit(std::string_view name) {
+Chart& ChartSet::Edit(ElementId id) {
+    std::string_view name = ElementName(id);
     auto it = charts_.find(name);
     if (it == charts_.end()) {
         it = charts_.emplace(std::string(name), Chart{}).first;
+        it->second.id = id;
         it->second.name = std::string(name);
     }
     versions_[it->first] = ++counter_;
     return it->second;
 }
 
-const Chart* ChartSet::Find(std::string_view name) const {
+const Chart* ChartSet::FindByName(std::string_view name) const {
     auto it = charts_.find(name);
     return it == charts_.end() ? nullptr : &it->second;
 }
 
-const Chart& ChartSet::Get(std::string_view name) const {
+const Chart& ChartSet::Get(ElementId id) const {
     static const Chart kEmpty;
-    const Chart* c = Find(name);
+    const Chart* c = Find(id);
     return c ? *c : kEmpty;
 }
 
@@ -160,9 +163,9 @@ uint64_t ChartSet::Version(std::string_view name) const {
     return it == versions_.end() ? 0 : it->second;
 }
 
-int ChartStyle::LineWidthFor(std::string_view seriesName) const {
-    for (const auto& [name, width] : seriesLineWidths)
-        if (name == seriesName) return width;
+int ChartStyle::LineWidthFor(ElementId series) const {
+    for (const auto& [id, width] : seriesLineWidths)
+        if (id == series) return width;
     return lineWidth;
 }
 

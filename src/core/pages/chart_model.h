@@ -14,6 +14,8 @@
 #include <string_view>
 #include <vector>
 
+#include "pages/element_inventory.h"
+
 namespace talvero {
 
 enum class SeriesKind { Line, Area, Bar, Pie, Point };
@@ -146,6 +148,7 @@ private:
 };
 
 struct Series {
+    ElementId id;
     std::string name;   // component name: Series1, PieSeries1 ...
     std::string title;  // legend text
     SeriesKind kind = SeriesKind::Line;
@@ -192,7 +195,7 @@ struct ChartStyle {
     ZoomRectStyle zoomRect;
     double areaOpacity = 0.4;  // the speed area: 60 % transparent
     int lineWidth = 2;
-    std::vector<std::pair<std::string, int>> seriesLineWidths;
+    std::vector<std::pair<ElementId, int>> seriesLineWidths;
     bool leftAxisGrouped = false;  // "#,###": thousands grouped, no decimals, 0 left blank
     std::optional<std::pair<double, double>> leftAxisFixed;
     // Pies: the format of the shares ("0.###%": up to three decimals; "0.0%": exactly one).
@@ -200,10 +203,11 @@ struct ChartStyle {
     bool legendPercentFirst = false;  // legend rows read "12.5% label"
     bool pie3D = false;
 
-    int LineWidthFor(std::string_view seriesName) const;
+    int LineWidthFor(ElementId series) const;
 };
 
 struct Chart {
+    ElementId id;
     std::string name;  // Chart1, Chart4 ...
     std::string title;
     std::string leftAxisTitle, bottomAxisTitle, rightAxisTitle;
@@ -212,20 +216,23 @@ struct Chart {
     std::vector<Series> series;
     ChartStyle style;
 
-    Series& Get(std::string_view seriesName);  // declared series; created when missing
-    const Series* Find(std::string_view seriesName) const;
-    void Clear(std::string_view seriesName) { Get(seriesName).Clear(); }
+    Series& Get(ElementId seriesId);  // declared series; created when missing
+    const Series* Find(ElementId seriesId) const;
+    void Clear(ElementId seriesId) { Get(seriesId).Clear(); }
 };
 
 // The charts of one window by name, with a version that grows with every change so the
 // shell redraws only what changed.
 class ChartSet {
 public:
-    Chart& Edit(std::string_view name);
-    const Chart* Find(std::string_view name) const;
-    const Chart& Get(std::string_view name) const;
+    Chart& Edit(ElementId chart);
+    const Chart* Find(ElementId chart) const { return FindByName(ElementName(chart)); }
+    const Chart& Get(ElementId chart) const;
+    // By component name: the shell finds a view's model by the view's object name.
+    const Chart* FindByName(std::string_view name) const;
     const std::map<std::string, Chart, std::less<>>& charts() const { return charts_; }
     uint64_t Version(std::string_view name) const;
+    uint64_t Version(ElementId chart) const { return Version(ElementName(chart)); }
     // Puts back the charts of an earlier copy; each gets a new version (never an old one,
     // which the shell may take for a picture it already shows).
     void Restore(ChartSet saved);

@@ -10,7 +10,9 @@ namespace talvero {
 
 namespace {
 
-constexpr const char* kBarCharts[][2] = {{"Chart5", "Series12"}, {"ChartTP2", "BarSeries1"}};
+constexpr ElementId kBarCharts[][2] = {
+    {ui::kConsumptionFuelEventsChart, ui::kConsumptionFuelEventsSeries},
+    {ui::kMachineryFuelEventsChart, ui::kMachineryFuelEventsSeries}};
 
 constexpr Tri kLitres = {" litros", " liters", " litres"};
 constexpr Tri kYieldUnavailable = {"Rendimiento de la ruta: No disponible",
@@ -24,7 +26,7 @@ std::string YieldLabel(Lang lang, const std::optional<double>& yield) {
     return kYieldPrefix.Get(lang) + FormatNumber(RoundHalfEven(*yield, 2)) + " km/lts";
 }
 
-Series& BarSeries(ChartSet& charts, const char* chart, const char* series) {
+Series& BarSeries(ChartSet& charts, ElementId chart, ElementId series) {
     Series& s = charts.Edit(chart).Get(series);
     s.kind = SeriesKind::Bar;
     return s;
@@ -52,32 +54,34 @@ void RemoveDropBars(Series& s) {
 }  // namespace
 
 void ShowConsumptionCaptions(Board& board, Lang lang, const ConsumptionFigures& figures) {
-    board.SetText("sGroupBoxC1", Tri{" Consumo detectado durante la ruta ",
-                                     " Consumption detected during the route ",
-                                     " Consommation détectée pendant la route "}
-                                     .Get(lang));
-    board.SetText("sGroupBoxC2",
+    board.SetText(ui::kConsumptionRouteGroup, Tri{" Consumo detectado durante la ruta ",
+                                                  " Consumption detected during the route ",
+                                                  " Consommation détectée pendant la route "}
+                                                  .Get(lang));
+    board.SetText(ui::kConsumptionRefillsGroup,
                   Tri{" Cargas detectadas ", " Detected Refills ", " Pleins détectés "}.Get(lang));
-    board.SetText("sGroupBoxC3", "");
+    board.SetText(ui::kConsumptionFiguresGroup, "");
     board.SetText(
-        "sLabelC1",
+        ui::kInitialLitresLabel,
         Tri{"En tanques al inicio: ", "In tanks at departure: ", "En réservoirs au départ: "}.Get(
             lang) +
             std::to_string(figures.departure) + kLitres.Get(lang));
     board.SetText(
-        "sLabelC2",
+        ui::kFinalLitresLabel,
         Tri{"En tanques al fin: ", "In tanks at arrival: ", "En réservoirs à l'arrivée: "}.Get(
             lang) +
             std::to_string(figures.arrival) + kLitres.Get(lang));
-    board.SetText("sButtonC2", Tri{"Ver recorrido", "See Itinerary", "Voir le trajet"}.Get(lang));
-    board.SetText("sLabelC6", board.Text("sLabelU9"));
-    board.SetText("sLabelC8", Tri{"Movimientos de combustible en tanques durante la ruta:",
-                                  "Fuel Movement in tanks during the route:",
-                                  "Mouvements du carburant dans les réservoirs pendant la route:"}
-                                  .Get(lang));
-    board.SetText("sButtonC3", Tri{"Grafica", "Graph", "Graphes"}.Get(lang));
-    board.SetText("sButtonC4", "¿CO2?");
-    board.SetText("sButtonC5", Tri{"Ver", "Look", "Voir"}.Get(lang));
+    board.SetText(ui::kConsumptionItineraryButton,
+                  Tri{"Ver recorrido", "See Itinerary", "Voir le trajet"}.Get(lang));
+    board.SetText(ui::kConsumptionDistanceLabel, board.Text(ui::kUsageDistanceLabel));
+    board.SetText(ui::kFuelMovementTitleLabel,
+                  Tri{"Movimientos de combustible en tanques durante la ruta:",
+                      "Fuel Movement in tanks during the route:",
+                      "Mouvements du carburant dans les réservoirs pendant la route:"}
+                      .Get(lang));
+    board.SetText(ui::kConsumptionGraphButton, Tri{"Grafica", "Graph", "Graphes"}.Get(lang));
+    board.SetText(ui::kConsumptionCo2Button, "¿CO2?");
+    board.SetText(ui::kConsumptionDropsButton, Tri{"Ver", "Look", "Voir"}.Get(lang));
 }
 
 std::string MachineryYieldText(int consumed, int engineRunning) {
@@ -93,19 +97,22 @@ void ShowRefillConsumption(Board& board, ChartSet& charts, Lang lang,
     const std::string R = std::to_string(in.refills.size());
     const std::string C = std::to_string(f.consumed);
 
-    board.SetText("sButtonC1", Tri{"Ver", "See", "Voir"}.Get(lang));
-    board.SetText("sLabelC3", Tri{"Se detecto ", "Detected: ", "Détecté: "}.Get(lang) + R +
-                                  Tri{" cargas", " refills", " pleins"}.Get(lang));
-    board.SetText("sLabelC4",
+    board.SetText(ui::kConsumptionSeeRefillsButton, Tri{"Ver", "See", "Voir"}.Get(lang));
+    board.SetText(ui::kConsumptionRefillCountLabel,
+                  Tri{"Se detecto ", "Detected: ", "Détecté: "}.Get(lang) + R +
+                      Tri{" cargas", " refills", " pleins"}.Get(lang));
+    board.SetText(ui::kRefilledLitresLabel,
                   Tri{"Se cargo en total: ", "Total loaded: ", "Chargé un total de: "}.Get(lang) +
                       std::to_string(f.refilled) + kLitres.Get(lang));
-    board.SetText("sLabelC5", Tri{"Se consumió ", "Consumption: ", "Consommation: "}.Get(lang) + C +
-                                  Tri{" litros durante la ruta", " liters during the route",
-                                      " litres pendant la route"}
-                                      .Get(lang));
-    board.SetText("sLabelC7", YieldLabel(lang, f.consumed == 0 ? std::nullopt : f.yield));
     board.SetText(
-        "sLabelC9",
+        ui::kConsumedLitresLabel,
+        Tri{"Se consumió ", "Consumption: ", "Consommation: "}.Get(lang) + C +
+            Tri{" litros durante la ruta", " liters during the route", " litres pendant la route"}
+                .Get(lang));
+    board.SetText(ui::kConsumptionYieldLabel,
+                  YieldLabel(lang, f.consumed == 0 ? std::nullopt : f.yield));
+    board.SetText(
+        ui::kConsumptionCo2Label,
         Tri{"Se emitio ", "Emissions: ", "Emission: "}.Get(lang) + std::to_string(f.co2) +
             Tri{" kilogramos de CO2", " kilograms of CO2", " kilogrammes de CO2"}.Get(lang));
     ShowRefillPageTexts(board, charts, lang, RefillPageInputs{in.refills});
@@ -121,36 +128,38 @@ void ShowRefillConsumption(Board& board, ChartSet& charts, Lang lang,
                    kBarLabel.Get(lang) + std::to_string(k + 1));
     }
 
-    board.SetText("sLabelTP11", MachineryYieldText(f.consumed, in.engineRunning));
+    board.SetText(ui::kMachineryYieldLabel, MachineryYieldText(f.consumed, in.engineRunning));
 }
 
 void ShowNoRefillConsumption(Board& board, Lang lang, const NoRefillConsumptionInputs& in) {
     const ConsumptionFigures& f = in.figures;
     board.SetText(
-        "sLabelC3",
+        ui::kConsumptionRefillCountLabel,
         Tri{"No se detecto cargas", "No refill detected", "Aucun plein détecté!"}.Get(lang));
-    board.SetText("sLabelC4", "");
-    board.SetText("sLabelC5", Tri{"Se consumo ", "Consumption: ", "Consommation: "}.Get(lang) +
-                                  std::to_string(f.consumed) +
-                                  Tri{" litros durante la ruta", " liters during the route",
-                                      " litres pendant la route"}
-                                      .Get(lang));
-    board.SetText("sLabelC7", YieldLabel(lang, f.departure == f.arrival ? std::nullopt : f.yield));
+    board.SetText(ui::kRefilledLitresLabel, "");
     board.SetText(
-        "sLabelC9",
+        ui::kConsumedLitresLabel,
+        Tri{"Se consumo ", "Consumption: ", "Consommation: "}.Get(lang) +
+            std::to_string(f.consumed) +
+            Tri{" litros durante la ruta", " liters during the route", " litres pendant la route"}
+                .Get(lang));
+    board.SetText(ui::kConsumptionYieldLabel,
+                  YieldLabel(lang, f.departure == f.arrival ? std::nullopt : f.yield));
+    board.SetText(
+        ui::kConsumptionCo2Label,
         Tri{"Se emitio ", "Emissions: ", "Emissions: "}.Get(lang) + std::to_string(f.co2) +
             Tri{" kilogramos de CO2", " kilograms of CO2", " kilogrammes de CO2"}.Get(lang));
     // Written here too, so a run without refills never shows the yield of an earlier run.
-    board.SetText("sLabelTP11", MachineryYieldText(f.consumed, in.engineRunning));
+    board.SetText(ui::kMachineryYieldLabel, MachineryYieldText(f.consumed, in.engineRunning));
 }
 
 void ShowDropMessage(Board& board, ChartSet& charts, Lang lang, const DropInputs& in) {
     const size_t m = in.drops.size();
-    board.SetVisible("sButtonC5", m != 0);
+    board.SetVisible(ui::kConsumptionDropsButton, m != 0);
     if (m == 0) {
-        board.SetText("sLabelC10", "");
+        board.SetText(ui::kConsumptionDropsLabel, "");
     } else if (m == 1) {
-        board.SetText("sLabelC10",
+        board.SetText(ui::kConsumptionDropsLabel,
                       Tri{"Se detecto un evento de desnivel de mas de 60 litros.",
                           "One event of more than 60 liters was detected.",
                           "Un événement de surconsomation de plus de 60 litres à été détecté."}
@@ -159,15 +168,17 @@ void ShowDropMessage(Board& board, ChartSet& charts, Lang lang, const DropInputs
         const std::string M = std::to_string(m);
         switch (lang) {
             case Lang::es:
-                board.SetText("sLabelC10",
+                board.SetText(ui::kConsumptionDropsLabel,
                               "Se detecto " + M + " eventos de desnivel de mas de 60 litros.");
                 break;
             case Lang::en:
-                board.SetText("sLabelC10", M + " events of more than 60 liters was detected.");
+                board.SetText(ui::kConsumptionDropsLabel,
+                              M + " events of more than 60 liters was detected.");
                 break;
             case Lang::fr:
-                board.SetText("sLabelC10", M + " événements de surconsomations de plus de 60 "
-                                               "litres ont été détecté.");
+                board.SetText(ui::kConsumptionDropsLabel,
+                              M + " événements de surconsomations de plus de 60 "
+                                  "litres ont été détecté.");
                 break;
         }
     }

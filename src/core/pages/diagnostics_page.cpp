@@ -20,7 +20,7 @@ void AddEventItems(std::vector<std::string>& items, const std::vector<int>& reco
 
 void ShowDiagnosticSummary(Board& board, Lang lang, const DiagnosticCounts& c) {
     board.SetText(
-        "sLabelDR2",
+        ui::kDiagIgnitionSummaryLabel,
         (c.IgnitionNeverChanged()
              ? Tri{"El sensor de ignicion es desconectado", "The ignition sensor is disconnected",
                    "Le senseur d'ignition est déconnecté"}
@@ -28,14 +28,14 @@ void ShowDiagnosticSummary(Board& board, Lang lang, const DiagnosticCounts& c) {
                    "Le senseur d'ignition fonctionne à 100%"})
             .Get(lang));
     board.SetText(
-        "sLabelDR3",
+        ui::kDiagEngineSummaryLabel,
         (c.EngineNeverChanged()
              ? Tri{"El sensor del motor es desconectado", "The engine sensor is disconnected",
                    "Le senseur moteur est déconnecté."}
              : Tri{"El sensor del motor funciono", "The engine sensor is working OK",
                    "Le senseur moteur a fonctionné à 100%"})
             .Get(lang));
-    board.SetText("sLabelDR4",
+    board.SetText(ui::kDiagTankSummaryLabel,
                   (c.TanksWithoutCuts() ? Tri{"No hubo problemas con los tanques",
                                               "There were no problems with the fuel tanks",
                                               "Il n'y a eu aucun problème au niveau des réservoirs"}
@@ -50,7 +50,7 @@ void ShowDiagnosticSummary(Board& board, Lang lang, const DiagnosticCounts& c) {
                         "Le GPS a fonctionné comme prévu"}
                   : Tri{"Hubo problemas con el gps", "There were problems with the GPS",
                         "Il y a eu des problèmes avec le GPS"};
-    board.SetText("sLabelDR5", gps.Get(lang));
+    board.SetText(ui::kDiagGpsSummaryLabel, gps.Get(lang));
 }
 
 void ShowPowerSourceConnected(Board& board, Lang lang, bool clockReset) {
@@ -68,7 +68,7 @@ void ShowPowerSourceConnected(Board& board, Lang lang, bool clockReset) {
                   "time reset",
                   "L'alimentation est restée connectée 100% du temps, sans aucun reset de "
                   "la date heure"};
-    board.SetText("sLabelDR1", text.Get(lang));
+    board.SetText(ui::kDiagPowerSummaryLabel, text.Get(lang));
 }
 
 void ShowPowerSourceCut(Board& board, ChartSet& charts, Lang lang, int cutRecords) {
@@ -79,17 +79,17 @@ void ShowPowerSourceCut(Board& board, ChartSet& charts, Lang lang, int cutRecord
                   "Le boitier n a pas été conencté a l alimentation pendant "};
     Tri middle = {" segundos o ", " seconds or ", " secondes ou "};
     Tri after = {" horas.", " hours.", " heures."};
-    board.SetText("sLabelDR1",
+    board.SetText(ui::kDiagPowerSummaryLabel,
                   before.Get(lang) + seconds + middle.Get(lang) + hours + after.Get(lang));
     board.SetText(
-        "sLabelDP1",
+        ui::kDiagPowerCutListCaptionLabel,
         Tri{"Seleccionar un evento de corte:", "Select a cut event:", "Sélectionner une coupure:"}
             .Get(lang));
     std::string left = Tri{"fuente de poder", "power source", "alimentation"}.Get(lang);
     std::string bottom = Tri{"tiempo", "time", "temps"}.Get(lang);
-    board.SetText("ChartDP1.LeftAxis", left);
-    board.SetText("ChartDP1.BottomAxis", bottom);
-    Chart& chart = charts.Edit("ChartDP1");
+    board.SetText(ui::kDiagPowerCutChartPowerAxis, left);
+    board.SetText(ui::kDiagPowerCutChartTimeAxis, bottom);
+    Chart& chart = charts.Edit(ui::kDiagPowerCutChart);
     chart.leftAxisTitle = left;
     chart.bottomAxisTitle = bottom;
 }
@@ -111,7 +111,7 @@ std::vector<std::string> PowerEventItems(Lang lang, const FlagSwitches& power, D
 }
 
 void ShowPowerOffWholeTrip(Board& board, Lang lang) {
-    Element& e = board.Edit("sLabelDP2");
+    Element& e = board.Edit(ui::kDiagPowerOffWholeTripLabel);
     e.text = Tri{"La fuente de poder fue desconectada durante toda la ruta.",
                  "The power source was Off during the whole trip.",
                  "L'alimentation a été déconnectée pendant toute la route."}
@@ -121,14 +121,15 @@ void ShowPowerOffWholeTrip(Board& board, Lang lang) {
 
 void ShowGpsDiagnosis(Board& board, Lang lang, int percent) {
     std::string p = std::to_string(percent);
-    board.SetText("sLabelDGps1", Tri{"El gps fue conectado al ", "The GPS was connected at ",
-                                     "Le GPS est resté connecté pour "}
-                                         .Get(lang) +
-                                     p + Tri{" porciento", " percent", " % du temps"}.Get(lang));
+    board.SetText(ui::kDiagGpsConnectedPercentLabel,
+                  Tri{"El gps fue conectado al ", "The GPS was connected at ",
+                      "Le GPS est resté connecté pour "}
+                          .Get(lang) +
+                      p + Tri{" porciento", " percent", " % du temps"}.Get(lang));
     board.SetText(
-        "sGroupBoxDGps1",
+        ui::kDiagGpsSelectedLogGroup,
         Tri{" Registro Seleccionado ", " Selected log ", " Registre Sélectionné "}.Get(lang));
-    board.SetText("sLabelDGps2",
+    board.SetText(ui::kDiagGpsSelectedLogLabel,
                   Tri{"No hay registros seleccionados !", "No log has been selected !",
                       "Aucun registre n'a été sélectionné !"}
                       .Get(lang));

@@ -20,7 +20,7 @@ void ShowDiagnosticSummary(Board& board, Lang lang, const DiagnosticCounts& coun
 // sLabelDR1 when the power was never cut; `clockReset` is pdate of the loaded file.
 void ShowPowerSourceConnected(Board& board, Lang lang, bool clockReset);
 // sLabelDR1 (seconds and hours of `cutRecords` records), sLabelDP1 and the axis titles of
-// ChartDP1, in the Board ("ChartDP1.LeftAxis", "ChartDP1.BottomAxis") and the chart model.
+// ChartDP1, in the Board (ChartDP1.LeftAxis, ChartDP1.BottomAxis) and the chart model.
 void ShowPowerSourceCut(Board& board, ChartSet& charts, Lang lang, int cutRecords);
 // The lines of sListBoxDP1: prefix + event time for each cut, then for each reconnection,
 // so that line k belongs to position k of the switches.

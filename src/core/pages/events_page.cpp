@@ -7,41 +7,44 @@ namespace talvero {
 namespace {
 
 struct FixedText {
-    const char* element;
+    ElementId element;
     Tri text;
 };
 
 constexpr FixedText kEventsTexts[] = {
-    {"sLabelH1", {"Seleccionar un periodo:", "Select a period:", "Sélectionner une période:"}},
-    {"sGroupBoxH1", {" filtros ", " Filters ", " filtres "}},
-    {"sGroupBoxH2",
+    {ui::kEventsPromptLabel,
+     {"Seleccionar un periodo:", "Select a period:", "Sélectionner une période:"}},
+    {ui::kEventsFilterGroup, {" filtros ", " Filters ", " filtres "}},
+    {ui::kEventsInfoGroup,
      {" Ningun periodo fue seleccionado  ", " No period was selected  ",
       " Aucune période n'été sélectionnée  "}},
-    {"sLabelH2",
+    {ui::kEventsFilterAboveLabel,
      {"Periodos con un consumo superior a", "Periods with a consumption above ",
       "Périodes avec une consommation >"}},
-    {"sEditH1", {"20", "20", "20"}},
-    {"sLabelH3", {"litros en una hora", "liters in 1 hour", "litres par heure"}},
-    {"sCheckBoxH1",
+    {ui::kEventsLitresPerHourEdit, {"20", "20", "20"}},
+    {ui::kEventsFilterUnitLabel, {"litros en una hora", "liters in 1 hour", "litres par heure"}},
+    {ui::kEventsShortDistanceCheck,
      {"Periodos con distancia recorrida inferiores de 2 km",
       "Periods with a distance travelled less than 2 km",
       "Périodes avec une distance parcourue inférieure à 2 km"}},
-    {"sButtonH1", {"Aplicar", "Apply", "Appliquer"}},
-    {"LabelH14",
-     {"Total tanque = Motor Apagado", "Total tank = Engine Off", "Total réservoir = Moteur Eteint"}},
-    {"sLabelH15",
-     {"Total tanque = Motor Encendido", "Total tank = Engine On", "Total réservoir = Motor Allumé"}},
+    {ui::kEventsApplyFilterButton, {"Aplicar", "Apply", "Appliquer"}},
+    {ui::kEventsEngineOffLegendLabel,
+     {"Total tanque = Motor Apagado", "Total tank = Engine Off",
+      "Total réservoir = Moteur Eteint"}},
+    {ui::kEventsEngineOnLegendLabel,
+     {"Total tanque = Motor Encendido", "Total tank = Engine On",
+      "Total réservoir = Motor Allumé"}},
 };
 
 constexpr Tri kLeftAxis{"litros", "liters", "litres"};
 constexpr Tri kBottomAxis{"tiempo", "time", "temps"};
 
 // Chart7's series in the order the period fills them.
-constexpr const char* kTank1 = "LineSeries5";
-constexpr const char* kTank2 = "LineSeries6";
-constexpr const char* kTank3 = "LineSeries7";
-constexpr const char* kTotal = "LineSeries8";
-constexpr const char* kSpeed = "AreaSeries2";
+constexpr ElementId kTank1 = ui::kEventsTank1Series;
+constexpr ElementId kTank2 = ui::kEventsTank2Series;
+constexpr ElementId kTank3 = ui::kEventsTank3Series;
+constexpr ElementId kTotal = ui::kEventsTotalSeries;
+constexpr ElementId kSpeed = ui::kEventsSpeedSeries;
 
 constexpr FixedText kSeriesTitles[] = {
     {kTank1, {"Tanque 1", "Tank 1", "Réservoir 1"}},
@@ -78,7 +81,7 @@ void ShowPeriodList(Board& board, const std::vector<HourEntry>& hours,
     lines.reserve(listed.size());
     int n = 1;
     for (size_t i : listed) lines.push_back(lineOf(n++, hours[i]));
-    board.SetItems("sListBoxH1", std::move(lines));
+    board.SetItems(ui::kExcessPeriodList, std::move(lines));
 }
 
 std::string Join3(std::string_view a, std::string_view b, std::string_view c) {
@@ -94,11 +97,11 @@ std::string Join3(std::string_view a, std::string_view b, std::string_view c) {
 
 void ApplyEventsTexts(Board& board, ChartSet& charts, Lang lang) {
     for (const FixedText& t : kEventsTexts) board.SetText(t.element, t.text.Get(lang));
-    Chart& chart = charts.Edit("Chart7");
+    Chart& chart = charts.Edit(ui::kEventsChart);
     chart.leftAxisTitle = kLeftAxis.Get(lang);
     chart.bottomAxisTitle = kBottomAxis.Get(lang);
-    board.SetText("Chart7.LeftAxis", chart.leftAxisTitle);
-    board.SetText("Chart7.BottomAxis", chart.bottomAxisTitle);
+    board.SetText(ui::kEventsChartLitresAxis, chart.leftAxisTitle);
+    board.SetText(ui::kEventsChartTimeAxis, chart.bottomAxisTitle);
     for (const FixedText& t : kSeriesTitles) {
         chart.Get(t.element).title = t.text.Get(lang);
         board.SetText(t.element, t.text.Get(lang));
@@ -144,7 +147,7 @@ void ShowHoursFilterCaption(Board& board, Lang lang, size_t count) {
                    " Aucune période ne correspond à ces filtres "}
                    .Get(lang);
     }
-    board.SetText("sGroupBoxH2", std::move(text));
+    board.SetText(ui::kEventsInfoGroup, std::move(text));
 }
 
 void ShowEventPeriod(Board& board, Lang lang, const EventPeriodInputs& in) {
@@ -155,51 +158,57 @@ void ShowEventPeriod(Board& board, Lang lang, const EventPeriodInputs& in) {
     const std::string d = std::to_string(RoundToInt(c.Distance()));
     const std::string hours = Tri{" horas", " hours", " heures"}.Get(lang);
 
-    board.SetText("sGroupBoxH2", Tri{" Informacion sobre el periodo ", " Information about the period ",
-                                     " Information sur la période "}
-                                         .Get(lang) +
-                                     std::to_string(in.position));
-    board.SetText("sLabelH4", Tri{"Inicia el ", "Start on the ", "Débute le "}.Get(lang) + A);
-    board.SetText("sLabelH5", Tri{"Termina el ", "Ends on the ", "Termine le "}.Get(lang) + B);
-    board.SetText("sLabelH6", Join3(Tri{"Litros consumidos: ", "Liters consummed: ",
-                                        "Litres consommés: "}
-                                        .Get(lang),
-                                    std::to_string(in.litres),
-                                    Tri{" litros", " liters", " litres"}.Get(lang)));
-    board.SetText("sLabelH7", Join3(Tri{"Distancia recorrida: ", "Distance travelled: ",
-                                        "Distance parcourue: "}
-                                        .Get(lang),
-                                    d, " km"));
-    board.SetText("sLabelH8",
+    board.SetText(ui::kEventsInfoGroup,
+                  Tri{" Informacion sobre el periodo ", " Information about the period ",
+                      " Information sur la période "}
+                          .Get(lang) +
+                      std::to_string(in.position));
+    board.SetText(ui::kEventsStartLabel,
+                  Tri{"Inicia el ", "Start on the ", "Débute le "}.Get(lang) + A);
+    board.SetText(ui::kEventsEndLabel,
+                  Tri{"Termina el ", "Ends on the ", "Termine le "}.Get(lang) + B);
+    board.SetText(
+        ui::kEventsLitresLabel,
+        Join3(Tri{"Litros consumidos: ", "Liters consummed: ", "Litres consommés: "}.Get(lang),
+              std::to_string(in.litres), Tri{" litros", " liters", " litres"}.Get(lang)));
+    board.SetText(
+        ui::kEventsDistanceLabel,
+        Join3(
+            Tri{"Distancia recorrida: ", "Distance travelled: ", "Distance parcourue: "}.Get(lang),
+            d, " km"));
+    board.SetText(ui::kEventsMovingTimeLabel,
                   Join3(Tri{"Tiempo andando: ", "Time moving: ", "Temps en marche: "}.Get(lang),
                         UsageHours(c.moving), hours));
-    board.SetText("sLabelH9",
+    board.SetText(ui::kEventsStoppedTimeLabel,
                   Join3(Tri{"Tiempo Parado: ", "Time not moving: ", "Temps arrêté: "}.Get(lang),
                         UsageHours(c.stopped), hours));
-    board.SetText("sLabelH10", Join3(Tri{"Parado/Motor Apagado: ", "Not moving/Engine Off: ",
-                                         "Arrêté/Moteur Eteint: "}
-                                         .Get(lang),
-                                     UsageHours(c.engineOff), hours));
+    board.SetText(
+        ui::kEventsStoppedEngineOffLabel,
+        Join3(
+            Tri{"Parado/Motor Apagado: ", "Not moving/Engine Off: ", "Arrêté/Moteur Eteint: "}.Get(
+                lang),
+            UsageHours(c.engineOff), hours));
     // Engine on minus moving, negative when more records move than have the engine on.
-    board.SetText("sLabelH11", Join3(Tri{"Parado/Motor Encendido: ", "Not moving/Engine On: ",
-                                         "Arrêté/Moteur Allumé: "}
-                                         .Get(lang),
-                                     UsageHours(static_cast<long long>(c.engineOn) - c.moving),
-                                     hours));
-    board.SetText("sLabelH12", Join3(Tri{"Velocidad promedia: ", "Average speed: ",
-                                         "Vitesse moyenne: "}
-                                         .Get(lang),
-                                     SpeedText(c.averageSpeed), " km/h"));
-    board.SetText("sLabelH13", Tri{"Velocidad mas alta: ", "Highest speed: ",
-                                   "Vitesse la plus élevée: "}
-                                       .Get(lang) +
-                                   MaxSpeedText(c.maxSpeed));
+    board.SetText(
+        ui::kEventsStoppedEngineOnLabel,
+        Join3(
+            Tri{"Parado/Motor Encendido: ", "Not moving/Engine On: ", "Arrêté/Moteur Allumé: "}.Get(
+                lang),
+            UsageHours(static_cast<long long>(c.engineOn) - c.moving), hours));
+    board.SetText(
+        ui::kEventsAverageSpeedLabel,
+        Join3(Tri{"Velocidad promedia: ", "Average speed: ", "Vitesse moyenne: "}.Get(lang),
+              SpeedText(c.averageSpeed), " km/h"));
+    board.SetText(
+        ui::kEventsTopSpeedLabel,
+        Tri{"Velocidad mas alta: ", "Highest speed: ", "Vitesse la plus élevée: "}.Get(lang) +
+            MaxSpeedText(c.maxSpeed));
 }
 
 void FillEventChart(ChartSet& charts, RecordRows listsec) {
-    Chart& chart = charts.Edit("Chart7");
-    const char* const names[] = {kTank1, kTank2, kTank3, kSpeed, kTotal};
-    for (const char* name : names) chart.Get(name);  // all exist before taking pointers
+    Chart& chart = charts.Edit(ui::kEventsChart);
+    const ElementId names[] = {kTank1, kTank2, kTank3, kSpeed, kTotal};
+    for (ElementId name : names) chart.Get(name);  // all exist before taking pointers
     Series* s[5];
     for (size_t i = 0; i < 5; ++i) {
         s[i] = &chart.Get(names[i]);

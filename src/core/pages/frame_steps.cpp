@@ -1,5 +1,6 @@
 #include "pages/frame_steps.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,7 +13,7 @@ void WriteFrameTexts(Board& board, Lang lang, std::span<const FrameText> rows) {
         if (const char* text = row.text.Get(lang)) board.SetText(row.name, text);
 }
 
-void WriteFrameItems(Board& board, Lang lang, std::string_view name, std::span<const Tri> items) {
+void WriteFrameItems(Board& board, Lang lang, ElementId name, std::span<const Tri> items) {
     std::vector<std::string> list;
     list.reserve(items.size());
     for (const Tri& item : items) {
@@ -25,9 +26,9 @@ void WriteFrameItems(Board& board, Lang lang, std::string_view name, std::span<c
 }
 
 void SetLanguageMenuChecks(Board& board, Lang lang) {
-    board.SetChecked("menu_es", lang == Lang::es);
-    board.SetChecked("menu_en", lang == Lang::en);
-    board.SetChecked("menu_fr", lang == Lang::fr);
+    board.SetChecked(ui::kSpanishMenu, lang == Lang::es);
+    board.SetChecked(ui::kEnglishMenu, lang == Lang::en);
+    board.SetChecked(ui::kFrenchMenu, lang == Lang::fr);
 }
 
 void ApplyMenuTexts(Board& board, Lang lang) {
@@ -64,17 +65,52 @@ void ApplyDropWindowTexts(Board& board, Lang lang) {
     WriteFrameTexts(board, lang, DropWindowTexts());
 }
 
+namespace {
+
+// The chart texts the forms hold as elements of their own; a chart absent here has none.
+struct ChartTextIds {
+    ElementId chart;
+    std::optional<ElementId> title = {}, leftAxis = {}, bottomAxis = {}, rightAxis = {};
+};
+
+const ChartTextIds kChartTexts[] = {
+    {.chart = ui::kConsumptionFuelEventsChart, .leftAxis = ui::kConsumptionChartLitresAxis},
+    {.chart = ui::kRefillChart, .bottomAxis = ui::kRefillChartTimeAxis},
+    {.chart = ui::kEventsChart,
+     .leftAxis = ui::kEventsChartLitresAxis,
+     .bottomAxis = ui::kEventsChartTimeAxis},
+    {.chart = ui::kGraphChart,
+     .leftAxis = ui::kGraphChartLitresAxis,
+     .bottomAxis = ui::kGraphChartTimeAxis},
+    {.chart = ui::kSpeedBandChart, .title = ui::kSpeedBandChartTitle},
+    {.chart = ui::kPeriodChart,
+     .leftAxis = ui::kPeriodChartLitresAxis,
+     .bottomAxis = ui::kPeriodChartTimeAxis},
+    {.chart = ui::kDiagPowerCutChart,
+     .leftAxis = ui::kDiagPowerCutChartPowerAxis,
+     .bottomAxis = ui::kDiagPowerCutChartTimeAxis},
+    {.chart = ui::kMachineryFuelEventsChart, .leftAxis = ui::kMachineryChartLitresAxis},
+    {.chart = ui::drop::kDropTankChart,
+     .leftAxis = ui::drop::kDropChartLitresAxis,
+     .bottomAxis = ui::drop::kDropChartTimeAxis},
+};
+
+}  // namespace
+
 void CopyChartTexts(const Board& board, Chart& chart) {
-    auto copy = [&](std::string_view suffix, std::string& target) {
-        std::string name = chart.name + std::string(suffix);
-        if (board.Has(name)) target = board.Text(name);
+    auto onBoard = [&](ElementId id) { return id.window == board.window() && board.Has(id); };
+    auto copy = [&](const std::optional<ElementId>& id, std::string& target) {
+        if (id && onBoard(*id)) target = board.Text(*id);
     };
-    copy(".Title", chart.title);
-    copy(".LeftAxis", chart.leftAxisTitle);
-    copy(".BottomAxis", chart.bottomAxisTitle);
-    copy(".RightAxis", chart.rightAxisTitle);
+    for (const ChartTextIds& t : kChartTexts) {
+        if (t.chart != chart.id) continue;
+        copy(t.title, chart.title);
+        copy(t.leftAxis, chart.leftAxisTitle);
+        copy(t.bottomAxis, chart.bottomAxisTitle);
+        copy(t.rightAxis, chart.rightAxisTitle);
+    }
     for (Series& series : chart.series)
-        if (board.Has(series.name)) series.title = board.Text(series.name);
+        if (onBoard(series.id)) series.title = board.Text(series.id);
 }
 
 }  // namespace talvero

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <span>
-#include <string_view>
 #include <utility>
 
 #include "lang/frame_texts.h"
@@ -19,7 +18,7 @@ struct Chart;
 // Writes every row that has a text in `lang`; rows without one are left as they are.
 void WriteFrameTexts(Board& board, Lang lang, std::span<const FrameText> rows);
 // Replaces the whole list of `name` when every item has a text in `lang`, else leaves it.
-void WriteFrameItems(Board& board, Lang lang, std::string_view name, std::span<const Tri> items);
+void WriteFrameItems(Board& board, Lang lang, ElementId name, std::span<const Tri> items);
 
 // Main window, at creation.
 void ApplyMenuTexts(Board& board, Lang lang);  // menus, language check marks, sButtonFgr
@@ -44,9 +43,9 @@ void RunFrameStep(const IniFile& ini, Board& board, Step&& step) {
     RunLanguageVariants(ini, [&](Lang lang) { step(board, lang); });
 }
 
-// The chart texts a step wrote into the Board ("<chart>.LeftAxis", "<chart>.BottomAxis",
-// "<chart>.Title", series titles under the series' names), copied into the chart model that
-// the shell draws. Texts the Board does not hold leave the model as it is.
+// The chart texts a step wrote into the Board (the elements <chart>.LeftAxis, <chart>.BottomAxis,
+// <chart>.Title, series titles under the series' ids), copied into the chart model that the
+// shell draws. Texts the Board does not hold leave the model as it is.
 void CopyChartTexts(const Board& board, Chart& chart);
 
 }  // namespace talvero

@@ -9,34 +9,47 @@ namespace talvero {
 namespace {
 
 struct Copy {
-    const char* to;
-    const char* from;
+    ElementId to;
+    ElementId from;
+};
+
+struct Caption {
+    ElementId to;
+    const char* text;
 };
 
 // Labels that show what the usage and consumption steps of the same run wrote, in the
 // active language.
 constexpr Copy kCopies[] = {
-    {"sLabelTP1", "sLabelU1"},   {"sLabelTP2", "sLabelU2"},   {"sLabelTP12", "sLabelC3"},
-    {"sLabelTP13", "sLabelC1"},  {"sLabelTP15", "sLabelC2"},  {"sLabelTP14", "sLabelC4"},
-    {"sLabelTP16", "sLabelC5"},  {"sLabelTP18", "sLabelC9"},  {"sLabelTP20", "sLabelU11"},
-    {"sLabelTP21", "sLabelU12"}, {"sLabelTP23", "sLabelU13"}, {"sLabelTP24", "sLabelU14"},
+    {ui::kMachinerySpanLabel, ui::kUsageSpanLabel},
+    {ui::kMachineryDurationLabel, ui::kUsageDurationLabel},
+    {ui::kMachineryRefillCountLabel, ui::kConsumptionRefillCountLabel},
+    {ui::kMachineryInitialLitresLabel, ui::kInitialLitresLabel},
+    {ui::kMachineryFinalLitresLabel, ui::kFinalLitresLabel},
+    {ui::kMachineryRefilledLitresLabel, ui::kRefilledLitresLabel},
+    {ui::kMachineryConsumedLitresLabel, ui::kConsumedLitresLabel},
+    {ui::kMachineryCo2Label, ui::kConsumptionCo2Label},
+    {ui::kMachineryIgnitionOnToOffLabel, ui::kIgnitionOnToOffLabel},
+    {ui::kMachineryIgnitionOffToOnLabel, ui::kIgnitionOffToOnLabel},
+    {ui::kMachineryEngineOnToOffLabel, ui::kEngineOnToOffLabel},
+    {ui::kMachineryEngineOffToOnLabel, ui::kEngineOffToOnLabel},
 };
 
-constexpr Copy kCaptions[] = {
-    {"sGroupBoxTP1", " Uso del Motor "},
-    {"sGroupBoxTP2", " Periodo Seleccionado "},
-    {"sGroupBoxTP3", " Carga(s) Detectada(s) "},
-    {"sGroupBoxTP4", " Consumo del Periodo "},
-    {"sGroupBoxTP5", " Cambios de Status "},
-    {"sButtonTP1", "Ver"},
-    {"sButtonTP2", "Grafica"},
-    {"sButtonTP3", "Movimientos"},
-    {"sLabelTP3", "Motor apagado"},
-    {"sLabelTP5", "Motor encendido"},
-    {"sLabelTP7", "- Parado"},
-    {"sLabelTP9", "- Andando"},
-    {"sLabelTP19", "Ignicion"},
-    {"sLabelTP22", "Motor"},
+constexpr Caption kCaptions[] = {
+    {ui::kMachineryEngineUseGroup, " Uso del Motor "},
+    {ui::kMachineryPeriodGroup, " Periodo Seleccionado "},
+    {ui::kMachineryRefillsGroup, " Carga(s) Detectada(s) "},
+    {ui::kMachineryConsumptionGroup, " Consumo del Periodo "},
+    {ui::kMachineryStatusChangesGroup, " Cambios de Status "},
+    {ui::kMachinerySeeRefillsButton, "Ver"},
+    {ui::kMachineryGraphButton, "Grafica"},
+    {ui::kMachineryItineraryButton, "Movimientos"},
+    {ui::kMachineryEngineOffHeaderLabel, "Motor apagado"},
+    {ui::kMachineryEngineOnHeaderLabel, "Motor encendido"},
+    {ui::kMachineryOnStillHeaderLabel, "- Parado"},
+    {ui::kMachineryOnMovingHeaderLabel, "- Andando"},
+    {ui::kMachineryIgnitionHeaderLabel, "Ignicion"},
+    {ui::kMachineryEngineHeaderLabel, "Motor"},
 };
 
 std::string Hours(const char* prefix, long long records) {
@@ -48,15 +61,19 @@ std::string Hours(const char* prefix, long long records) {
 void ShowMachinery(Board& board, ChartSet& charts, const MachineryInputs& in) {
     const UsageCounts& c = in.counts;
     for (const Copy& k : kCopies) board.SetText(k.to, board.Text(k.from));
-    for (const Copy& k : kCaptions) board.SetText(k.to, k.from);
-    board.SetText("sLabelTP4", Hours("Total tiempo motor apagado: ", c.engineOff));
-    board.SetText("sLabelTP6", Hours("Total tiempo motor encendido: ", c.engineRunning));
-    board.SetText("sLabelTP8", Hours("Total tiempo motor encendido parado: ", c.engineOnStill));
-    board.SetText("sLabelTP10", Hours("Total tiempo motor encendido andando: ", c.engineOnMoving));
-    board.SetText("sLabelTP17", "Distancia recorida: " + std::string(in.routeLength));
+    for (const Caption& k : kCaptions) board.SetText(k.to, k.text);
+    board.SetText(ui::kMachineryEngineOffLabel, Hours("Total tiempo motor apagado: ", c.engineOff));
+    board.SetText(ui::kMachineryEngineOnLabel,
+                  Hours("Total tiempo motor encendido: ", c.engineRunning));
+    board.SetText(ui::kMachineryEngineOnStillLabel,
+                  Hours("Total tiempo motor encendido parado: ", c.engineOnStill));
+    board.SetText(ui::kMachineryEngineOnMovingLabel,
+                  Hours("Total tiempo motor encendido andando: ", c.engineOnMoving));
+    board.SetText(ui::kMachineryDistanceLabel,
+                  "Distancia recorida: " + std::string(in.routeLength));
 
-    Chart& chart = charts.Edit("ChartTP1");
-    Series& pie = chart.Get("PieSeries2");
+    Chart& chart = charts.Edit(ui::kMachineryUsageChart);
+    Series& pie = chart.Get(ui::kMachineryUsageSeries);
     pie.kind = SeriesKind::Pie;
     pie.Clear();
     const struct {

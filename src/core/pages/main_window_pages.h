@@ -2,14 +2,15 @@
 // the CLI's text output and of the shell's check that every element has a widget.
 #pragma once
 
-#include <string>
 #include <vector>
+
+#include "pages/element_id.h"
 
 namespace talvero {
 
 struct PageElements {
-    std::string page;                   // sTabSheet1 ...
-    std::vector<std::string> elements;  // in the order they read
+    ElementId page;                   // its tab
+    std::vector<ElementId> elements;  // in the order they read
 };
 
 // Pages in tab order (start, machinery, usage, consumption, refills, events, graph, map,

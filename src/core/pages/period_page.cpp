@@ -12,40 +12,44 @@ namespace {
 constexpr const char* kNotAvailable = "ND";
 
 struct Caption {
-    const char* name;
+    ElementId name;
     Tri text;
 };
 
 constexpr Caption kPageCaptions[] = {
-    {"sGroupBoxL1",
+    {ui::kPeriodSelectionGroup,
      {" Seleccionar un periodo en la linea de tiempo arriba ",
       " Select a period from the here above time line ",
       " Sélectionner une période sur la ligne de temps ci-avant"}},
-    {"sLabelL1", {"El periodo inicia el:", "Period start on the:", "La période débute le:"}},
-    {"sLabelL2", {"Y acaba el:", "Period ends on the:", "Et termine le:"}},
-    {"sLabelL3", {"Duracion del periodo:", "Period duration:", "Durée de la période:"}},
-    {"sButtonL1", {"Analizar el periodo", "Analyze the period", "Analyser la période"}},
+    {ui::kPeriodStartCaptionLabel,
+     {"El periodo inicia el:", "Period start on the:", "La période débute le:"}},
+    {ui::kPeriodEndCaptionLabel, {"Y acaba el:", "Period ends on the:", "Et termine le:"}},
+    {ui::kPeriodDurationCaptionLabel,
+     {"Duracion del periodo:", "Period duration:", "Durée de la période:"}},
+    {ui::kPeriodAnalyseButton,
+     {"Analizar el periodo", "Analyze the period", "Analyser la période"}},
     // The original has Spanish words only for these; the English and French ones are ours, so
     // that no button shows its component name.
-    {"sButtonL2", {"Crear una Geocerca", "Create a Geofence", "Créer une Géozone"}},
-    {"sButtonL3", {"Crear un Marcador", "Create a Marker", "Créer un Marqueur"}},
-    {"sButtonL4", {"Capturar Pantalla", "Screen Capture", "Capture d'écran"}},
+    {ui::kPeriodCreateGeofenceButton,
+     {"Crear una Geocerca", "Create a Geofence", "Créer une Géozone"}},
+    {ui::kPeriodCreateMarkerButton, {"Crear un Marcador", "Create a Marker", "Créer un Marqueur"}},
+    {ui::kPeriodScreenCaptureButton, {"Capturar Pantalla", "Screen Capture", "Capture d'écran"}},
 };
 
 constexpr Caption kChartCaptions[] = {
-    {"LabelL7",
+    {ui::kPeriodEngineOffLegendLabel,
      {"Total tanque = Motor Apagado", "Total tank = Engine Off",
       "Total réservoir = Moteur Eteint"}},
-    {"sLabelL8",
+    {ui::kPeriodEngineOnLegendLabel,
      {"Total tanque = Motor Encendido", "Total tank = Engine On",
       "Total réservoir = Moteur Allumé"}},
-    {"Chart6.LeftAxis", {"litros", "liters", "litres"}},
-    {"Chart6.BottomAxis", {"tiempo", "time", "temps"}},
-    {"LineSeries1", {"Tanque 1", "Tank 1", "Réservoir 1"}},
-    {"LineSeries2", {"Tanque 2", "tank 2", "Réservoir 2"}},  // lower case in English
-    {"LineSeries3", {"Tanque 3", "Tank 3", "Réservoir 3"}},
-    {"LineSeries4", {"Tanque Total", "Total Tank", "Total Réservoirs"}},
-    {"AreaSeries1", {"Velocidad", "Speed", "Vitesse"}},
+    {ui::kPeriodChartLitresAxis, {"litros", "liters", "litres"}},
+    {ui::kPeriodChartTimeAxis, {"tiempo", "time", "temps"}},
+    {ui::kPeriodTank1Series, {"Tanque 1", "Tank 1", "Réservoir 1"}},
+    {ui::kPeriodTank2Series, {"Tanque 2", "tank 2", "Réservoir 2"}},  // lower case in English
+    {ui::kPeriodTank3Series, {"Tanque 3", "Tank 3", "Réservoir 3"}},
+    {ui::kPeriodTotalTankSeries, {"Tanque Total", "Total Tank", "Total Réservoirs"}},
+    {ui::kPeriodSpeedSeries, {"Velocidad", "Speed", "Vitesse"}},
 };
 
 void WriteCaptions(Board& board, Lang lang, std::span<const Caption> captions) {
@@ -60,27 +64,31 @@ std::string LevelText(const std::optional<int>& level) {
 
 void ShowSpanishFigures(Board& board, const PeriodFigures& f) {
     if (f.refills.count == 0) {
-        board.SetText("sLabelL15", "");
-        board.SetText("sLabelL16", "");
+        board.SetText(ui::kPeriodRefillCountLabel, "");
+        board.SetText(ui::kPeriodRefillLitresLabel, "");
     } else {
-        board.SetText("sLabelL15", "Nb de Cargas: " + std::to_string(f.refills.count));
-        board.SetText("sLabelL16",
+        board.SetText(ui::kPeriodRefillCountLabel,
+                      "Nb de Cargas: " + std::to_string(f.refills.count));
+        board.SetText(ui::kPeriodRefillLitresLabel,
                       "Combustible Cargado: " + std::to_string(f.refills.litres) + " lts");
     }
-    board.SetText("sLabelL7", "Distancia Recorida: " + std::to_string(f.distance) + " km");
-    board.SetText("sLabelL9", "Velocidad promedio: " + SpeedText(f.averageSpeed) + " km/h");
-    board.SetText("sLabelL10", "Velocidad Max: " + MaxSpeedText(f.maxSpeed));
-    board.SetText("sLabelL11", "Al Inico: " + LevelText(f.firstLevel));
-    board.SetText("sLabelL12", "Al Final: " + LevelText(f.lastLevel));
+    board.SetText(ui::kPeriodDistanceLabel,
+                  "Distancia Recorida: " + std::to_string(f.distance) + " km");
+    board.SetText(ui::kPeriodAverageSpeedLabel,
+                  "Velocidad promedio: " + SpeedText(f.averageSpeed) + " km/h");
+    board.SetText(ui::kPeriodMaxSpeedLabel, "Velocidad Max: " + MaxSpeedText(f.maxSpeed));
+    board.SetText(ui::kPeriodStartLevelLabel, "Al Inico: " + LevelText(f.firstLevel));
+    board.SetText(ui::kPeriodEndLevelLabel, "Al Final: " + LevelText(f.lastLevel));
     if (!f.consumed) {
-        board.SetText("sLabelL13", std::string("Consumo: ") + kNotAvailable);
-        board.SetText("sLabelL14", std::string("Rendimiento: ") + kNotAvailable);
+        board.SetText(ui::kPeriodConsumptionLabel, std::string("Consumo: ") + kNotAvailable);
+        board.SetText(ui::kPeriodYieldLabel, std::string("Rendimiento: ") + kNotAvailable);
     } else if (*f.consumed == 0 || !f.yield) {
-        board.SetText("sLabelL13", "Consumo: 0");
-        board.SetText("sLabelL14", "Rendimiento: 0");
+        board.SetText(ui::kPeriodConsumptionLabel, "Consumo: 0");
+        board.SetText(ui::kPeriodYieldLabel, "Rendimiento: 0");
     } else {
-        board.SetText("sLabelL13", "Consumo: " + std::to_string(*f.consumed) + "litros");
-        board.SetText("sLabelL14", "Rendimiento: " + FormatNumber(*f.yield) + " Km/l");
+        board.SetText(ui::kPeriodConsumptionLabel,
+                      "Consumo: " + std::to_string(*f.consumed) + "litros");
+        board.SetText(ui::kPeriodYieldLabel, "Rendimiento: " + FormatNumber(*f.yield) + " Km/l");
     }
 }
 
@@ -98,17 +106,18 @@ constexpr OtherWords kFrench = {"Distance Parcourue: ", "Vitesse Moyenne: ", "Vi
 // difference of the level means at both ends, without the refills.
 void ShowOtherFigures(Board& board, const OtherWords& w, const PeriodFigures& f) {
     const std::string start = w.start, yield = w.yield, consumption = w.consumption;
-    board.SetText("sLabelL7", w.distance + std::to_string(f.distance) + " km");
-    board.SetText("sLabelL9", w.average + SpeedText(f.averageSpeed) + " km/h");
-    board.SetText("sLabelL10", w.max + MaxSpeedText(f.maxSpeed));
-    board.SetText("sLabelL11", start + LevelText(f.firstLevel));
-    board.SetText("sLabelL12", w.end + LevelText(f.lastLevel));
+    board.SetText(ui::kPeriodDistanceLabel, w.distance + std::to_string(f.distance) + " km");
+    board.SetText(ui::kPeriodAverageSpeedLabel, w.average + SpeedText(f.averageSpeed) + " km/h");
+    board.SetText(ui::kPeriodMaxSpeedLabel, w.max + MaxSpeedText(f.maxSpeed));
+    board.SetText(ui::kPeriodStartLevelLabel, start + LevelText(f.firstLevel));
+    board.SetText(ui::kPeriodEndLevelLabel, w.end + LevelText(f.lastLevel));
     if (!f.levelConsumption || !f.levelYield) {
-        board.SetText("sLabelL13", consumption + kNotAvailable);
-        board.SetText("sLabelL14", yield + kNotAvailable);
+        board.SetText(ui::kPeriodConsumptionLabel, consumption + kNotAvailable);
+        board.SetText(ui::kPeriodYieldLabel, yield + kNotAvailable);
     } else {
-        board.SetText("sLabelL13", consumption + std::to_string(*f.levelConsumption) + " litros");
-        board.SetText("sLabelL14", yield + FormatNumber(*f.levelYield) + " km/lts");
+        board.SetText(ui::kPeriodConsumptionLabel,
+                      consumption + std::to_string(*f.levelConsumption) + " litros");
+        board.SetText(ui::kPeriodYieldLabel, yield + FormatNumber(*f.levelYield) + " km/lts");
     }
 }
 
@@ -130,10 +139,10 @@ void ApplyTimeLineTexts(Board& board, Lang lang, DateTime dateli, DateTime datel
 
 void ApplyPeriodChartTexts(Board& board, Chart& chart6, Lang lang) {
     WriteCaptions(board, lang, kChartCaptions);
-    chart6.leftAxisTitle = board.Text("Chart6.LeftAxis");
-    chart6.bottomAxisTitle = board.Text("Chart6.BottomAxis");
-    for (const char* s :
-         {"LineSeries1", "LineSeries2", "LineSeries3", "LineSeries4", "AreaSeries1"})
+    chart6.leftAxisTitle = board.Text(ui::kPeriodChartLitresAxis);
+    chart6.bottomAxisTitle = board.Text(ui::kPeriodChartTimeAxis);
+    for (ElementId s : {ui::kPeriodTank1Series, ui::kPeriodTank2Series, ui::kPeriodTank3Series,
+                        ui::kPeriodTotalTankSeries, ui::kPeriodSpeedSeries})
         chart6.Get(s).title = board.Text(s);
 }
 

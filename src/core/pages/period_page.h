@@ -11,14 +11,14 @@
 
 namespace talvero {
 
-// The time line's state beside the element "time2" (range in min/max, section start in
+// The time line's state beside the element time2 (range in min/max, section start in
 // value): the section's ends (value, and the instant as text), the two indicators
 // (annotation as text, position as value) and the format of the subdivision marks.
-inline constexpr const char* kTimeLineSectionStart = "time2.SectionStart";
-inline constexpr const char* kTimeLineSectionEnd = "time2.SectionEnd";
-inline constexpr const char* kTimeLineIndicatorStart = "time2.Indicator0";
-inline constexpr const char* kTimeLineIndicatorEnd = "time2.Indicator1";
-inline constexpr const char* kTimeLineSubdivisionFormat = "time2.SubdivisionFormat";
+inline constexpr ElementId kTimeLineSectionStart = ui::kTimeLineSectionStart;
+inline constexpr ElementId kTimeLineSectionEnd = ui::kTimeLineSectionEnd;
+inline constexpr ElementId kTimeLineIndicatorStart = ui::kTimeLineIndicator0;
+inline constexpr ElementId kTimeLineIndicatorEnd = ui::kTimeLineIndicator1;
+inline constexpr ElementId kTimeLineSubdivisionFormat = ui::kTimeLineSubdivisionFormat;
 
 // Font colour of the result labels once a period is chosen (white in its colour bytes).
 inline constexpr uint32_t kPeriodLabelColour = 0x0FFFFFFF;

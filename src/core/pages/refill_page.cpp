@@ -6,10 +6,11 @@ namespace talvero {
 
 namespace {
 
-constexpr const char* kTankSeries[] = {"Series8", "Series9", "Series3", "Series11"};
+constexpr ElementId kTankSeries[] = {ui::kRefillTank1Series, ui::kRefillTank2Series,
+                                     ui::kRefillTank3Series, ui::kRefillTotalSeries};
 
 void FillTankSeries(Chart& chart, const std::vector<TankPoint>& window) {
-    for (const char* name : kTankSeries) chart.Get(name);  // create all before taking pointers
+    for (ElementId name : kTankSeries) chart.Get(name);  // create all before taking pointers
     Series* s[4];
     for (size_t i = 0; i < 4; ++i) {
         s[i] = &chart.Get(kTankSeries[i]);
@@ -30,21 +31,21 @@ void FillTankSeries(Chart& chart, const std::vector<TankPoint>& window) {
 void ShowRefillPageTexts(Board& board, ChartSet& charts, Lang lang, const RefillPageInputs& in) {
     const std::string R = std::to_string(in.refills.size());
     board.SetText(
-        "sGroupBoxP1",
+        ui::kDetectedRefillsGroup,
         Tri{" Carga(s) detectada(s) ", " Detected Refill(s) ", " Plein(s) détecté(s) "}.Get(lang));
     board.SetText(
-        "sGroupBoxP2",
+        ui::kSelectedRefillGroup,
         Tri{" Carga seleccionada ", " Selected Refill ", " Plein sélectionné "}.Get(lang));
     board.SetText(
-        "sLabelP1",
+        ui::kRefillCountLabel,
         Tri{"Nº de cargas detectadas: ", "Nº of detected refills: ", "Nº de pleins détectés: "}.Get(
             lang) +
             R);
     board.SetText(
-        "sLabelP2",
+        ui::kSelectRefillLabel,
         Tri{"Seleccionar la carga:", "Select the refill:", "Sélectionner le plein:"}.Get(lang));
 
-    Chart& chart = charts.Edit("Chart4");
+    Chart& chart = charts.Edit(ui::kRefillChart);
     chart.leftAxisTitle = Tri{"litros", "liters", "litres"}.Get(lang);
     chart.bottomAxisTitle = Tri{"tiempo", "time", "temps"}.Get(lang);
     static constexpr Tri kTitles[] = {{"Tanque 1", "Tank 1", "Réservoir 1"},
@@ -58,28 +59,28 @@ void FillRefillList(Board& board, const std::vector<FuelEvent>& refills) {
     std::vector<std::string> times;
     times.reserve(refills.size());
     for (const FuelEvent& e : refills) times.push_back(e.TimeText());
-    board.SetItems("sListBoxP1", std::move(times));
-    board.SetItemIndex("sListBoxP1", -1);
+    board.SetItems(ui::kRefillList, std::move(times));
+    board.SetItemIndex(ui::kRefillList, -1);
 }
 
 void ShowRefillChartAfterRun(ChartSet& charts, RecordRows list,
                              const std::vector<FuelEvent>& refills) {
     if (refills.empty()) return;
-    Chart& chart = charts.Edit("Chart4");
+    Chart& chart = charts.Edit(ui::kRefillChart);
     FillTankSeries(chart, RefillWindowAfterRun(list, refills.front().record));
     for (size_t i = 0; i < 4; ++i) chart.Get(kTankSeries[i]).active = i == 3;
     chart.visible = true;
 }
 
 void ShowRefillChartOnSelection(ChartSet& charts, RecordRows list, const FuelEvent& refill) {
-    Chart& chart = charts.Edit("Chart4");
+    Chart& chart = charts.Edit(ui::kRefillChart);
     FillTankSeries(chart, RefillWindowOnSelection(list, refill.record));
     for (size_t i = 0; i < 3; ++i) chart.Get(kTankSeries[i]).active = false;
     chart.visible = true;
 }
 
 void ShowSelectedRefillAmount(Board& board, const FuelEvent& refill) {
-    board.SetText("sLabelP3", std::to_string(refill.litres) + " lts.");
+    board.SetText(ui::kSelectedRefillLitresLabel, std::to_string(refill.litres) + " lts.");
 }
 
 }  // namespace talvero

@@ -24,25 +24,28 @@ static_assert(kPositionGap.size() == 25 + 4);
 }  // namespace
 
 void ShowSpeedSummary(Board& board, ChartSet& charts, Lang lang, const SpeedSummaryInputs& in) {
-    board.SetText("sGroupBoxS1", Tri{" Filtros ", " Filters ", " Filtres "}.Get(lang));
-    board.SetText("sLabelS1", Tri{"Velocidad mas alta detectada: ", "Highest speed detected: ",
-                                  "Vitesse maxi détectée: "}
-                                      .Get(lang) +
-                                  MaxSpeedText(in.maxSpeed));
-    board.SetText("sLabelS2",
+    board.SetText(ui::kSpeedFilterGroup, Tri{" Filtros ", " Filters ", " Filtres "}.Get(lang));
+    board.SetText(
+        ui::kSpeedMaxLabel,
+        Tri{"Velocidad mas alta detectada: ", "Highest speed detected: ", "Vitesse maxi détectée: "}
+                .Get(lang) +
+            MaxSpeedText(in.maxSpeed));
+    board.SetText(ui::kSpeedLimitCaptionLabel,
                   Tri{"Con velocidades mas de (en km/h): ", "With speeds higher than (in km/h): ",
                       "Avec une vitesse supérieure à (en km/h): "}
                       .Get(lang));
-    board.SetText("sButtonS1", Tri{"Aplicar", "Apply", "Appliquer"}.Get(lang));
-    board.SetText("sLabelS3", Tri{"Ningun filtro fue aplicado:", "No filter was applied:",
-                                  "Aucun filtre n'été appliqué:"}
-                                  .Get(lang));
-    board.SetText("GaugeS", Tri{"Velocidad\r\n   km/h", "Speed\r\n   km/h", "Vitesse\r\n   km/h"}.Get(lang));
+    board.SetText(ui::kSpeedApplyFilterButton, Tri{"Aplicar", "Apply", "Appliquer"}.Get(lang));
+    board.SetText(
+        ui::kSpeedFilterStatusLabel,
+        Tri{"Ningun filtro fue aplicado:", "No filter was applied:", "Aucun filtre n'été appliqué:"}
+            .Get(lang));
+    board.SetText(ui::kSpeedHitGauge,
+                  Tri{"Velocidad\r\n   km/h", "Speed\r\n   km/h", "Vitesse\r\n   km/h"}.Get(lang));
     const std::string title = Tri{"Velocidades de mas de 50 km/h", "Speeds above 50 Km/h",
                                   "Vitesses de plus de 50 km/h"}
                                   .Get(lang);
-    board.SetText("Chart3.Title", title);
-    charts.Edit("Chart3").title = title;
+    board.SetText(ui::kSpeedBandChartTitle, title);
+    charts.Edit(ui::kSpeedBandChart).title = title;
 }
 
 std::string SpeedBandLabel(Lang lang, int band) {
@@ -50,7 +53,7 @@ std::string SpeedBandLabel(Lang lang, int band) {
 }
 
 void ShowSpeedBandPie(ChartSet& charts, Lang lang, const SpeedBands& bands) {
-    Series& pie = charts.Edit("Chart3").Get("Series6");
+    Series& pie = charts.Edit(ui::kSpeedBandChart).Get(ui::kSpeedBandSeries);
     pie.kind = SeriesKind::Pie;
     pie.Clear();
     for (int b = 0; b < kSpeedBandCount; ++b) {
@@ -75,7 +78,7 @@ void ShowSpeedFilterList(Board& board, Lang lang, const std::vector<SpeedHit>& h
     std::vector<std::string> lines;
     lines.reserve(hits.size());
     for (const SpeedHit& h : hits) lines.push_back(SpeedFilterLine(lang, h));
-    board.SetItems("sListBoxS1", std::move(lines));
+    board.SetItems(ui::kSpeedHitsList, std::move(lines));
 }
 
 void ShowSpeedFilterStatus(Board& board, Lang lang, size_t count, std::string_view editText) {
@@ -107,7 +110,7 @@ void ShowSpeedFilterStatus(Board& board, Lang lang, size_t count, std::string_vi
                 break;
         }
     }
-    board.SetText("sLabelS3", std::move(text));
+    board.SetText(ui::kSpeedFilterStatusLabel, std::move(text));
 }
 
 std::string SpeedThresholdMessage(Lang lang, std::string_view editText) {

@@ -27,48 +27,49 @@ std::string Cat(std::string_view a, std::string_view b, std::string_view c = {})
 }
 
 struct Caption {
-    const char* element;
+    ElementId element;
     Tri text;
 };
 
 constexpr Caption kHeadingCaptions[] = {
-    {"sLabel5",
+    {ui::kDateRangeFirstDayLabel,
      {"Doble clic en el calendario", "Doble click on the calendar",
       "Double clic sur le calendrier"}},
-    {"sLabel6", {"", "", ""}},
-    {"sGroupBox1", {" Analisis por Dia ", " Analysis per Day ", " Analyse par Jour "}},
-    {"sGroupBox3", {" Analisis por Periodo ", " Analysis per Period ", " Analyse par Période "}},
-    {"sLabel1", {"Dia seleccionado:", "Selected day:", "Jour sélectionné:"}},
-    {"sLabel3", {"Del:", "From:", "Du"}},
-    {"sLabel4", {"Hasta:", "Until:", "Au:"}},
-    {"sButton1", {"Analizar Dia", "Analyze Day", "Analyser Jour"}},
-    {"sButton3", {"Analizar Periodo", "Analyze Period", "Analyser Période"}},
-    {"sButton4", {"Borrar", "Erase", "Effacer"}},
-    {"sButtonPDF", {"Reporte PDF", "PDF Report", "Rapport PDF"}},
+    {ui::kDateRangeLastDayLabel, {"", "", ""}},
+    {ui::kDayAnalysisGroup, {" Analisis por Dia ", " Analysis per Day ", " Analyse par Jour "}},
+    {ui::kDateRangeGroup,
+     {" Analisis por Periodo ", " Analysis per Period ", " Analyse par Période "}},
+    {ui::kSelectedDayLabel, {"Dia seleccionado:", "Selected day:", "Jour sélectionné:"}},
+    {ui::kDateRangeFromLabel, {"Del:", "From:", "Du"}},
+    {ui::kDateRangeUntilLabel, {"Hasta:", "Until:", "Au:"}},
+    {ui::kAnalyzeDayButton, {"Analizar Dia", "Analyze Day", "Analyser Jour"}},
+    {ui::kAnalyzePeriodButton, {"Analizar Periodo", "Analyze Period", "Analyser Période"}},
+    {ui::kClearDateRangeButton, {"Borrar", "Erase", "Effacer"}},
+    {ui::kPdfReportButton, {"Reporte PDF", "PDF Report", "Rapport PDF"}},
 };
 
 // Labels of rule 3: the value's own text follows the prefix when present.
 struct ValueLabel {
-    const char* element;
+    ElementId element;
     size_t header;
     Tri present;  // prefix
     Tri absent;   // whole text
 };
 
 constexpr ValueLabel kValueLabels[] = {
-    {"sLabel_Eco",
+    {ui::kEcoNumberLabel,
      13,
      {"Nº económico:", "Eco number:", "Numéro Eco: "},
      {"Nº económico: No disponible", "Eco number: No aviable", "Numéro Eco: Non disponible"}},
-    {"sLabel_Model",
+    {ui::kMakeModelLabel,
      11,
      {"Modelo: ", "Make/Model: ", "Marque/Modèle: "},
      {"Modelo: No Disponible", "Make/Model: No Disponible", "Marque/Modèle: Non disponible"}},
-    {"sLabel_Year",
+    {ui::kModelYearLabel,
      12,
      {"Año:", "Year:", "An:"},
      {"Año: No disponible", "Year: No aviable", "An: No aviable"}},
-    {"sLabel_Plate",
+    {ui::kLicencePlateLabel,
      14,
      {"Placas: ", "Licence Plates: ", "Immatriculation: "},
      {"Placas: No disponible", "Licence Plates: No aviable", "Immatriculation: Non disponible"}},
@@ -103,19 +104,19 @@ constexpr Tri kGpsNotice = {
     "GPS en opprimant le bouton GPS "};
 
 struct TankLabel {
-    const char* element;
+    ElementId element;
     size_t header;
     Tri prefix;
 };
 
 constexpr TankLabel kTankLabels[] = {
-    {"sLabel_T1",
+    {ui::kTank1CapacityLabel,
      19,
      {"Tanque 1 (lado pasajero): ", "Tank 1 (passenger side): ", "Réservoir 1 (lado pasajero): "}},
-    {"sLabel_T2",
+    {ui::kTank2CapacityLabel,
      20,
      {"Tanque 2 (lado operador): ", "Tank 2 (driver side): ", "Réservoir 2 (lado operador): "}},
-    {"sLabel_T3",
+    {ui::kTank3CapacityLabel,
      21,
      {"Tanque 3 (adicional): ", "Tank 3 (additional): ", "Réservoir 3 (additionnel): "}},
 };
@@ -141,22 +142,23 @@ constexpr size_t kWarnedHeaders[] = {10, 11, 12, 13, 14, 16, 17, 19, 20, 21};
 
 void ShowInstallation(Board& board, Lang lang, std::string_view date, std::string_view who) {
     if (!date.empty() && !who.empty()) {
-        board.SetText("sLabel_InsDate", Cat(kInstalledOn.Get(lang), date));
-        board.SetText("sLabel_InsWho", Cat(kInstalledBy.Get(lang), who));
+        board.SetText(ui::kInstallDateLabel, Cat(kInstalledOn.Get(lang), date));
+        board.SetText(ui::kInstallerLabel, Cat(kInstalledBy.Get(lang), who));
     } else if (!date.empty()) {
-        board.SetText("sLabel_InsDate", Cat(kInstalledOn.Get(lang), date));
-        board.SetText("sLabel_InsWho", kNoInstaller.Get(lang));
+        board.SetText(ui::kInstallDateLabel, Cat(kInstalledOn.Get(lang), date));
+        board.SetText(ui::kInstallerLabel, kNoInstaller.Get(lang));
     } else if (!who.empty()) {
-        board.SetText("sLabel_InsDate", kNoDate.Get(lang));
-        board.SetText("sLabel_InsWho", Cat(kNoDateBut.Get(lang), who));
+        board.SetText(ui::kInstallDateLabel, kNoDate.Get(lang));
+        board.SetText(ui::kInstallerLabel, Cat(kNoDateBut.Get(lang), who));
     } else {
-        board.SetText("sLabel_InsDate", kNoDateNoInstaller.Get(lang));
-        board.SetText("sLabel_InsWho", "");
+        board.SetText(ui::kInstallDateLabel, kNoDateNoInstaller.Get(lang));
+        board.SetText(ui::kInstallerLabel, "");
     }
 }
 
 void ShowTanks(Board& board, Lang lang, const RecordList& header) {
-    for (const char* e : {"sLabel_TA", "sLabel_TT", "sLabel_T1", "sLabel_T2", "sLabel_T3"})
+    for (ElementId e : {ui::kActiveTanksLabel, ui::kTotalCapacityLabel, ui::kTank1CapacityLabel,
+                        ui::kTank2CapacityLabel, ui::kTank3CapacityLabel})
         board.SetText(e, "");
     long long total = 0;
     for (const TankLabel& t : kTankLabels) {
@@ -166,9 +168,9 @@ void ShowTanks(Board& board, Lang lang, const RecordList& header) {
             board.SetText(t.element,
                           Cat(t.prefix.Get(lang), HeaderAt(header, t.header), kLitres.Get(lang)));
     }
-    board.SetText("sLabel_TT",
+    board.SetText(ui::kTotalCapacityLabel,
                   Cat(kTotalCapacity.Get(lang), std::to_string(total), kLitres.Get(lang)));
-    board.SetText("sLabel_TA", Cat(kActiveTanks.Get(lang), ActiveTankCount(header)));
+    board.SetText(ui::kActiveTanksLabel, Cat(kActiveTanks.Get(lang), ActiveTankCount(header)));
 }
 
 }  // namespace
@@ -189,12 +191,12 @@ void ShowVehicleInfo(Board& board, Lang lang, const VehicleInfoInputs& in, std::
 
     static constexpr Tri kNoCompany = {"No Disponible", "No Aviable", "Non Disponible"};
     std::string_view company = HeaderAt(header, 10);
-    board.SetText("sLabel_Emp",
+    board.SetText(ui::kCompanyLabel,
                   company.empty() ? std::string(kNoCompany.Get(lang)) : Cat(" ", company));
 
     static constexpr Tri kSerial = {
         "Nº de serie Talvero: ", "Talvero serial number: ", "Nº de serie Talvero: "};
-    board.SetText("sLabel_Serie", Cat(kSerial.Get(lang), HeaderAt(header, 3)));
+    board.SetText(ui::kSerialNumberLabel, Cat(kSerial.Get(lang), HeaderAt(header, 3)));
 
     for (const ValueLabel& v : kValueLabels) {
         std::string_view value = HeaderAt(header, v.header);
@@ -205,26 +207,26 @@ void ShowVehicleInfo(Board& board, Lang lang, const VehicleInfoInputs& in, std::
 
     ShowInstallation(board, lang, HeaderAt(header, 16), HeaderAt(header, 17));
 
-    board.SetText("sLabel_Gps", "");
-    board.SetText("sLabel_GpsInfo", "");
+    board.SetText(ui::kGpsSystemLabel, "");
+    board.SetText(ui::kNoGpsNoticeLabel, "");
     // One position anywhere in the file means the unit has a GPS; a coverage percentage
     // would round a few fixes in a long file down to 0.
     bool withGps = false;
     const RecordRows records(in.records);
     for (size_t i = 0; i < records.size() && !withGps; ++i) withGps = records.HasFix(i);
     if (withGps) {
-        board.SetText("sLabel_Gps", kWithGps.Get(lang));
+        board.SetText(ui::kGpsSystemLabel, kWithGps.Get(lang));
     } else {
-        board.SetText("sLabel_Gps", kWithoutGps.Get(lang));
-        board.SetText("sLabel_GpsInfo", kGpsNotice.Get(lang));
+        board.SetText(ui::kGpsSystemLabel, kWithoutGps.Get(lang));
+        board.SetText(ui::kNoGpsNoticeLabel, kGpsNotice.Get(lang));
     }
 
     ShowTanks(board, lang, header);
 
-    board.SetText("sLabel_InfoD", "");
+    board.SetText(ui::kMissingInfoLabel, "");
     for (size_t h : kWarnedHeaders) {
         if (HeaderAt(header, h).empty()) {
-            board.SetText("sLabel_InfoD", kMissingInfoWarning.Get(lang));
+            board.SetText(ui::kMissingInfoLabel, kMissingInfoWarning.Get(lang));
             break;
         }
     }
@@ -232,7 +234,7 @@ void ShowVehicleInfo(Board& board, Lang lang, const VehicleInfoInputs& in, std::
 
 void ShowDamagedLines(Board& board, Lang lang, const std::vector<DamagedLine>& damaged) {
     if (damaged.empty()) {
-        board.SetText("sLabel_Damaged", "");
+        board.SetText(ui::kDamagedLinesLabel, "");
         return;
     }
     const std::string n = std::to_string(damaged.size());
@@ -261,7 +263,7 @@ void ShowDamagedLines(Board& board, Lang lang, const std::vector<DamagedLine>& d
         text += "\r\n... " + more;
         text += kMore.Get(lang);
     }
-    board.SetText("sLabel_Damaged", std::move(text));
+    board.SetText(ui::kDamagedLinesLabel, std::move(text));
 }
 
 std::string LoadedMessage(std::string_view name, Lang lang) {
@@ -272,7 +274,7 @@ std::string LoadedMessage(std::string_view name, Lang lang) {
 }
 
 void ShowLoadedMessage(Board& board, Lang lang, std::string_view name) {
-    board.SetText("sLabelOk", LoadedMessage(name, lang));
+    board.SetText(ui::kFileLoadedLabel, LoadedMessage(name, lang));
 }
 
 }  // namespace talvero

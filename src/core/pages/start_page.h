@@ -14,7 +14,7 @@
 namespace talvero {
 
 // Board name of the main window's own caption.
-inline constexpr std::string_view kMainWindowCaption = "Form1";
+inline constexpr ElementId kMainWindowCaption = ui::kMainWindow;
 
 struct HeadingInputs {
     DateTime datei = 0;  // first record of the whole file

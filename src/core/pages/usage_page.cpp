@@ -125,7 +125,7 @@ std::string ReportSizeLabel(Lang lang, std::string_view N, std::string_view H, s
 
 // Prefix, value, suffix of one result label.
 struct ValueLabel {
-    const char* element;
+    ElementId element;
     Tri prefix;
     Tri suffix;
 };
@@ -156,26 +156,28 @@ void ShowUsage(Board& board, ChartSet& charts, Lang lang, const UsageInputs& in)
     // have the engine on.
     const long long onStill = static_cast<long long>(c.engineOn) - c.moving;
 
-    board.SetText("sLabelU1", SpanLabel(lang, span));
-    board.SetText("sLabelU2", SizeLabel(lang, N, H, T));
-    board.SetText("sLabelR1", ReportSpanLabel(lang, span));
-    board.SetText("sLabelR2", ReportSizeLabel(lang, N, H, T));
-    board.SetText("sGroupBoxU1", "");
-    board.SetText("sLabel17",
+    board.SetText(ui::kUsageSpanLabel, SpanLabel(lang, span));
+    board.SetText(ui::kUsageDurationLabel, SizeLabel(lang, N, H, T));
+    board.SetText(ui::kReportSpanLabel, ReportSpanLabel(lang, span));
+    board.SetText(ui::kReportDurationLabel, ReportSizeLabel(lang, N, H, T));
+    board.SetText(ui::kUsageStatusGroup, "");
+    board.SetText(ui::kUsageStatusTitleLabel,
                   Tri{"Status del vehiculo", "Vehicule Status", "Statuts du vehicule"}.Get(lang));
 
     const ValueLabel labels[] = {
-        {"sLabelU3",
+        {ui::kUsageAverageSpeedLabel,
          {"Velocidad promedio: ", "Average speed: ", "Vitesse moyenne: "},
          {" km/h", " km/h", " km/h"}},
-        {"sLabelU4", {"Vehículo andando: ", "Vehicle moving: ", "Véhicule en marche: "}, kHours},
-        {"sLabelU5", {"Motor encendido: ", "Engine On: ", "Moteur allumé: "}, kHours},
-        {"sLabelU6", {"Motor apagado: ", "Engine Off: ", "Moteur éteint: "}, kHours},
-        {"sLabelU7", {"Parado:", "Stopped: ", "Arrêté: "}, kHours},
-        {"sLabelU8",
+        {ui::kUsageMovingLabel,
+         {"Vehículo andando: ", "Vehicle moving: ", "Véhicule en marche: "},
+         kHours},
+        {ui::kUsageEngineOnLabel, {"Motor encendido: ", "Engine On: ", "Moteur allumé: "}, kHours},
+        {ui::kUsageEngineOffLabel, {"Motor apagado: ", "Engine Off: ", "Moteur éteint: "}, kHours},
+        {ui::kUsageStoppedLabel, {"Parado:", "Stopped: ", "Arrêté: "}, kHours},
+        {ui::kUsageRouteDurationLabel,
          {"Duracion de la ruta: ", "Route's duration: ", "Durée de la route: "},
          kHours},
-        {"sLabelU9",
+        {ui::kUsageDistanceLabel,
          {"Distancia recorrida: ", "Distance travelled: ", "Distance parcourue: "},
          {" km", " km", " km"}},
     };
@@ -190,26 +192,27 @@ void ShowUsage(Board& board, ChartSet& charts, Lang lang, const UsageInputs& in)
         board.SetText(labels[i].element,
                       Join({labels[i].prefix.Get(lang), values[i], labels[i].suffix.Get(lang)}));
 
-    board.SetText("sLabelU10",
+    board.SetText(ui::kUsageChangesTitleLabel,
                   Tri{"Cambios de status", "Status changes", "Changements de Statuts"}.Get(lang));
-    board.SetText("sGroupBoxU2", Tri{" Ignicion ", " Ignition ", " Ignition "}.Get(lang));
-    board.SetText("sGroupBoxU3", Tri{" Motor ", " Engine ", " Moteur "}.Get(lang));
-    board.SetText("sGroupBoxU4", Tri{" Vehiculo ", " Vehicle ", " Véhicule "}.Get(lang));
-    board.SetText("sLabelU11", "On => Off: " + std::to_string(c.ignitionOnToOff));
-    board.SetText("sLabelU12", "Off => On: " + std::to_string(c.ignitionOffToOn));
-    board.SetText("sLabelU13", "On => Off: " + std::to_string(c.engineOnToOff));
-    board.SetText("sLabelU14", "Off => On: " + std::to_string(c.engineOffToOn));
+    board.SetText(ui::kIgnitionChangesGroup,
+                  Tri{" Ignicion ", " Ignition ", " Ignition "}.Get(lang));
+    board.SetText(ui::kEngineChangesGroup, Tri{" Motor ", " Engine ", " Moteur "}.Get(lang));
+    board.SetText(ui::kMotionChangesGroup, Tri{" Vehiculo ", " Vehicle ", " Véhicule "}.Get(lang));
+    board.SetText(ui::kIgnitionOnToOffLabel, "On => Off: " + std::to_string(c.ignitionOnToOff));
+    board.SetText(ui::kIgnitionOffToOnLabel, "Off => On: " + std::to_string(c.ignitionOffToOn));
+    board.SetText(ui::kEngineOnToOffLabel, "On => Off: " + std::to_string(c.engineOnToOff));
+    board.SetText(ui::kEngineOffToOnLabel, "Off => On: " + std::to_string(c.engineOffToOn));
     board.SetText(
-        "sLabelU15",
+        ui::kStoppedToMovingLabel,
         Tri{"Parado => Andando: ", "Stopped => Mogin: ", "Arrêté => En marche: "}.Get(lang) +
             std::to_string(c.stoppedToMoving));
     board.SetText(
-        "sLabelU16",
+        ui::kMovingToStoppedLabel,
         Tri{"Andando => Parado: ", "Moving => Stopped: ", "En marche => Arrêté: "}.Get(lang) +
             std::to_string(c.movingToStopped));
 
-    Chart& chart = charts.Edit("Chart2");
-    Series& pie = chart.Get("PieSeries1");
+    Chart& chart = charts.Edit(ui::kUsageChart);
+    Series& pie = chart.Get(ui::kUsageSeries);
     pie.kind = SeriesKind::Pie;
     pie.Clear();
     const long long parts[] = {c.moving, c.engineOff, onStill};

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -58,7 +59,7 @@ struct ReportImage {
     std::filesystem::path file;
     double x = 0, y = 0;
     double scaleX = 1, scaleY = 1;
-    std::string chart;        // the chart's name; empty for a file
+    std::optional<ElementId> chart;  // none for a file
     bool hideLegend = false;
 };
 

@@ -56,14 +56,14 @@ public:
         NewLine();
     }
     // A label line of the main window.
-    void Label(std::string_view name, bool newLine = true) {
+    void Label(ElementId label, bool newLine = true) {
         std::string s(kReportIndent);
-        s += SingleLine(board_.Text(name));
+        s += SingleLine(board_.Text(label));
         Print(std::move(s));
         if (newLine) NewLine();
     }
-    void Labels(std::initializer_list<std::string_view> names) {
-        for (std::string_view n : names) Label(n);
+    void Labels(std::initializer_list<ElementId> labels) {
+        for (ElementId l : labels) Label(l);
     }
     void Box(double left, double top, double right, double bottom) {
         ReportBox b;
@@ -73,9 +73,9 @@ public:
     void Image(std::filesystem::path file, double x, double y, double sx, double sy) {
         Add(ReportImage{std::move(file), x, y, sx, sy, {}, false});
     }
-    void ChartPicture(std::string chart, double x, double y, double sx, double sy,
+    void ChartPicture(ElementId chart, double x, double y, double sx, double sy,
                       bool hideLegend = false) {
-        Add(ReportImage{{}, x, y, sx, sy, std::move(chart), hideLegend});
+        Add(ReportImage{{}, x, y, sx, sy, chart, hideLegend});
     }
     void Add(ReportItem item) { doc_.pages.back().items.push_back(std::move(item)); }
 
@@ -98,16 +98,17 @@ void VehiclePage(Canvas& c, const ReportInputs& in) {
     c.Print("   " + UpperCaseText(in.company));
     c.SetFont(10);
     c.NewLine();
-    c.Labels({"sLabelR1", "sLabelR2"});
+    c.Labels({ui::kReportSpanLabel, ui::kReportDurationLabel});
     c.NewLine();
 
     c.Box(0.5, 3.3, 21.0, 8.8);
     c.SetFont(10);
-    c.Labels({"sLabel_Model", "sLabel_Year", "sLabel_Eco", "sLabel_Plate", "sLabel_TA", "sLabel_T1",
-              "sLabel_T2", "sLabel_T3", "sLabel_TT", "sLabel_Serie"});
-    c.PrintLn(std::string(kReportIndent) + SingleLine(c.board().Text("sLabel_InsDate")) + " " +
-              SingleLine(c.board().Text("sLabel_InsWho")));
-    c.Label("sLabel_Gps");
+    c.Labels({ui::kMakeModelLabel, ui::kModelYearLabel, ui::kEcoNumberLabel, ui::kLicencePlateLabel,
+              ui::kActiveTanksLabel, ui::kTank1CapacityLabel, ui::kTank2CapacityLabel,
+              ui::kTank3CapacityLabel, ui::kTotalCapacityLabel, ui::kSerialNumberLabel});
+    c.PrintLn(std::string(kReportIndent) + SingleLine(c.board().Text(ui::kInstallDateLabel)) + " " +
+              SingleLine(c.board().Text(ui::kInstallerLabel)));
+    c.Label(ui::kGpsSystemLabel);
     c.NewLine(2);
 
     c.Box(0.5, 9.2, 21.0, 12.3);
@@ -116,7 +117,8 @@ void VehiclePage(Canvas& c, const ReportInputs& in) {
     c.SetFont(10);
     c.NewLine();
     // The GPS line sLabelDR5 is not printed.
-    c.Labels({"sLabelDR1", "sLabelDR2", "sLabelDR3", "sLabelDR4"});
+    c.Labels({ui::kDiagPowerSummaryLabel, ui::kDiagIgnitionSummaryLabel,
+              ui::kDiagEngineSummaryLabel, ui::kDiagTankSummaryLabel});
     c.NewLine(2);
 
     c.Box(0.5, 12.6, 21.0, 18.3);
@@ -124,10 +126,11 @@ void VehiclePage(Canvas& c, const ReportInputs& in) {
     c.TitleLn(kReportIndent, kUseTitle);
     c.SetFont(10);
     c.NewLine();
-    c.Labels({"sLabelU7", "sLabelU6", "sLabelU5", "sLabelU4", "sLabelU8"});
+    c.Labels({ui::kUsageStoppedLabel, ui::kUsageEngineOffLabel, ui::kUsageEngineOnLabel,
+              ui::kUsageMovingLabel, ui::kUsageRouteDurationLabel});
     c.NewLine();
-    c.Labels({"sLabelU9", "sLabelU3", "sLabelS1"});
-    c.ChartPicture(in.machinery ? "ChartTP1" : "Chart2", 11.3, 12.7, 0.6, 0.4);
+    c.Labels({ui::kUsageDistanceLabel, ui::kUsageAverageSpeedLabel, ui::kSpeedMaxLabel});
+    c.ChartPicture(in.machinery ? ui::kMachineryUsageChart : ui::kUsageChart, 11.3, 12.7, 0.6, 0.4);
     c.NewLine(7);
 
     c.Box(0.5, 20.3, 7.5, 25.0);
@@ -135,13 +138,13 @@ void VehiclePage(Canvas& c, const ReportInputs& in) {
     c.TitleLn(kReportIndent, kFuelTitle);
     c.SetFont(10);
     c.NewLine();
-    c.Labels({"sLabelC3", "sLabelC1"});
-    if (in.anyRefill) c.Label("sLabelC4");
-    c.Labels({"sLabelC2", "sLabelC5"});
+    c.Labels({ui::kConsumptionRefillCountLabel, ui::kInitialLitresLabel});
+    if (in.anyRefill) c.Label(ui::kRefilledLitresLabel);
+    c.Labels({ui::kFinalLitresLabel, ui::kConsumedLitresLabel});
     c.NewLine();
-    c.Label("sLabelC7");
-    c.Label("sLabelC9", false);
-    c.ChartPicture("Chart1", 7.8, 18.5, 0.45, 0.4, true);
+    c.Label(ui::kConsumptionYieldLabel);
+    c.Label(ui::kConsumptionCo2Label, false);
+    c.ChartPicture(ui::kGraphChart, 7.8, 18.5, 0.45, 0.4, true);
 }
 
 void SpeedPage(Canvas& c, const ReportInputs& in) {
@@ -152,9 +155,9 @@ void SpeedPage(Canvas& c, const ReportInputs& in) {
     c.Title(kReportIndent, kSpeedTitle);
     c.SetFont(10);
     c.NewLine(2);
-    c.Labels({"sLabelU3", "sLabelS1"});
+    c.Labels({ui::kUsageAverageSpeedLabel, ui::kSpeedMaxLabel});
     c.Title(kReportIndent, kAbove100, in.above100);
-    c.ChartPicture("Chart3", 2.5, 7.0, 1.0, 1.0);
+    c.ChartPicture(ui::kSpeedBandChart, 2.5, 7.0, 1.0, 1.0);
 }
 
 void MapPage(Canvas& c, const ReportInputs& in) {

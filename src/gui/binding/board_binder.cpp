@@ -3,6 +3,8 @@
 #include <QTabWidget>
 #include <QWidget>
 
+#include <algorithm>
+
 #include "binding/widget_mirror.h"
 #include "widgets/chart_view.h"
 #include "widgets/pie_chart_view.h"
@@ -17,11 +19,17 @@ BoardBinder::BoardBinder(Board& board, QWidget* window, ChartSet* charts)
         QObject::connect(view, &ChartView::seriesToggled, view,
                          [this, view](const QString& series, bool active) {
                              if (!charts_) return;
-                             std::string chart = view->objectName().toStdString();
-                             const Chart* model = charts_->Find(chart);
-                             if (!model || !model->Find(series.toStdString())) return;
-                             charts_->Edit(chart).Get(series.toStdString()).active = active;
-                             chartVersions_[chart] = charts_->Version(chart);
+                             const Chart* model =
+                                 charts_->FindByName(view->objectName().toStdString());
+                             if (!model) return;
+                             const std::string seriesName = series.toStdString();
+                             for (const Series& s : model->series) {
+                                 if (s.name != seriesName) continue;
+                                 const ElementId chart = model->id;
+                                 charts_->Edit(chart).Get(s.id).active = active;
+                                 chartVersions_[ElementName(chart)] = charts_->Version(chart);
+                                 return;
+                             }
                          });
     }
 }
@@ -35,61 +43,92 @@ QObject* BoardBinder::Find(std::string_view name) const {
     return found;
 }
 
-void BoardBinder::Apply(const std::string& name) {
-    if (QObject* object = Find(name)) MirrorElement(object, name, board_.Get(name), board_);
+void BoardBinder::Apply(ElementId id) {
+    if (QObject* object = Find(id)) MirrorElement(object, id, board_.Get(id), board_);
+}
+
+void BoardBinder::ApplyNow(ElementId id) {
+    Apply(id);
 }
 
 void BoardBinder::ApplyNow(std::string_view name) {
-    Apply(std::string(name));
+    if (std::optional<ElementId> id = board_.Find(name)) Apply(*id);
 }
 
+std::optional<ElementId> BoardBinder::OwnerOf(ElementId id) const {
+    const std::string_view name = ElementName(id);
+    auto dot = name.find('.');
+    if (dot == std::string_view::npos) return std::nullopt;
+    return board_.Find(name.substr(0, dot));
+}
+
+namespace {
+
+// Component-name order, the order the elements were always applied in.
+void SortByName(std::vector<ElementId>& ids) {
+    std::sort(ids.begin(), ids.end(), [](ElementId a, ElementId b) {
+        return std::string_view(ElementName(a)) < std::string_view(ElementName(b));
+    });
+    ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+}
+
+bool Contains(const std::vector<ElementId>& ids, ElementId id) {
+    return std::find(ids.begin(), ids.end(), id) != ids.end();
+}
+
+}  // namespace
+
 // Page controls come last, so the tab they bring to the front is already visible; a
-// sub-state ("time2.SectionStart") redraws the widget before its dot.
-void BoardBinder::ApplyInOrder(const std::vector<std::string>& names) {
-    std::set<std::string> applied, owners, pageControls;
-    for (const std::string& name : names) {
-        auto dot = name.find('.');
-        if (dot != std::string::npos) {
-            owners.insert(name.substr(0, dot));
-        } else if (qobject_cast<QTabWidget*>(Find(name))) {
-            pageControls.insert(name);
+// sub-state (ui::kTimeLineSectionStart) redraws the widget before its dot.
+void BoardBinder::ApplyInOrder(const std::vector<ElementId>& ids) {
+    std::vector<ElementId> ordered = ids, applied, owners, pageControls;
+    SortByName(ordered);
+    for (ElementId id : ordered) {
+        if (std::string_view(ElementName(id)).find('.') != std::string_view::npos) {
+            if (std::optional<ElementId> owner = OwnerOf(id)) owners.push_back(*owner);
+        } else if (qobject_cast<QTabWidget*>(Find(id))) {
+            pageControls.push_back(id);
         } else {
-            Apply(name);
-            applied.insert(name);
+            Apply(id);
+            applied.push_back(id);
         }
     }
-    for (const std::string& name : owners)
-        if (!applied.count(name) && !pageControls.count(name)) Apply(name);
-    for (const std::string& name : pageControls) Apply(name);
+    SortByName(owners);
+    for (ElementId id : owners)
+        if (!Contains(applied, id) && !Contains(pageControls, id)) Apply(id);
+    for (ElementId id : pageControls) Apply(id);
 }
 
 void BoardBinder::ApplyAll() {
     board_.TakeDirty();
-    std::vector<std::string> names;
-    names.reserve(board_.elements().size());
-    for (const auto& [name, e] : board_.elements()) names.push_back(name);
-    ApplyInOrder(names);
+    std::vector<ElementId> ids;
+    const std::vector<NamedElement> elements = board_.elements();
+    ids.reserve(elements.size());
+    for (const auto& [id, name, e] : elements) ids.push_back(id);
+    ApplyInOrder(ids);
     ApplyCharts(true);
 }
 
-std::set<std::string> BoardBinder::ApplyDirty() {
-    std::set<std::string> names = board_.TakeDirty();
-    ApplyInOrder({names.begin(), names.end()});
+std::vector<ElementId> BoardBinder::ApplyDirty() {
+    std::vector<ElementId> ids = board_.TakeDirty();
+    ApplyInOrder(ids);
     ApplyCharts(false);
-    return names;
+    return ids;
 }
 
-void BoardBinder::RenderChart(std::string_view name) {
+void BoardBinder::RenderChart(ElementId id) {
     if (!charts_) return;
-    const Chart* chart = charts_->Find(name);
-    if (!chart) return;
-    if (auto* view = FindAs<ChartView>(name))
-        view->SetChart(*chart);
-    else if (auto* pie = FindAs<PieChartView>(name))
-        pie->SetChart(*chart);
+    if (const Chart* chart = charts_->Find(id)) RenderChart(*chart);
+}
+
+void BoardBinder::RenderChart(const Chart& chart) {
+    if (auto* view = FindAs<ChartView>(chart.name))
+        view->SetChart(chart);
+    else if (auto* pie = FindAs<PieChartView>(chart.name))
+        pie->SetChart(chart);
     else
         return;
-    chartVersions_[std::string(name)] = charts_->Version(name);
+    chartVersions_[chart.name] = charts_->Version(chart.name);
 }
 
 void BoardBinder::ApplyCharts(bool all) {
@@ -97,19 +136,19 @@ void BoardBinder::ApplyCharts(bool all) {
     for (const auto& [name, chart] : charts_->charts()) {
         auto it = chartVersions_.find(name);
         if (all || it == chartVersions_.end() || it->second != charts_->Version(name))
-            RenderChart(name);
+            RenderChart(chart);
     }
 }
 
 void BoardBinder::ReadInput() {
-    for (const auto& [name, e] : board_.elements()) {
+    for (const auto& [id, name, e] : board_.elements()) {
         switch (e.kind) {
             case ElementKind::Edit:
             case ElementKind::CheckBox:
             case ElementKind::ListBox:
             case ElementKind::ComboBox:
             case ElementKind::TrackBar:
-                if (QObject* object = Find(name)) ReadElement(object, name, board_);
+                if (QObject* object = Find(id)) ReadElement(object, id, board_);
                 break;
             default:
                 break;
@@ -117,23 +156,23 @@ void BoardBinder::ReadInput() {
     }
 }
 
-bool BoardBinder::IsSeries(std::string_view name) const {
-    if (board_.Get(name).kind != ElementKind::Other) return false;
+bool BoardBinder::IsSeries(ElementId id) const {
+    if (board_.Get(id).kind != ElementKind::Other) return false;
     if (charts_)
         for (const auto& [chartName, chart] : charts_->charts())
-            if (chart.Find(name)) return true;
+            if (chart.Find(id)) return true;
     // Windows whose charts are not modelled here name their series so.
-    return name.find("Series") != std::string_view::npos;
+    return std::string_view(ElementName(id)).find("Series") != std::string_view::npos;
 }
 
 std::vector<std::string> BoardBinder::ElementsWithoutWidget() const {
     std::vector<std::string> missing;
-    for (const auto& [name, e] : board_.elements()) {
+    for (const auto& [id, name, e] : board_.elements()) {
         auto dot = name.find('.');
-        if (dot != std::string::npos) {
-            if (!Find(std::string_view(name).substr(0, dot))) missing.push_back(name);
-        } else if (!IsSeries(name) && !Find(name)) {
-            missing.push_back(name);
+        if (dot != std::string_view::npos) {
+            if (!Find(name.substr(0, dot))) missing.emplace_back(name);
+        } else if (!IsSeries(id) && !Find(id)) {
+            missing.emplace_back(name);
         }
     }
     return missing;

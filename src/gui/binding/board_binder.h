@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -30,26 +31,34 @@ class BoardBinder {
     // Every element, whatever its dirty state, and every chart: after creation.
     void ApplyAll();
     // The elements written since the last apply, and the charts whose model changed.
-    // Returns the names applied.
-    std::set<std::string> ApplyDirty();
+    // Returns the elements applied.
+    std::vector<ElementId> ApplyDirty();
     // One element now, leaving the dirty set as it is (the progress gauge during a run).
+    void ApplyNow(ElementId id);
+    // The same by component name (a handler's widget); a name of no element does nothing.
     void ApplyNow(std::string_view name);
-    // Draws chart `name` from its model now (before its image is saved mid-run).
-    void RenderChart(std::string_view name);
+    // Draws chart `id` from its model now (before its image is saved mid-run).
+    void RenderChart(ElementId id);
 
     // User input -> Board, only where the widget differs from its element.
     void ReadInput();
 
     // The widget or action of an element; null when the form has none.
+    QObject* Find(ElementId id) const { return Find(std::string_view(ElementName(id))); }
+    // By object name, for widgets the signal wiring and the tests know by name.
     QObject* Find(std::string_view name) const;
+    template <class T>
+    T* FindAs(ElementId id) const {
+        return qobject_cast<T*>(Find(id));
+    }
     template <class T>
     T* FindAs(std::string_view name) const {
         return qobject_cast<T*>(Find(name));
     }
 
-    // Elements of the Board that no object of the form carries. Parts drawn by another
-    // widget are exempt: chart texts and sub-states ("Chart1.LeftAxis", "time2.SectionStart",
-    // whose widget is the part before the dot) and the charts' series.
+    // Elements of the Board that no object of the form carries, by component name. Parts
+    // drawn by another widget are exempt: chart texts and sub-states (ui::kGraphChartLitresAxis,
+    // ui::kTimeLineSectionStart, whose widget is the part before the dot) and the charts' series.
     std::vector<std::string> ElementsWithoutWidget() const;
     // Chart models that no chart view of the form draws.
     std::vector<std::string> ChartsWithoutView() const;
@@ -59,10 +68,14 @@ class BoardBinder {
     QWidget* window() const { return window_; }
 
   private:
-    void Apply(const std::string& name);
-    void ApplyInOrder(const std::vector<std::string>& names);
+    void Apply(ElementId id);
+    void ApplyInOrder(const std::vector<ElementId>& ids);
     void ApplyCharts(bool all);
-    bool IsSeries(std::string_view name) const;
+    void RenderChart(const Chart& chart);
+    // The element a sub-state belongs to (ui::kPeriodTimeLine for ui::kTimeLineSectionStart); none
+    // for a plain element.
+    std::optional<ElementId> OwnerOf(ElementId id) const;
+    bool IsSeries(ElementId id) const;
 
     Board& board_;
     QWidget* window_;

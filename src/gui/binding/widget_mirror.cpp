@@ -104,7 +104,7 @@ void MirrorTimeLine(TimeLine* line, const Element& e, const Board& board) {
     if (board.Has(kTimeLineSectionStart) && board.Has(kTimeLineSectionEnd))
         line->setSection(board.Get(kTimeLineSectionStart).value,
                          board.Get(kTimeLineSectionEnd).value);
-    const char* indicators[] = {kTimeLineIndicatorStart, kTimeLineIndicatorEnd};
+    const ElementId indicators[] = {kTimeLineIndicatorStart, kTimeLineIndicatorEnd};
     for (int i = 0; i < 2; ++i)
         if (board.Has(indicators[i]))
             line->setIndicator(i, board.Get(indicators[i]).value,
@@ -191,7 +191,7 @@ QTabWidget* TabWidgetOfPage(QWidget* page) {
     return stack ? qobject_cast<QTabWidget*>(stack->parentWidget()) : nullptr;
 }
 
-void MirrorElement(QObject* object, std::string_view, const Element& e, const Board& board) {
+void MirrorElement(QObject* object, ElementId, const Element& e, const Board& board) {
     QString hint = QString::fromStdString(e.hint);
     if (auto* menu = qobject_cast<QMenu*>(object)) {
         menu->setTitle(Caption(e.text));
@@ -229,7 +229,7 @@ void MirrorElement(QObject* object, std::string_view, const Element& e, const Bo
     SetFontColour(w, e.fontColor);
 }
 
-void ReadElement(QObject* object, std::string_view name, Board& board) {
+void ReadElement(QObject* object, ElementId name, Board& board) {
     const Element& e = board.Get(name);
     if (auto* edit = qobject_cast<QLineEdit*>(object)) {
         std::string text = edit->text().toStdString();

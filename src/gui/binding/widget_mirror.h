@@ -17,11 +17,11 @@ class QWidget;
 namespace talvero::gui {
 
 // Writes the element's state into `object`. `board` gives the sub-states some widgets
-// carry beside their element ("time2.SectionStart" ...).
-void MirrorElement(QObject* object, std::string_view name, const Element& e, const Board& board);
+// carry beside their element (ui::kTimeLineSectionStart ...).
+void MirrorElement(QObject* object, ElementId id, const Element& e, const Board& board);
 
 // Copies the widget's user-editable state into the Board when it differs.
-void ReadElement(QObject* object, std::string_view name, Board& board);
+void ReadElement(QObject* object, ElementId id, Board& board);
 
 // The tab widget a page sits in; null for any other widget.
 QTabWidget* TabWidgetOfPage(QWidget* page);

@@ -88,10 +88,12 @@ class PageDrawer {
     // Loaded, drawn and released here, one picture at a time.
     void operator()(const ReportImage& image) {
         QImage picture;
-        if (!image.chart.empty()) {
+        if (image.chart) {
             // The window's chart as it stands now, drawn by the views the window shows it with.
-            const Chart* chart = doc_.charts ? doc_.charts->Find(image.chart) : nullptr;
-            if (!chart) throw std::runtime_error("the report has no chart " + image.chart);
+            const Chart* chart = doc_.charts ? doc_.charts->Find(*image.chart) : nullptr;
+            if (!chart)
+                throw std::runtime_error(std::string("the report has no chart ") +
+                                         ElementName(*image.chart));
             picture = RenderChartOffscreen(*chart, image.hideLegend);
         } else {
             QImageReader reader(ToQString(image.file));

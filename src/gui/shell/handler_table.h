@@ -12,8 +12,8 @@ namespace talvero::gui {
 class Shell;
 
 struct HandlerEntry {
-    const char* window;   // "Form1", "FormDis", "FormOp" or "FormIco"
-    const char* element;  // component name
+    ElementId window;   // the window's form element: ui::kMainWindow, ui::drop::kDropWindow ...
+    ElementId element;
     On on;
     const char* handler;  // the call, as the model names it
     // False while the model has no such handler: the entry is connected but does nothing.

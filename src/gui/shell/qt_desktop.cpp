@@ -54,7 +54,7 @@ void QtDesktop::RestartProgram() {
 
 void QtDesktop::Progress(int) {
     if (!shell_ || !shell_->mainWindow()) return;
-    shell_->mainBinder().ApplyNow("sGauge1");
+    shell_->mainBinder().ApplyNow(ui::kProgressGauge);
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 

@@ -60,20 +60,25 @@ void SettleMap(Shell& shell, int limitMs = 15000) {
     RunEventsFor(400);
 }
 
+// The object name the forms give an element's widget.
+QString Name(ElementId id) {
+    return QString::fromLatin1(ElementName(id));
+}
+
 template <class W>
-W* Widget(QWidget* window, const char* name) {
-    return window->findChild<W*>(QString::fromLatin1(name));
+W* Widget(QWidget* window, ElementId id) {
+    return window->findChild<W*>(Name(id));
 }
 
 // The interactive map as a user leaves it after a run: the trajectory, a geofence placed by
 // a double click on the route between the refills and selected in its list, and the refill
 // markers; once with the "Talvero" sub-tab in front, once with "Geolock".
 bool GrabMap(Shell& shell, QMainWindow* window, const QDir& dir, const QString& prefix) {
-    auto* pages = Widget<QTabWidget>(window, "sPageControl1");
-    auto* mapPages = Widget<QTabWidget>(window, "sPageControl2");
+    auto* pages = Widget<QTabWidget>(window, ui::kMainPages);
+    auto* mapPages = Widget<QTabWidget>(window, ui::kMapPanelPages);
     if (!pages || !mapPages) return false;
-    pages->setCurrentWidget(Widget<QWidget>(window, "sTabSheet6"));
-    mapPages->setCurrentWidget(Widget<QWidget>(window, "sTabSheet14"));
+    pages->setCurrentWidget(Widget<QWidget>(window, ui::kMapTab));
+    mapPages->setCurrentWidget(Widget<QWidget>(window, ui::kMapGeofencesTab));
     SettleMap(shell);
     const auto& data = shell.main().data();
     std::vector<LatLng> route;
@@ -100,29 +105,30 @@ bool GrabMap(Shell& shell, QMainWindow* window, const QDir& dir, const QString& 
         route.erase(std::unique(route.begin(), route.end()), route.end());
     }
     if (shell.mapSurface().state() == WebMapSurface::State::Ready && !route.empty()) {
-        auto* placing = Widget<QCheckBox>(window, "sCheckBoxM6");
+        auto* placing = Widget<QCheckBox>(window, ui::kMapCreateGeofenceCheck);
         if (placing && !placing->isChecked()) placing->click();
-        Widget<QLineEdit>(window, "sEditM2")->setText(QStringLiteral("Planta"));
-        Widget<QLineEdit>(window, "sEditM3")->setText(QStringLiteral("1500"));
-        if (auto* notAuthorised = Widget<QCheckBox>(window, "sCheckBoxM7"))
+        Widget<QLineEdit>(window, ui::kMapNewGeofenceNameEdit)->setText(QStringLiteral("Planta"));
+        Widget<QLineEdit>(window, ui::kMapNewGeofenceRadiusEdit)->setText(QStringLiteral("1500"));
+        if (auto* notAuthorised = Widget<QCheckBox>(window, ui::kMapNewGeofenceNotAuthorisedCheck))
             notAuthorised->setChecked(true);
         const LatLng at = route[route.size() / 2];
         shell.mapSurface().doubleClick(at.lat, at.lng);
         shell.mapSurface().mouseMove(at.lat + 0.01, at.lng + 0.02);
-        if (auto* save = Widget<QPushButton>(window, "sButtonM13")) save->click();
-        if (auto* list = Widget<ListBox>(window, "sListBoxM1"); list && list->count() > 0)
+        if (auto* save = Widget<QPushButton>(window, ui::kMapSaveNewGeofenceButton)) save->click();
+        if (auto* list = Widget<ListBox>(window, ui::kMapGeofenceList); list && list->count() > 0)
             list->setCurrentRow(0);
-        if (auto* pumps = Widget<QPushButton>(window, "sButtonM6"); pumps && pumps->isEnabled())
+        if (auto* pumps = Widget<QPushButton>(window, ui::kMapShowRefillsButton);
+            pumps && pumps->isEnabled())
             pumps->click();
     }
     SettleMap(shell);
     bool ok = true;
-    for (const char* sub : {"sTabSheet13", "sTabSheet14"}) {
+    for (ElementId sub : {ui::kMapTrajectoryTab, ui::kMapGeofencesTab}) {
         QWidget* page = Widget<QWidget>(window, sub);
         if (!page || !mapPages->isTabVisible(mapPages->indexOf(page))) continue;
         mapPages->setCurrentWidget(page);
         SettleWindow(window, 200);
-        ok &= Save(window, dir, prefix + QStringLiteral("map_") + QString::fromLatin1(sub));
+        ok &= Save(window, dir, prefix + QStringLiteral("map_") + Name(sub));
     }
     return ok;
 }
@@ -168,7 +174,7 @@ int RunScreenshots(const QString& dirPath, const QString& file, const AppEnviron
         ok &= Save(window, dir, prefix + QStringLiteral("welcome"));
 
         shell.LoadFile(file);
-        auto* pages = window->findChild<QTabWidget*>(QStringLiteral("sPageControl1"));
+        auto* pages = window->findChild<QTabWidget*>(Name(ui::kMainPages));
         auto grabPages = [&](const QString& suffix, const QStringList& only) {
             for (int i = 0; pages && i < pages->count(); ++i) {
                 QString name = pages->widget(i)->objectName();
@@ -181,29 +187,28 @@ int RunScreenshots(const QString& dirPath, const QString& file, const AppEnviron
         grabPages(QString(), {});
         // The details a user opens next: a speed filter, the first entry of every list, and
         // a stretch of the time line analysed.
-        if (auto* speed = window->findChild<QLineEdit*>(QStringLiteral("sEditS1"))) {
+        if (auto* speed = window->findChild<QLineEdit*>(Name(ui::kSpeedLimitEdit))) {
             speed->setText(QStringLiteral("80"));
             emit speed->textEdited(speed->text());
-            if (auto* filter = window->findChild<QPushButton*>(QStringLiteral("sButtonS1"));
+            if (auto* filter = window->findChild<QPushButton*>(Name(ui::kSpeedApplyFilterButton));
                 filter && filter->isEnabled())
                 filter->click();
         }
         for (ListBox* list : window->findChildren<ListBox*>())
             if (list->count() > 0 && list->currentRow() < 0) list->setCurrentRow(0);
-        if (auto* line = window->findChild<TimeLine*>(QStringLiteral("time2"))) {
+        if (auto* line = window->findChild<TimeLine*>(Name(ui::kPeriodTimeLine))) {
             double a = line->rangeMinimum(), b = line->rangeMaximum();
             if (b > a) emit line->sectionChanging(a + (b - a) * 0.25, a + (b - a) * 0.5);
         }
-        if (auto* analyse = window->findChild<QPushButton*>(QStringLiteral("sButtonL1"));
+        if (auto* analyse = window->findChild<QPushButton*>(Name(ui::kPeriodAnalyseButton));
             analyse && analyse->isEnabled())
             analyse->click();
         grabPages(QStringLiteral("_details"),
-                  {QStringLiteral("sTabSheet4"), QStringLiteral("sTabSheet9"),
-                   QStringLiteral("sTabSheet5"), QStringLiteral("sTabSheet10"),
-                   QStringLiteral("sTabSheet8")});
+                  {Name(ui::kRefillsTab), Name(ui::kEventsTab), Name(ui::kSpeedTab),
+                   Name(ui::kPeriodTab), Name(ui::kDiagnosticsTab)});
         // The diagnostic sub-pages, each as the run left it.
-        if (auto* diagnostics = window->findChild<QTabWidget*>(QStringLiteral("sPageControl3"))) {
-            pages->setCurrentWidget(window->findChild<QWidget*>(QStringLiteral("sTabSheet8")));
+        if (auto* diagnostics = window->findChild<QTabWidget*>(Name(ui::kDiagPages))) {
+            pages->setCurrentWidget(window->findChild<QWidget*>(Name(ui::kDiagnosticsTab)));
             for (int i = 0; i < diagnostics->count(); ++i) {
                 if (!diagnostics->isTabVisible(i)) continue;
                 diagnostics->setCurrentIndex(i);
@@ -214,26 +219,27 @@ int RunScreenshots(const QString& dirPath, const QString& file, const AppEnviron
         ok &= GrabMap(shell, window, dir, prefix);
         pages->setCurrentIndex(0);
 
-        QWidget* c5 = window->findChild<QWidget*>(QStringLiteral("sButtonC5"));
+        QWidget* c5 = window->findChild<QWidget*>(Name(ui::kConsumptionDropsButton));
         if (c5 && !c5->isHidden()) {
             shell.ShowDropWindow();
             SettleWindow(shell.dropWindow(), 300);
-            ok &= Save(shell.dropWindow(), dir, prefix + QStringLiteral("FormDis"));
+            ok &= Save(shell.dropWindow(), dir, prefix + Name(ui::drop::kDropWindow));
             shell.dropWindow()->hide();
         }
         shell.ShowOptionsDialog();
         SettleWindow(shell.optionsDialog(), 200);
-        ok &= Save(shell.optionsDialog(), dir, prefix + QStringLiteral("FormOp"));
+        ok &= Save(shell.optionsDialog(), dir, prefix + Name(ui::options::kOptionsWindow));
         shell.optionsDialog()->hide();
         // The icon picker as ImageMar opens it, then with a numbered pin chosen.
         shell.ShowIconPicker();
         SettleWindow(shell.iconWindow(), 200);
-        ok &= Save(shell.iconWindow(), dir, prefix + QStringLiteral("FormIco_divers"));
-        if (auto* icons = Widget<QTabWidget>(shell.iconWindow(), "sPageControl1"))
+        ok &= Save(shell.iconWindow(), dir,
+                   prefix + Name(ui::icons::kIconPickerWindow) + QStringLiteral("_divers"));
+        if (auto* icons = Widget<QTabWidget>(shell.iconWindow(), ui::icons::kIconPages))
             icons->setCurrentIndex(0);
         shell.Run([&shell] { shell.iconPicker().NumberedImageClick(12); });
         SettleWindow(shell.iconWindow(), 200);
-        ok &= Save(shell.iconWindow(), dir, prefix + QStringLiteral("FormIco"));
+        ok &= Save(shell.iconWindow(), dir, prefix + Name(ui::icons::kIconPickerWindow));
         shell.iconWindow()->hide();
     }
     LanguageOverride::Clear();

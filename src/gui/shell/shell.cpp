@@ -48,8 +48,8 @@ void MainFormShow(Model& m) {
     if constexpr (requires { m.FormShow(); }) {
         m.FormShow();
     } else {
-        m.board().SetText("sPageControl1", "sTabSheet6");
-        m.board().SetText("sPageControl1", "sTabSheet1");
+        m.board().SetText(ui::kMainPages, ElementName(ui::kMapTab));
+        m.board().SetText(ui::kMainPages, ElementName(ui::kStartTab));
     }
 }
 
@@ -175,18 +175,19 @@ void Shell::CreateSecondaryWindows() {
 
 void Shell::ConnectHandlers() {
     struct Target {
-        const char* window;
+        ElementId window;
         BoardBinder* binder;
     };
-    for (Target t :
-         {Target{"Form1", mainBinder_.get()}, Target{"FormDis", dropBinder_.get()},
-          Target{"FormOp", optionsBinder_.get()}, Target{"FormIco", iconBinder_.get()}}) {
+    for (Target t : {Target{ui::kMainWindow, mainBinder_.get()},
+                     Target{ui::drop::kDropWindow, dropBinder_.get()},
+                     Target{ui::options::kOptionsWindow, optionsBinder_.get()},
+                     Target{ui::icons::kIconPickerWindow, iconBinder_.get()}}) {
         std::vector<Connection> connections;
         for (const HandlerEntry& entry : HandlerTable()) {
-            if (std::string_view(entry.window) != t.window) continue;
+            if (entry.window != t.window) continue;
             auto call = entry.call;
-            connections.push_back(
-                {entry.element, entry.on, [this, call](const SignalArgs& a) { call(*this, a); }});
+            connections.push_back({ElementName(entry.element), entry.on,
+                                   [this, call](const SignalArgs& a) { call(*this, a); }});
         }
         BoardBinder* binder = t.binder;
         auto run = [this, binder](const std::string& element,
@@ -197,7 +198,7 @@ void Shell::ConnectHandlers() {
             binder->ApplyNow(element);
         };
         for (std::string& error : ConnectSignals(*binder, connections, run))
-            wiringErrors_.push_back(std::string(t.window) + "." + error);
+            wiringErrors_.push_back(std::string(ElementName(t.window)) + "." + error);
     }
 }
 
@@ -208,7 +209,7 @@ void Shell::Show() {
     // The update question window creation did not wait for, once the window has painted.
     QTimer::singleShot(0, mainWindow_.get(), [this] {
         AskUpdateAfterShow(*updateTransport_, main_->pages().update,
-                           [this] { mainBinder_->ApplyNow("menu_u"); });
+                           [this] { mainBinder_->ApplyNow(ui::kUpdateMenu); });
     });
 }
 

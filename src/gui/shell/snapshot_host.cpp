@@ -117,8 +117,9 @@ bool QtSnapshotHost::SaveBitmap(const QImage& image, const std::filesystem::path
 }
 
 bool QtSnapshotHost::CaptureMapBrowser(const std::filesystem::path& file) {
-    auto* browser =
-        window_ ? window_->findChild<BrowserHost*>(QStringLiteral("WebBrowserM")) : nullptr;
+    auto* browser = window_ ? window_->findChild<BrowserHost*>(
+                                  QString::fromLatin1(ElementName(ui::kInteractiveMap)))
+                            : nullptr;
     if (!browser) return false;
     const QSize size = browser->size();
     QImage shot = GrabBrowser(browser);
@@ -134,13 +135,14 @@ bool QtSnapshotHost::CaptureMapBrowser(const std::filesystem::path& file) {
 
 bool QtSnapshotHost::CapturePeriodArea(const std::filesystem::path& file) {
     if (!window_) return false;
-    auto find = [this](const char* name) {
-        return window_->findChild<QWidget*>(QString::fromLatin1(name));
+    auto find = [this](ElementId id) {
+        return window_->findChild<QWidget*>(QString::fromLatin1(ElementName(id)));
     };
-    QWidget* page = find("sTabSheet10");
-    QWidget* figures = find("sGroupBoxL1");
-    QWidget* chart = find("Chart6");
-    auto* map = window_->findChild<BrowserHost*>(QStringLiteral("WebBrowserLT"));
+    QWidget* page = find(ui::kPeriodTab);
+    QWidget* figures = find(ui::kPeriodSelectionGroup);
+    QWidget* chart = find(ui::kPeriodChart);
+    auto* map =
+        window_->findChild<BrowserHost*>(QString::fromLatin1(ElementName(ui::kPeriodTrackMap)));
     if (!page || !figures || !chart || !map) return false;
 
     auto rectIn = [page](QWidget* w) { return QRect(w->mapTo(page, QPoint(0, 0)), w->size()); };
@@ -151,7 +153,8 @@ bool QtSnapshotHost::CapturePeriodArea(const std::filesystem::path& file) {
     picture.fill(page->palette().color(QPalette::Window));
     {
         HiddenForCapture hidden{
-            {find("sButtonL1"), find("sButtonL2"), find("sButtonL3"), find("sButtonL4")}};
+            {find(ui::kPeriodAnalyseButton), find(ui::kPeriodCreateGeofenceButton),
+             find(ui::kPeriodCreateMarkerButton), find(ui::kPeriodScreenCaptureButton)}};
         // Our own widgets drawn into the picture: never the screen, where another program's
         // window could lie on top.
         page->render(&picture, QPoint(0, 0), QRegion(area),

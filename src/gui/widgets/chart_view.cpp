@@ -299,7 +299,7 @@ QCPGraph* ChartView::NewGraph(const Series& s, const QColor& c, QCPAxis* keyAxis
         g->setBrush(fill);
         g->setPen(QPen(c.darker(115), 1));
     } else {
-        g->setPen(QPen(c, style_.LineWidthFor(s.name), Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin));
+        g->setPen(QPen(c, style_.LineWidthFor(s.id), Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin));
     }
     return g;
 }

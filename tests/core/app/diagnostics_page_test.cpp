@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "../analysis/record_builder.h"
+#include "../element_print.h"
 #include "../pages/page_expect.h"
 #include "../settings/ini_test_folder.h"
 #include "app/analysis_settings.h"
@@ -67,7 +68,7 @@ class DiagnosticsPageTest : public test::WindowTest {
     void Language(Lang l) { Languages(l == Lang::es, l == Lang::en, l == Lang::fr); }
 
     const Board& B() const { return window_.board(); }
-    const Series& S(const char* chart, const char* series) const {
+    const Series& S(ElementId chart, ElementId series) const {
         return *window_.charts().Get(chart).Find(series);
     }
     std::filesystem::path Maps(const char* page) const { return root_ / "maps" / page; }
@@ -87,27 +88,27 @@ TEST_F(DiagnosticsPageTest, PowerCutOnceAndBack) {
         std::vector<std::string> items;
     } cases[] = {
         {Lang::es,
-         {{"sLabelDR1",
+         {{ui::kDiagPowerSummaryLabel,
            "El Equipo no fue conectado con la fuente de poder por 180 segundos o 0.05 horas."},
-          {"sLabelDP1", "Seleccionar un evento de corte:"},
-          {"ChartDP1.LeftAxis", "fuente de poder"},
-          {"ChartDP1.BottomAxis", "tiempo"}},
+          {ui::kDiagPowerCutListCaptionLabel, "Seleccionar un evento de corte:"},
+          {ui::kDiagPowerCutChartPowerAxis, "fuente de poder"},
+          {ui::kDiagPowerCutChartTimeAxis, "tiempo"}},
          {"Fuente de poder cortada el 15/03/2012 08:03:00",
           "Fuente de poder reconnectada el 15/03/2012 08:06:00"}},
         {Lang::en,
-         {{"sLabelDR1",
+         {{ui::kDiagPowerSummaryLabel,
            "The system wasn t connected to the power source for 180 seconds or 0.05 hours."},
-          {"sLabelDP1", "Select a cut event:"},
-          {"ChartDP1.LeftAxis", "power source"},
-          {"ChartDP1.BottomAxis", "time"}},
+          {ui::kDiagPowerCutListCaptionLabel, "Select a cut event:"},
+          {ui::kDiagPowerCutChartPowerAxis, "power source"},
+          {ui::kDiagPowerCutChartTimeAxis, "time"}},
          {"Power source Off on the  15/03/2012 08:03:00",
           "Power source On again on the 15/03/2012 08:06:00"}},
         {Lang::fr,
-         {{"sLabelDR1",
+         {{ui::kDiagPowerSummaryLabel,
            "Le boitier n a pas été conencté a l alimentation pendant 180 secondes ou 0.05 heures."},
-          {"sLabelDP1", "Sélectionner une coupure:"},
-          {"ChartDP1.LeftAxis", "alimentation"},
-          {"ChartDP1.BottomAxis", "temps"}},
+          {ui::kDiagPowerCutListCaptionLabel, "Sélectionner une coupure:"},
+          {ui::kDiagPowerCutChartPowerAxis, "alimentation"},
+          {ui::kDiagPowerCutChartTimeAxis, "temps"}},
          {"Alimentation coupée le 15/03/2012 08:03:00",
           "Alimentation reconnectée le 15/03/2012 08:06:00"}},
     };
@@ -115,15 +116,17 @@ TEST_F(DiagnosticsPageTest, PowerCutOnceAndBack) {
         Language(c.lang);
         page_.RunStage();
         test::ExpectTexts(B(), c.texts, c.lang);
-        EXPECT_EQ(B().Get("sListBoxDP1").items, c.items) << test::LangName(c.lang);
-        EXPECT_EQ(window_.charts().Get("ChartDP1").leftAxisTitle, c.texts.at("ChartDP1.LeftAxis"));
+        EXPECT_EQ(B().Get(ui::kDiagPowerCutList).items, c.items) << test::LangName(c.lang);
+        EXPECT_EQ(window_.charts().Get(ui::kDiagPowerCutChart).leftAxisTitle,
+                  c.texts.at(ui::kDiagPowerCutChartPowerAxis));
     }
-    for (const char* name : {"sTabSheet18", "ChartDP1", "sListBoxDP1", "WebBrowserDP1"})
+    for (ElementId name : {ui::kDiagPowerSourceTab, ui::kDiagPowerCutChart, ui::kDiagPowerCutList,
+                           ui::kDiagPowerCutMap})
         EXPECT_TRUE(B().Visible(name)) << name;
-    EXPECT_EQ(B().Text("sLabelDP2"), "");
+    EXPECT_EQ(B().Text(ui::kDiagPowerOffWholeTripLabel), "");
     EXPECT_EQ(PointTexts(page_.GpsPow()), (std::vector<std::string>{"19.5,-99.16667", "0,0"}));
 
-    const Series& s = S("ChartDP1", "SeriesDP1");
+    const Series& s = S(ui::kDiagPowerCutChart, ui::kDiagPowerCutSeries);
     ASSERT_EQ(s.points.size(), 5u);
     std::vector<std::optional<uint32_t>> colours;
     for (const ChartPoint& p : s.points) {
@@ -134,7 +137,7 @@ TEST_F(DiagnosticsPageTest, PowerCutOnceAndBack) {
     EXPECT_EQ(DateTimeToText(s.points[4].x), "15/03/2012 08:06:00");
 
     // The map shows the first cut.
-    EXPECT_EQ(B().Text("WebBrowserDP1"), Maps("fp.html").string());
+    EXPECT_EQ(B().Text(ui::kDiagPowerCutMap), Maps("fp.html").string());
     EXPECT_NE(test::ReadBytes(Maps("fp.html")).find("19.5,-99.16667"), std::string::npos);
 }
 
@@ -146,19 +149,20 @@ TEST_F(DiagnosticsPageTest, PowerOffDuringTheWholeList) {
         Tri whole = {"La fuente de poder fue desconectada durante toda la ruta.",
                      "The power source was Off during the whole trip.",
                      "L'alimentation a été déconnectée pendant toute la route."};
-        EXPECT_EQ(B().Text("sLabelDP2"), whole.Get(l));
+        EXPECT_EQ(B().Text(ui::kDiagPowerOffWholeTripLabel), whole.Get(l));
     }
-    EXPECT_EQ(B().Get("sLabelDP2").fontColor, kRed);
-    EXPECT_TRUE(B().Get("sListBoxDP1").items.empty());
-    for (const ChartPoint& p : S("ChartDP1", "SeriesDP1").points) EXPECT_EQ(p.colour, kRed);
+    EXPECT_EQ(B().Get(ui::kDiagPowerOffWholeTripLabel).fontColor, kRed);
+    EXPECT_TRUE(B().Get(ui::kDiagPowerCutList).items.empty());
+    for (const ChartPoint& p : S(ui::kDiagPowerCutChart, ui::kDiagPowerCutSeries).points)
+        EXPECT_EQ(p.colour, kRed);
     // The page is shown in every case of a cut, written or not.
-    EXPECT_EQ(B().Text("WebBrowserDP1"), Maps("fp.html").string());
+    EXPECT_EQ(B().Text(ui::kDiagPowerCutMap), Maps("fp.html").string());
     EXPECT_FALSE(std::filesystem::exists(Maps("fp.html")));
 
     // A cut that comes back is not a whole-trip cut: the label is emptied.
     Records(Power("1100"));
     page_.RunStage();
-    EXPECT_EQ(B().Text("sLabelDP2"), "");
+    EXPECT_EQ(B().Text(ui::kDiagPowerOffWholeTripLabel), "");
 }
 
 TEST_F(DiagnosticsPageTest, NoPowerCut) {
@@ -189,14 +193,15 @@ TEST_F(DiagnosticsPageTest, NoPowerCut) {
         Records(Power("000"));
         data_.file.pdate = c.pdate;
         page_.RunStage();
-        EXPECT_EQ(B().Text("sLabelDR1"), c.text);
-        EXPECT_EQ(B().Visible("sTabSheet18"), c.pdate);
+        EXPECT_EQ(B().Text(ui::kDiagPowerSummaryLabel), c.text);
+        EXPECT_EQ(B().Visible(ui::kDiagPowerSourceTab), c.pdate);
         if (c.pdate) {
             // Only the clock-reset label is left.
-            EXPECT_EQ(B().Text("sLabelDP1"), "");
-            for (const char* name : {"ChartDP1", "sListBoxDP1", "WebBrowserDP1"})
+            EXPECT_EQ(B().Text(ui::kDiagPowerCutListCaptionLabel), "");
+            for (ElementId name :
+                 {ui::kDiagPowerCutChart, ui::kDiagPowerCutList, ui::kDiagPowerCutMap})
                 EXPECT_FALSE(B().Visible(name)) << name;
-            EXPECT_FALSE(window_.charts().Get("ChartDP1").visible);
+            EXPECT_FALSE(window_.charts().Get(ui::kDiagPowerCutChart).visible);
         }
     }
 }
@@ -209,7 +214,7 @@ TEST_F(DiagnosticsPageTest, PowerCutsWithoutGpsAreNotMapped) {
     EXPECT_FALSE(std::filesystem::exists(Maps("fp.html")));
     // Browsing the list still works; nothing is mapped, not even the entry with a position.
     page_.sListBoxDP1Click(1);
-    EXPECT_EQ(B().Get("sListBoxDP1").itemIndex, 1);
+    EXPECT_EQ(B().Get(ui::kDiagPowerCutList).itemIndex, 1);
     EXPECT_FALSE(std::filesystem::exists(Maps("fp.html")));
 }
 
@@ -217,14 +222,14 @@ TEST_F(DiagnosticsPageTest, PickingAPowerEvent) {
     Records(Power("0110"), {test::kHere, test::kHere, test::kHere, kThere});
     page_.RunStage();
     page_.sListBoxDP1Click(1);  // the reconnection at record 4
-    EXPECT_EQ(B().Get("sListBoxDP1").itemIndex, 1);
-    EXPECT_EQ(B().Text("WebBrowserDP1"), Maps("fp.html").string());
+    EXPECT_EQ(B().Get(ui::kDiagPowerCutList).itemIndex, 1);
+    EXPECT_EQ(B().Text(ui::kDiagPowerCutMap), Maps("fp.html").string());
     EXPECT_NE(test::ReadBytes(Maps("fp.html")).find("19.5,-99.16667"), std::string::npos);
     // A line the list does not hold changes nothing.
     std::filesystem::remove(Maps("fp.html"));
     page_.sListBoxDP1Click(2);
     page_.sListBoxDP1Click(-1);
-    EXPECT_EQ(B().Get("sListBoxDP1").itemIndex, 1);
+    EXPECT_EQ(B().Get(ui::kDiagPowerCutList).itemIndex, 1);
     EXPECT_FALSE(std::filesystem::exists(Maps("fp.html")));
 }
 
@@ -232,7 +237,7 @@ TEST_F(DiagnosticsPageTest, SeveralLanguagesLeaveOneSetOfLines) {
     Records(Power("0101"));
     Languages(true, true, false);
     page_.RunStage();
-    EXPECT_EQ(B().Get("sListBoxDP1").items,
+    EXPECT_EQ(B().Get(ui::kDiagPowerCutList).items,
               (std::vector<std::string>{"Power source Off on the  15/03/2012 08:01:30",
                                         "Power source Off on the  15/03/2012 08:04:30",
                                         "Power source On again on the 15/03/2012 08:03:00"}));
@@ -241,13 +246,14 @@ TEST_F(DiagnosticsPageTest, SeveralLanguagesLeaveOneSetOfLines) {
 TEST_F(DiagnosticsPageTest, NoLanguageWritesNoTextButStillDecides) {
     Records(Power("0110"));
     Languages(false, false, false);
-    const std::string dr1 = B().Text("sLabelDR1"), dr2 = B().Text("sLabelDR2");
+    const std::string dr1 = B().Text(ui::kDiagPowerSummaryLabel),
+                      dr2 = B().Text(ui::kDiagIgnitionSummaryLabel);
     page_.RunStage();
-    EXPECT_EQ(B().Text("sLabelDR1"), dr1);
-    EXPECT_EQ(B().Text("sLabelDR2"), dr2);
-    EXPECT_TRUE(B().Get("sListBoxDP1").items.empty());
-    EXPECT_TRUE(B().Visible("sTabSheet18"));
-    EXPECT_EQ(S("ChartDP1", "SeriesDP1").points.size(), 4u);
+    EXPECT_EQ(B().Text(ui::kDiagPowerSummaryLabel), dr1);
+    EXPECT_EQ(B().Text(ui::kDiagIgnitionSummaryLabel), dr2);
+    EXPECT_TRUE(B().Get(ui::kDiagPowerCutList).items.empty());
+    EXPECT_TRUE(B().Visible(ui::kDiagPowerSourceTab));
+    EXPECT_EQ(S(ui::kDiagPowerCutChart, ui::kDiagPowerCutSeries).points.size(), 4u);
 }
 
 TEST_F(DiagnosticsPageTest, Summary) {
@@ -258,37 +264,37 @@ TEST_F(DiagnosticsPageTest, Summary) {
     } cases[] = {
         {{{'0', '1', '1'}, {'0', '1', '1'}},  // constant 1: disconnected, like constant 0
          {test::kHere, test::kHere},
-         {{"sLabelDR2", "El sensor de ignicion es desconectado"},
-          {"sLabelDR3", "El sensor del motor es desconectado"},
-          {"sLabelDR4", "No hubo problemas con los tanques"},
-          {"sLabelDR5", "El Gps function corectamente"}},
-         {{"sLabelDR2", "The ignition sensor is disconnected"},
-          {"sLabelDR3", "The engine sensor is disconnected"},
-          {"sLabelDR4", "There were no problems with the fuel tanks"},
-          {"sLabelDR5", "The GPS is working OK."}},
-         {{"sLabelDR2", "Le senseur d'ignition est déconnecté"},
-          {"sLabelDR3", "Le senseur moteur est déconnecté."},
-          {"sLabelDR4", "Il n'y a eu aucun problème au niveau des réservoirs"},
-          {"sLabelDR5", "Le GPS a fonctionné comme prévu"}}},
+         {{ui::kDiagIgnitionSummaryLabel, "El sensor de ignicion es desconectado"},
+          {ui::kDiagEngineSummaryLabel, "El sensor del motor es desconectado"},
+          {ui::kDiagTankSummaryLabel, "No hubo problemas con los tanques"},
+          {ui::kDiagGpsSummaryLabel, "El Gps function corectamente"}},
+         {{ui::kDiagIgnitionSummaryLabel, "The ignition sensor is disconnected"},
+          {ui::kDiagEngineSummaryLabel, "The engine sensor is disconnected"},
+          {ui::kDiagTankSummaryLabel, "There were no problems with the fuel tanks"},
+          {ui::kDiagGpsSummaryLabel, "The GPS is working OK."}},
+         {{ui::kDiagIgnitionSummaryLabel, "Le senseur d'ignition est déconnecté"},
+          {ui::kDiagEngineSummaryLabel, "Le senseur moteur est déconnecté."},
+          {ui::kDiagTankSummaryLabel, "Il n'y a eu aucun problème au niveau des réservoirs"},
+          {ui::kDiagGpsSummaryLabel, "Le GPS a fonctionné comme prévu"}}},
         {{{'0', '1', '0', '1'}, {'0', '0', '1'}},
          {test::kHere, kNoFix},
-         {{"sLabelDR2", "El sensor de ignicion funciono"},
-          {"sLabelDR3", "El sensor del motor funciono"},
-          {"sLabelDR4", "Hubo problemas con los tanques"},
-          {"sLabelDR5", "Hubo problemas con el gps"}},
-         {{"sLabelDR2", "The ignition sensor is working OK"},
-          {"sLabelDR3", "The engine sensor is working OK"},
-          {"sLabelDR4", "There were problems with the fuel tanks"},
-          {"sLabelDR5", "There were problems with the GPS"}},
-         {{"sLabelDR2", "Le senseur d'ignition fonctionne à 100%"},
-          {"sLabelDR3", "Le senseur moteur a fonctionné à 100%"},
-          {"sLabelDR4", "Il y a eu des problèmes au niveau des réservoirs"},
-          {"sLabelDR5", "Il y a eu des problèmes avec le GPS"}}},
+         {{ui::kDiagIgnitionSummaryLabel, "El sensor de ignicion funciono"},
+          {ui::kDiagEngineSummaryLabel, "El sensor del motor funciono"},
+          {ui::kDiagTankSummaryLabel, "Hubo problemas con los tanques"},
+          {ui::kDiagGpsSummaryLabel, "Hubo problemas con el gps"}},
+         {{ui::kDiagIgnitionSummaryLabel, "The ignition sensor is working OK"},
+          {ui::kDiagEngineSummaryLabel, "The engine sensor is working OK"},
+          {ui::kDiagTankSummaryLabel, "There were problems with the fuel tanks"},
+          {ui::kDiagGpsSummaryLabel, "There were problems with the GPS"}},
+         {{ui::kDiagIgnitionSummaryLabel, "Le senseur d'ignition fonctionne à 100%"},
+          {ui::kDiagEngineSummaryLabel, "Le senseur moteur a fonctionné à 100%"},
+          {ui::kDiagTankSummaryLabel, "Il y a eu des problèmes au niveau des réservoirs"},
+          {ui::kDiagGpsSummaryLabel, "Il y a eu des problèmes avec le GPS"}}},
         {{{}, {}},
          {kNoFix, kNoFix},
-         {{"sLabelDR5", "No hay Gps conectado al equipo"}},
-         {{"sLabelDR5", "There are no GPOS connected"}},
-         {{"sLabelDR5", "Le GPS n'est pas connecté au système"}}},
+         {{ui::kDiagGpsSummaryLabel, "No hay Gps conectado al equipo"}},
+         {{ui::kDiagGpsSummaryLabel, "There are no GPOS connected"}},
+         {{ui::kDiagGpsSummaryLabel, "Le GPS n'est pas connecté au système"}}},
     };
     for (const Case& c : cases) {
         Records(c.flags, c.pos);
@@ -303,16 +309,16 @@ TEST_F(DiagnosticsPageTest, Summary) {
 TEST_F(DiagnosticsPageTest, HelpPagesForSignalsThatNeverChange) {
     Records({{'0', '1', '0'}, {'0', '1', '1'}, {'0', '1', '0'}});
     page_.RunStage();
-    EXPECT_TRUE(B().Visible("sTabSheet19"));
-    EXPECT_EQ(B().Text("WebBrowserDI1"), "http://web.test/talv_IGN_ES.html");
-    EXPECT_TRUE(B().Visible("WebBrowserDI1"));
-    EXPECT_FALSE(B().Visible("sTabSheet20"));
+    EXPECT_TRUE(B().Visible(ui::kDiagIgnitionTab));
+    EXPECT_EQ(B().Text(ui::kDiagIgnitionHelpBrowser), "http://web.test/talv_IGN_ES.html");
+    EXPECT_TRUE(B().Visible(ui::kDiagIgnitionHelpBrowser));
+    EXPECT_FALSE(B().Visible(ui::kDiagEngineTab));
 
     Records({{'0', '0', '0'}, {'0', '1', '0'}});
     page_.RunStage();
-    EXPECT_FALSE(B().Visible("sTabSheet19"));
-    EXPECT_TRUE(B().Visible("sTabSheet20"));
-    EXPECT_EQ(B().Text("WebBrowserDM1"), "http://web.test/talv_MOT_ES.html");
+    EXPECT_FALSE(B().Visible(ui::kDiagIgnitionTab));
+    EXPECT_TRUE(B().Visible(ui::kDiagEngineTab));
+    EXPECT_EQ(B().Text(ui::kDiagEngineHelpBrowser), "http://web.test/talv_MOT_ES.html");
 }
 
 TEST_F(DiagnosticsPageTest, ThreeTanksOnlyTank1CutOnce) {
@@ -321,26 +327,29 @@ TEST_F(DiagnosticsPageTest, ThreeTanksOnlyTank1CutOnce) {
         // The tank texts are Spanish in every language.
         Language(l);
         page_.RunStage();
-        EXPECT_EQ(B().Text("sLabelDT1"), "El Equipo no fue conectado al tanque 1 por 1.5 minutos.");
-        EXPECT_EQ(B().Text("sLabelDT2"), "EL tanque 2 fue conectado al 100%, sin ningun corte.");
-        EXPECT_EQ(B().Text("sLabelDT3"), "EL tanque 3 fue conectado al 100%, sin ningun corte.");
-        EXPECT_EQ(B().Get("sListBoxDT1").items,
+        EXPECT_EQ(B().Text(ui::kDiagTank1CutLabel),
+                  "El Equipo no fue conectado al tanque 1 por 1.5 minutos.");
+        EXPECT_EQ(B().Text(ui::kDiagTank2CutLabel),
+                  "EL tanque 2 fue conectado al 100%, sin ningun corte.");
+        EXPECT_EQ(B().Text(ui::kDiagTank3CutLabel),
+                  "EL tanque 3 fue conectado al 100%, sin ningun corte.");
+        EXPECT_EQ(B().Get(ui::kDiagTankCutList).items,
                   (std::vector<std::string>{"Tanque 1 cortado el 15/03/2012 08:01:30",
                                             "Tanque 1 reconnectado el 15/03/2012 08:03:00"}));
     }
-    EXPECT_TRUE(B().Visible("sTabSheet21"));
-    EXPECT_EQ(B().Get("sLabelDT2").fontColor, kGreen);
-    EXPECT_EQ(B().Get("sLabelDT3").fontColor, kGreen);
-    EXPECT_EQ(B().Get("sListBoxDT1").itemIndex, 0);
-    EXPECT_TRUE(B().Visible("sListBoxDT1"));
-    EXPECT_TRUE(B().Visible("sLabelDT5"));
+    EXPECT_TRUE(B().Visible(ui::kDiagTankTab));
+    EXPECT_EQ(B().Get(ui::kDiagTank2CutLabel).fontColor, kGreen);
+    EXPECT_EQ(B().Get(ui::kDiagTank3CutLabel).fontColor, kGreen);
+    EXPECT_EQ(B().Get(ui::kDiagTankCutList).itemIndex, 0);
+    EXPECT_TRUE(B().Visible(ui::kDiagTankCutList));
+    EXPECT_TRUE(B().Visible(ui::kDiagTankCutListCaptionLabel));
     EXPECT_EQ(PointTexts(page_.ListCoor()),
               (std::vector<std::string>{"19.5,-99.16667", "19.4326,-99.125"}));
     EXPECT_EQ(page_.Tanks().tanks[0].switches.cuts, (std::vector<int>{2}));
 
-    const Chart& chart = window_.charts().Get("ChartDT1");
+    const Chart& chart = window_.charts().Get(ui::kDiagTankCutChart);
     EXPECT_TRUE(chart.legendVisible);
-    const char* names[] = {"SeriesDT1", "SeriesDT2", "SeriesDT3"};
+    ElementId names[] = {ui::kDiagTank1CutSeries, ui::kDiagTank2CutSeries, ui::kDiagTank3CutSeries};
     for (int k = 0; k < 3; ++k) {
         const Series& s = *chart.Find(names[k]);
         EXPECT_TRUE(s.active) << names[k];
@@ -350,11 +359,11 @@ TEST_F(DiagnosticsPageTest, ThreeTanksOnlyTank1CutOnce) {
             EXPECT_EQ(s.points[i].colour, k == 0 && i == 1 ? kRed : kGreen) << names[k] << i;
         }
     }
-    EXPECT_EQ(B().Text("WebBrowserDT1"), Maps("st.html").string());
+    EXPECT_EQ(B().Text(ui::kDiagTankCutMap), Maps("st.html").string());
     EXPECT_NE(test::ReadBytes(Maps("st.html")).find("19.5,-99.16667"), std::string::npos);
 
     page_.sListBoxDT1Click(1);
-    EXPECT_EQ(B().Get("sListBoxDT1").itemIndex, 1);
+    EXPECT_EQ(B().Get(ui::kDiagTankCutList).itemIndex, 1);
     EXPECT_NE(test::ReadBytes(Maps("st.html")).find("19.4326,-99.125"), std::string::npos);
 }
 
@@ -362,24 +371,26 @@ TEST_F(DiagnosticsPageTest, ALoneTankCutDuringTheWholeList) {
     // Only tank 2 is installed; its series is off in the design and must be switched on.
     Records({{.t1 = '1', .t2 = '1'}, {.t2 = '1'}, {.t2 = '1'}}, {}, "0", "300", "0");
     page_.RunStage();
-    EXPECT_EQ(B().Text("sLabelDT1"), "");
-    EXPECT_EQ(B().Text("sLabelDT2"), "EL tanque 2 fue desconectado durante toda la ruta.");
-    EXPECT_EQ(B().Get("sLabelDT2").fontColor, kRed);
-    EXPECT_EQ(B().Text("sLabelDT3"), "");
+    EXPECT_EQ(B().Text(ui::kDiagTank1CutLabel), "");
+    EXPECT_EQ(B().Text(ui::kDiagTank2CutLabel),
+              "EL tanque 2 fue desconectado durante toda la ruta.");
+    EXPECT_EQ(B().Get(ui::kDiagTank2CutLabel).fontColor, kRed);
+    EXPECT_EQ(B().Text(ui::kDiagTank3CutLabel), "");
     // No event to list.
-    EXPECT_TRUE(B().Get("sListBoxDT1").items.empty());
-    EXPECT_FALSE(B().Visible("sListBoxDT1"));
-    EXPECT_FALSE(B().Visible("sLabelDT5"));
+    EXPECT_TRUE(B().Get(ui::kDiagTankCutList).items.empty());
+    EXPECT_FALSE(B().Visible(ui::kDiagTankCutList));
+    EXPECT_FALSE(B().Visible(ui::kDiagTankCutListCaptionLabel));
     EXPECT_TRUE(page_.ListCoor().empty());
     EXPECT_FALSE(std::filesystem::exists(Maps("st.html")));
 
-    const Chart& chart = window_.charts().Get("ChartDT1");
+    const Chart& chart = window_.charts().Get(ui::kDiagTankCutChart);
     EXPECT_FALSE(chart.legendVisible);
-    EXPECT_FALSE(chart.Find("SeriesDT1")->active);
-    EXPECT_TRUE(chart.Find("SeriesDT1")->points.empty());  // tank 1's flag does not count
-    EXPECT_TRUE(chart.Find("SeriesDT2")->active);
-    EXPECT_EQ(chart.Find("SeriesDT2")->points.size(), 3u);
-    EXPECT_FALSE(chart.Find("SeriesDT3")->active);
+    EXPECT_FALSE(chart.Find(ui::kDiagTank1CutSeries)->active);
+    EXPECT_TRUE(
+        chart.Find(ui::kDiagTank1CutSeries)->points.empty());  // tank 1's flag does not count
+    EXPECT_TRUE(chart.Find(ui::kDiagTank2CutSeries)->active);
+    EXPECT_EQ(chart.Find(ui::kDiagTank2CutSeries)->points.size(), 3u);
+    EXPECT_FALSE(chart.Find(ui::kDiagTank3CutSeries)->active);
     EXPECT_EQ(page_.Tanks().tanks[0].installed, false);
 }
 
@@ -398,20 +409,20 @@ TEST_F(DiagnosticsPageTest, TankCutDurations) {
         for (int i = 1; i <= c.cutRecords; ++i) f[static_cast<size_t>(i)].t1 = '1';
         Records(f);
         page_.RunStage();
-        EXPECT_EQ(B().Text("sLabelDT1"), c.text);
-        EXPECT_EQ(B().Get("sListBoxDT1").items.size(), 2u);
+        EXPECT_EQ(B().Text(ui::kDiagTank1CutLabel), c.text);
+        EXPECT_EQ(B().Get(ui::kDiagTankCutList).items.size(), 2u);
     }
 }
 
 TEST_F(DiagnosticsPageTest, NoTankCutKeepsTheTankPageHidden) {
     Records({{.t1 = '1'}, {}});
     page_.RunStage();
-    ASSERT_TRUE(B().Visible("sTabSheet21"));
+    ASSERT_TRUE(B().Visible(ui::kDiagTankTab));
     ASSERT_FALSE(page_.ListCoor().empty());
     Records({{}, {}});
     page_.RunStage();
-    EXPECT_FALSE(B().Visible("sTabSheet21"));
-    EXPECT_EQ(B().Text("sLabelDR4"), "No hubo problemas con los tanques");
+    EXPECT_FALSE(B().Visible(ui::kDiagTankTab));
+    EXPECT_EQ(B().Text(ui::kDiagTankSummaryLabel), "No hubo problemas con los tanques");
     // listcoor is new for every run; a pick on the old list maps nothing.
     EXPECT_TRUE(page_.ListCoor().empty());
     std::filesystem::remove(Maps("st.html"));
@@ -426,35 +437,35 @@ TEST_F(DiagnosticsPageTest, Gps) {
         Texts texts;
     } cases[] = {
         {Lang::es,
-         {{"sLabelDGps1", "El gps fue conectado al 33 porciento"},
-          {"sGroupBoxDGps1", " Registro Seleccionado "},
-          {"sLabelDGps2", "No hay registros seleccionados !"}}},
+         {{ui::kDiagGpsConnectedPercentLabel, "El gps fue conectado al 33 porciento"},
+          {ui::kDiagGpsSelectedLogGroup, " Registro Seleccionado "},
+          {ui::kDiagGpsSelectedLogLabel, "No hay registros seleccionados !"}}},
         {Lang::en,
-         {{"sLabelDGps1", "The GPS was connected at 33 percent"},
-          {"sGroupBoxDGps1", " Selected log "},
-          {"sLabelDGps2", "No log has been selected !"}}},
+         {{ui::kDiagGpsConnectedPercentLabel, "The GPS was connected at 33 percent"},
+          {ui::kDiagGpsSelectedLogGroup, " Selected log "},
+          {ui::kDiagGpsSelectedLogLabel, "No log has been selected !"}}},
         {Lang::fr,
-         {{"sLabelDGps1", "Le GPS est resté connecté pour 33 % du temps"},
-          {"sGroupBoxDGps1", " Registre Sélectionné "},
-          {"sLabelDGps2", "Aucun registre n'a été sélectionné !"}}},
+         {{ui::kDiagGpsConnectedPercentLabel, "Le GPS est resté connecté pour 33 % du temps"},
+          {ui::kDiagGpsSelectedLogGroup, " Registre Sélectionné "},
+          {ui::kDiagGpsSelectedLogLabel, "Aucun registre n'a été sélectionné !"}}},
     };
     for (const Case& c : cases) {
         Language(c.lang);
         page_.RunStage();
         test::ExpectTexts(B(), c.texts, c.lang);
     }
-    EXPECT_TRUE(B().Visible("sTabSheet22"));
-    EXPECT_EQ(B().Get("sListBoxDGps1").items,
+    EXPECT_TRUE(B().Visible(ui::kDiagGpsTab));
+    EXPECT_EQ(B().Get(ui::kDiagGpsNoFixList).items,
               (std::vector<std::string>{"15/03/2012 08:01:30", "15/03/2012 08:03:00"}));
     page_.sListBoxDGps1Click(1);
-    EXPECT_EQ(B().Text("sLabelDGps2"), "15/03/2012 08:03:00");
+    EXPECT_EQ(B().Text(ui::kDiagGpsSelectedLogLabel), "15/03/2012 08:03:00");
     page_.sListBoxDGps1Click(2);
-    EXPECT_EQ(B().Text("sLabelDGps2"), "15/03/2012 08:03:00");
+    EXPECT_EQ(B().Text(ui::kDiagGpsSelectedLogLabel), "15/03/2012 08:03:00");
 
     // Every record with a fix: the sub-page goes.
     Records({{}, {}});
     page_.RunStage();
-    EXPECT_FALSE(B().Visible("sTabSheet22"));
+    EXPECT_FALSE(B().Visible(ui::kDiagGpsTab));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "../element_print.h"
 #include "period_fixture.h"
 
 namespace talvero {
@@ -47,42 +48,46 @@ class DropWindowTest : public test::PeriodWindowTest {
         window_->FormShow();
         return *window_;
     }
-    const Series& Dt(const char* name) { return *window_->charts().Get("ChartD").Find(name); }
+    const Series& Dt(ElementId name) {
+        return *window_->charts().Get(ui::drop::kDropTankChart).Find(name);
+    }
     std::unique_ptr<DropWindowModel> window_;
 };
 
 TEST_F(DropWindowTest, OpensOnTheFirstOfThreeDrops) {
     DropWindowModel& w = Show();
     const Board& b = w.board();
-    EXPECT_EQ(b.Get("sListBox1").items,
+    EXPECT_EQ(b.Get(ui::drop::kDropList).items,
               (std::vector<std::string>{"15/03/2012 08:30 Eventos: 40 litros",
                                         "15/03/2012 09:13 Eventos: 35 litros",
                                         "15/03/2012 09:58 Eventos: 60 litros"}));
-    EXPECT_EQ(b.Get("sListBox1").itemIndex, 0);
+    EXPECT_EQ(b.Get(ui::drop::kDropList).itemIndex, 0);
     EXPECT_EQ(w.shownDrop(), 0u);
-    EXPECT_EQ(b.Text("sLabel2"), "Litros consumidos: 40litros");
-    EXPECT_EQ(b.Text("FormDis"), "Analisis del conumo excesivo de combustible");
+    EXPECT_EQ(b.Text(ui::drop::kDropLitresLabel), "Litros consumidos: 40litros");
+    EXPECT_EQ(b.Text(ui::drop::kDropWindow), "Analisis del conumo excesivo de combustible");
 
     auto page = env_.dataRoot / "maps" / "dis.html";
     EXPECT_TRUE(std::filesystem::exists(page));
-    EXPECT_TRUE(b.Visible("WebBrowserD"));
-    EXPECT_EQ(std::filesystem::path(b.Text("WebBrowserD")), page);
+    EXPECT_TRUE(b.Visible(ui::drop::kDropLocationMap));
+    EXPECT_EQ(std::filesystem::path(b.Text(ui::drop::kDropLocationMap)), page);
 
-    const Chart& chart = w.charts().Get("ChartD");
+    const Chart& chart = w.charts().Get(ui::drop::kDropTankChart);
     EXPECT_TRUE(chart.visible);
     EXPECT_EQ(chart.leftAxisTitle, "litros");
     EXPECT_EQ(chart.bottomAxisTitle, "tiempo");
-    const Series& total = Dt("SeriesDtt");
+    const Series& total = Dt(ui::drop::kDropTotalTankSeries);
     ASSERT_EQ(total.points.size(), 41u);
     EXPECT_EQ(total.points.front().x, 31.5);
     EXPECT_EQ(total.points.back().x, 91.5);
     // The drop record (21) sits at 55.5: 16 records before it, 24 after.
     EXPECT_EQ(total.points[16].x, 55.5);
     EXPECT_EQ(total.points[16].y, (1000 - 21) + (2000 + 21) + 7);
-    EXPECT_EQ(Dt("SeriesDt1").points.front().y, 1000 - 5);
-    EXPECT_EQ(Dt("SeriesDt1").points.back().y, 1000 - 45);
+    EXPECT_EQ(Dt(ui::drop::kDropTank1Series).points.front().y, 1000 - 5);
+    EXPECT_EQ(Dt(ui::drop::kDropTank1Series).points.back().y, 1000 - 45);
     EXPECT_TRUE(total.active);
-    for (const char* s : {"SeriesDt1", "SeriesDt2", "SeriesDt3"}) EXPECT_FALSE(Dt(s).active) << s;
+    for (ElementId s :
+         {ui::drop::kDropTank1Series, ui::drop::kDropTank2Series, ui::drop::kDropTank3Series})
+        EXPECT_FALSE(Dt(s).active) << s;
 }
 
 TEST_F(DropWindowTest, LinesAndAmountInEachLanguage) {
@@ -104,18 +109,18 @@ TEST_F(DropWindowTest, LinesAndAmountInEachLanguage) {
     };
     for (const Case& c : cases) {
         DropWindowModel& w = Show(c.langs);
-        const Element& list = w.board().Get("sListBox1");
+        const Element& list = w.board().Get(ui::drop::kDropList);
         ASSERT_EQ(list.items.size(), 3u) << c.langs;
         EXPECT_EQ(list.items[0], c.line) << c.langs;
-        EXPECT_EQ(w.board().Text("sLabel2"), c.amount) << c.langs;
-        EXPECT_EQ(Dt("SeriesDtt").title, c.total) << c.langs;
+        EXPECT_EQ(w.board().Text(ui::drop::kDropLitresLabel), c.amount) << c.langs;
+        EXPECT_EQ(Dt(ui::drop::kDropTotalTankSeries).title, c.total) << c.langs;
     }
 }
 
 TEST_F(DropWindowTest, DropAmongTheFirstRecordsStartsWithCopiesOfTheFirst) {
     data_.result.drops = {Drop(5, 30)};
     Show();
-    const Series& t1 = Dt("SeriesDt1");
+    const Series& t1 = Dt(ui::drop::kDropTank1Series);
     ASSERT_EQ(t1.points.size(), 41u);
     // Records -11 to 1 all read record 1; then records 2, 3 ...
     for (size_t i = 0; i <= 12; ++i) EXPECT_EQ(t1.points[i].y, 999) << i;
@@ -125,10 +130,10 @@ TEST_F(DropWindowTest, DropAmongTheFirstRecordsStartsWithCopiesOfTheFirst) {
 
 TEST_F(DropWindowTest, TankTwoLevelsGoToTankTwoOnly) {
     Show();
-    EXPECT_EQ(Dt("SeriesDt2").points[16].y, 2021);
-    EXPECT_EQ(Dt("SeriesDt1").points[16].y, 979);
-    EXPECT_EQ(Dt("SeriesDt3").points[16].y, 7);
-    EXPECT_EQ(Dt("SeriesDt2").title, "Tanque 2");
+    EXPECT_EQ(Dt(ui::drop::kDropTank2Series).points[16].y, 2021);
+    EXPECT_EQ(Dt(ui::drop::kDropTank1Series).points[16].y, 979);
+    EXPECT_EQ(Dt(ui::drop::kDropTank3Series).points[16].y, 7);
+    EXPECT_EQ(Dt(ui::drop::kDropTank2Series).title, "Tanque 2");
 }
 
 TEST_F(DropWindowTest, DropWithoutAFixStillWritesAndShowsItsPage) {
@@ -136,30 +141,30 @@ TEST_F(DropWindowTest, DropWithoutAFixStillWritesAndShowsItsPage) {
     DropWindowModel& w = Show();
     auto page = env_.dataRoot / "maps" / "dis.html";
     EXPECT_TRUE(std::filesystem::exists(page));
-    EXPECT_TRUE(w.board().Visible("WebBrowserD"));
-    EXPECT_EQ(std::filesystem::path(w.board().Text("WebBrowserD")), page);
+    EXPECT_TRUE(w.board().Visible(ui::drop::kDropLocationMap));
+    EXPECT_EQ(std::filesystem::path(w.board().Text(ui::drop::kDropLocationMap)), page);
 }
 
 TEST_F(DropWindowTest, SelectionShowsTheDropOfTheCurrentLists) {
     DropWindowModel& w = Show();
     w.sListBox1Click(2);
     EXPECT_EQ(w.shownDrop(), 2u);
-    EXPECT_EQ(w.board().Get("sListBox1").itemIndex, 2);
-    EXPECT_EQ(w.board().Text("sLabel2"), "Litros consumidos: 60litros");
-    EXPECT_EQ(Dt("SeriesDtt").points[16].y, 920 + 2080 + 7);
+    EXPECT_EQ(w.board().Get(ui::drop::kDropList).itemIndex, 2);
+    EXPECT_EQ(w.board().Text(ui::drop::kDropLitresLabel), "Litros consumidos: 60litros");
+    EXPECT_EQ(Dt(ui::drop::kDropTotalTankSeries).points[16].y, 920 + 2080 + 7);
 
     // Another run while the window stays open: the lines stay, the drops are the new ones.
     data_.result.drops = {Drop(60, 25)};
     for (int index : {-1, 1, 2, 7}) w.sListBox1Click(index);
     EXPECT_EQ(w.shownDrop(), 2u);
-    EXPECT_EQ(w.board().Text("sLabel2"), "Litros consumidos: 60litros");
-    EXPECT_EQ(w.board().Get("sListBox1").items.size(), 3u);
+    EXPECT_EQ(w.board().Text(ui::drop::kDropLitresLabel), "Litros consumidos: 60litros");
+    EXPECT_EQ(w.board().Get(ui::drop::kDropList).items.size(), 3u);
     w.sListBox1Click(0);
     EXPECT_EQ(w.shownDrop(), 0u);
-    EXPECT_EQ(w.board().Text("sLabel2"), "Litros consumidos: 25litros");
+    EXPECT_EQ(w.board().Text(ui::drop::kDropLitresLabel), "Litros consumidos: 25litros");
     // Reopening rebuilds the list.
     w.FormShow();
-    EXPECT_EQ(w.board().Get("sListBox1").items,
+    EXPECT_EQ(w.board().Get(ui::drop::kDropList).items,
               std::vector<std::string>{"15/03/2012 09:28 Eventos: 25 litros"});
 }
 
@@ -170,10 +175,10 @@ TEST_F(DropWindowTest, NoDropShowsAnEmptyList) {
     SetList(Records());
     DropWindowModel w(data_, model_->ini(), desktop_, env_);
     ASSERT_NO_THROW(w.FormShow());
-    EXPECT_TRUE(w.board().Get("sListBox1").items.empty());
-    EXPECT_EQ(w.board().Get("sListBox1").itemIndex, -1);
+    EXPECT_TRUE(w.board().Get(ui::drop::kDropList).items.empty());
+    EXPECT_EQ(w.board().Get(ui::drop::kDropList).itemIndex, -1);
     EXPECT_FALSE(w.shownDrop());
-    EXPECT_FALSE(w.board().Visible("WebBrowserD"));
+    EXPECT_FALSE(w.board().Visible(ui::drop::kDropLocationMap));
     w.sListBox1Click(0);
     EXPECT_FALSE(w.shownDrop());
 }

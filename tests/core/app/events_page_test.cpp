@@ -62,8 +62,8 @@ protected:
         return *page_;
     }
     Board& board() { return model_->board(); }
-    const std::vector<std::string>& Lines() { return board().Get("sListBoxH1").items; }
-    const Chart& Chart7() { return model_->charts().Get("Chart7"); }
+    const std::vector<std::string>& Lines() { return board().Get(ui::kExcessPeriodList).items; }
+    const Chart& Chart7() { return model_->charts().Get(ui::kEventsChart); }
 
     WindowData data_;
     std::unique_ptr<WindowContext> ctx_;
@@ -92,7 +92,7 @@ TEST_F(EventsPageTest, RunStageShowsTheHoursOfTheRun) {
     }
     EXPECT_NE(std::find(desktop_.progress.begin(), desktop_.progress.end(), 58),
               desktop_.progress.end());
-    EXPECT_TRUE(board().Visible("sTabSheet9"));
+    EXPECT_TRUE(board().Visible(ui::kEventsTab));
 }
 
 TEST_F(EventsPageTest, RunStageTextsAndPeriodLinesInEachLanguage) {
@@ -103,50 +103,50 @@ TEST_F(EventsPageTest, RunStageTextsAndPeriodLinesInEachLanguage) {
         std::vector<std::string> series;  // LineSeries5..8, AreaSeries2
     } cases[] = {
         {Lang::es,
-         {{"sLabelH1", "Seleccionar un periodo:"},
-          {"sGroupBoxH1", " filtros "},
-          {"sGroupBoxH2", " Ningun periodo fue seleccionado  "},
-          {"sLabelH2", "Periodos con un consumo superior a"},
-          {"sEditH1", "20"},
-          {"sLabelH3", "litros en una hora"},
-          {"sCheckBoxH1", "Periodos con distancia recorrida inferiores de 2 km"},
-          {"sButtonH1", "Aplicar"},
-          {"LabelH14", "Total tanque = Motor Apagado"},
-          {"sLabelH15", "Total tanque = Motor Encendido"},
-          {"Chart7.LeftAxis", "litros"},
-          {"Chart7.BottomAxis", "tiempo"}},
+         {{ui::kEventsPromptLabel, "Seleccionar un periodo:"},
+          {ui::kEventsFilterGroup, " filtros "},
+          {ui::kEventsInfoGroup, " Ningun periodo fue seleccionado  "},
+          {ui::kEventsFilterAboveLabel, "Periodos con un consumo superior a"},
+          {ui::kEventsLitresPerHourEdit, "20"},
+          {ui::kEventsFilterUnitLabel, "litros en una hora"},
+          {ui::kEventsShortDistanceCheck, "Periodos con distancia recorrida inferiores de 2 km"},
+          {ui::kEventsApplyFilterButton, "Aplicar"},
+          {ui::kEventsEngineOffLegendLabel, "Total tanque = Motor Apagado"},
+          {ui::kEventsEngineOnLegendLabel, "Total tanque = Motor Encendido"},
+          {ui::kEventsChartLitresAxis, "litros"},
+          {ui::kEventsChartTimeAxis, "tiempo"}},
          "Periodo: ",
          "        Del ",
          {"Tanque 1", "Tanque 2", "Tanque 3", "Tanque Total", "Velocidad"}},
         {Lang::en,
-         {{"sLabelH1", "Select a period:"},
-          {"sGroupBoxH1", " Filters "},
-          {"sGroupBoxH2", " No period was selected  "},
-          {"sLabelH2", "Periods with a consumption above "},
-          {"sEditH1", "20"},
-          {"sLabelH3", "liters in 1 hour"},
-          {"sCheckBoxH1", "Periods with a distance travelled less than 2 km"},
-          {"sButtonH1", "Apply"},
-          {"LabelH14", "Total tank = Engine Off"},
-          {"sLabelH15", "Total tank = Engine On"},
-          {"Chart7.LeftAxis", "liters"},
-          {"Chart7.BottomAxis", "time"}},
+         {{ui::kEventsPromptLabel, "Select a period:"},
+          {ui::kEventsFilterGroup, " Filters "},
+          {ui::kEventsInfoGroup, " No period was selected  "},
+          {ui::kEventsFilterAboveLabel, "Periods with a consumption above "},
+          {ui::kEventsLitresPerHourEdit, "20"},
+          {ui::kEventsFilterUnitLabel, "liters in 1 hour"},
+          {ui::kEventsShortDistanceCheck, "Periods with a distance travelled less than 2 km"},
+          {ui::kEventsApplyFilterButton, "Apply"},
+          {ui::kEventsEngineOffLegendLabel, "Total tank = Engine Off"},
+          {ui::kEventsEngineOnLegendLabel, "Total tank = Engine On"},
+          {ui::kEventsChartLitresAxis, "liters"},
+          {ui::kEventsChartTimeAxis, "time"}},
          "Period: ",
          "        from ",
          {"Tank 1", "Tank 2", "Tank 3", "Total Tank", "Speed"}},
         {Lang::fr,
-         {{"sLabelH1", "Sélectionner une période:"},
-          {"sGroupBoxH1", " filtres "},
-          {"sGroupBoxH2", " Aucune période n'été sélectionnée  "},
-          {"sLabelH2", "Périodes avec une consommation >"},
-          {"sEditH1", "20"},
-          {"sLabelH3", "litres par heure"},
-          {"sCheckBoxH1", "Périodes avec une distance parcourue inférieure à 2 km"},
-          {"sButtonH1", "Appliquer"},
-          {"LabelH14", "Total réservoir = Moteur Eteint"},
-          {"sLabelH15", "Total réservoir = Motor Allumé"},
-          {"Chart7.LeftAxis", "litres"},
-          {"Chart7.BottomAxis", "temps"}},
+         {{ui::kEventsPromptLabel, "Sélectionner une période:"},
+          {ui::kEventsFilterGroup, " filtres "},
+          {ui::kEventsInfoGroup, " Aucune période n'été sélectionnée  "},
+          {ui::kEventsFilterAboveLabel, "Périodes avec une consommation >"},
+          {ui::kEventsLitresPerHourEdit, "20"},
+          {ui::kEventsFilterUnitLabel, "litres par heure"},
+          {ui::kEventsShortDistanceCheck, "Périodes avec une distance parcourue inférieure à 2 km"},
+          {ui::kEventsApplyFilterButton, "Appliquer"},
+          {ui::kEventsEngineOffLegendLabel, "Total réservoir = Moteur Eteint"},
+          {ui::kEventsEngineOnLegendLabel, "Total réservoir = Motor Allumé"},
+          {ui::kEventsChartLitresAxis, "litres"},
+          {ui::kEventsChartTimeAxis, "temps"}},
          "Periode: ",
          "        Du ",
          {"Réservoir 1", "Réservoir 2", "Réservoir 3", "Total Réservoirs", "Vitesse"}},
@@ -154,20 +154,20 @@ TEST_F(EventsPageTest, RunStageTextsAndPeriodLinesInEachLanguage) {
     for (const auto& c : cases) {
         SCOPED_TRACE(LangName(c.lang));
         EventsPage& page = Page(LangConfig(c.lang), TwoHours());
-        board().SetText("sEditH1", "35");  // typed by the user before the run
+        board().SetText(ui::kEventsLitresPerHourEdit, "35");  // typed by the user before the run
         page.RunStage();
         ExpectTexts(board(), c.texts, c.lang);
         const std::vector<std::string> expected = {
             c.word + "1" + c.from + "15/03/2012 08:00:00" + Blanks(83) + "Registro:0",
             c.word + "2" + c.from + "15/03/2012 09:00:00" + Blanks(83) + "Registro:40"};
         EXPECT_EQ(Lines(), expected);
-        const char* names[] = {"LineSeries5", "LineSeries6", "LineSeries7", "LineSeries8",
-                               "AreaSeries2"};
+        ElementId names[] = {ui::kEventsTank1Series, ui::kEventsTank2Series, ui::kEventsTank3Series,
+                             ui::kEventsTotalSeries, ui::kEventsSpeedSeries};
         for (size_t i = 0; i < 5; ++i) {
             EXPECT_EQ(Chart7().Find(names[i])->title, c.series[i]) << names[i];
             EXPECT_EQ(board().Text(names[i]), c.series[i]) << names[i];
         }
-        EXPECT_EQ(Chart7().leftAxisTitle, c.texts.at("Chart7.LeftAxis"));
+        EXPECT_EQ(Chart7().leftAxisTitle, c.texts.at(ui::kEventsChartLitresAxis));
     }
 }
 
@@ -179,20 +179,25 @@ TEST_F(EventsPageTest, NoHourAboveNineLitresHidesTheTab) {
     page.RunStage();
     EXPECT_EQ(data_.result.hours[0].litres, 9);
     EXPECT_TRUE(Lines().empty());
-    EXPECT_FALSE(board().Visible("sTabSheet9"));
+    EXPECT_FALSE(board().Visible(ui::kEventsTab));
 }
 
 TEST_F(EventsPageTest, RunStageClearsTheDetailsOfTheLastSelection) {
     EventsPage& page = Page(LangConfig(Lang::es), TwoHours());
     page.RunStage();
     page.sListBoxH1Click(0);
-    ASSERT_TRUE(board().Visible("Chart7"));
+    ASSERT_TRUE(board().Visible(ui::kEventsChart));
     page.RunStage();
-    for (int i = 4; i <= 13; ++i) EXPECT_EQ(board().Text("sLabelH" + std::to_string(i)), "") << i;
-    EXPECT_FALSE(board().Visible("Chart7"));
+    for (ElementId id :
+         {ui::kEventsStartLabel, ui::kEventsEndLabel, ui::kEventsLitresLabel,
+          ui::kEventsDistanceLabel, ui::kEventsMovingTimeLabel, ui::kEventsStoppedTimeLabel,
+          ui::kEventsStoppedEngineOffLabel, ui::kEventsStoppedEngineOnLabel,
+          ui::kEventsAverageSpeedLabel, ui::kEventsTopSpeedLabel})
+        EXPECT_EQ(board().Text(id), "") << id;
+    EXPECT_FALSE(board().Visible(ui::kEventsChart));
     EXPECT_FALSE(Chart7().visible);
-    EXPECT_FALSE(board().Visible("WebBrowserH"));
-    EXPECT_EQ(board().Get("sListBoxH1").itemIndex, -1);
+    EXPECT_FALSE(board().Visible(ui::kEventsMap));
+    EXPECT_EQ(board().Get(ui::kExcessPeriodList).itemIndex, -1);
 }
 
 TEST_F(EventsPageTest, FilterLinesAndCaptionInEachLanguage) {
@@ -221,26 +226,26 @@ TEST_F(EventsPageTest, FilterLinesAndCaptionInEachLanguage) {
         EventsPage& page = Page(LangConfig(c.lang), TwoHours());
         page.RunStage();
 
-        board().SetText("sEditH1", "14");
+        board().SetText(ui::kEventsLitresPerHourEdit, "14");
         page.sButtonH1Click();
         EXPECT_EQ(Lines(), (std::vector<std::string>{
                                line(c.head, 1, "15/03/2012 08:00:00", c.tail, 0),
                                line(c.head, 2, "15/03/2012 09:00:00", c.tail, 40)}));
-        EXPECT_EQ(board().Text("sGroupBoxH2"), c.caption2);
+        EXPECT_EQ(board().Text(ui::kEventsInfoGroup), c.caption2);
 
         // Only hours of at most 2 km: the second, numbered 1.
-        board().SetChecked("sCheckBoxH1", true);
+        board().SetChecked(ui::kEventsShortDistanceCheck, true);
         page.sButtonH1Click();
         EXPECT_EQ(Lines(), (std::vector<std::string>{
                                line(c.head, 1, "15/03/2012 09:00:00", c.tail, 40)}));
-        EXPECT_EQ(board().Text("sGroupBoxH2"), c.caption1);
+        EXPECT_EQ(board().Text(ui::kEventsInfoGroup), c.caption1);
 
         // The threshold itself is not listed.
-        board().SetChecked("sCheckBoxH1", false);
-        board().SetText("sEditH1", "20");
+        board().SetChecked(ui::kEventsShortDistanceCheck, false);
+        board().SetText(ui::kEventsLitresPerHourEdit, "20");
         page.sButtonH1Click();
         EXPECT_TRUE(Lines().empty());
-        EXPECT_EQ(board().Text("sGroupBoxH2"), c.none);
+        EXPECT_EQ(board().Text(ui::kEventsInfoGroup), c.none);
     }
 }
 
@@ -248,12 +253,12 @@ TEST_F(EventsPageTest, FilterClearsTheSelectedPeriod) {
     EventsPage& page = Page(LangConfig(Lang::es), TwoHours());
     page.RunStage();
     page.sListBoxH1Click(0);
-    board().SetText("sEditH1", "14");
+    board().SetText(ui::kEventsLitresPerHourEdit, "14");
     page.sButtonH1Click();
-    EXPECT_EQ(board().Text("sLabelH4"), "");
-    EXPECT_EQ(board().Text("sLabelH13"), "");
-    EXPECT_FALSE(board().Visible("Chart7"));
-    EXPECT_FALSE(board().Visible("WebBrowserH"));
+    EXPECT_EQ(board().Text(ui::kEventsStartLabel), "");
+    EXPECT_EQ(board().Text(ui::kEventsTopSpeedLabel), "");
+    EXPECT_FALSE(board().Visible(ui::kEventsChart));
+    EXPECT_FALSE(board().Visible(ui::kEventsMap));
     EXPECT_EQ(Lines().size(), 2u);
 }
 
@@ -278,15 +283,15 @@ TEST_F(EventsPageTest, ThresholdThatIsNoWholeNumberShowsAMessage) {
         EventsPage& page = Page(c.config, TwoHours());
         page.RunStage();
         page.sListBoxH1Click(0);
-        const std::string caption = board().Text("sGroupBoxH2");
+        const std::string caption = board().Text(ui::kEventsInfoGroup);
         desktop_.messages.clear();
 
-        board().SetText("sEditH1", c.text);
+        board().SetText(ui::kEventsLitresPerHourEdit, c.text);
         page.sButtonH1Click();
         EXPECT_TRUE(Lines().empty());
-        EXPECT_FALSE(board().Visible("Chart7"));
-        EXPECT_EQ(board().Text("sLabelH4"), "");
-        EXPECT_EQ(board().Text("sGroupBoxH2"), caption);
+        EXPECT_FALSE(board().Visible(ui::kEventsChart));
+        EXPECT_EQ(board().Text(ui::kEventsStartLabel), "");
+        EXPECT_EQ(board().Text(ui::kEventsInfoGroup), caption);
         ASSERT_EQ(desktop_.messages.size(), 1u);
         EXPECT_EQ(desktop_.messages[0], c.message);
     }
@@ -298,41 +303,41 @@ TEST_F(EventsPageTest, SelectionShowsThePeriodInEachLanguage) {
         Texts texts;
     } cases[] = {
         {Lang::es,
-         {{"sGroupBoxH2", " Informacion sobre el periodo 1"},
-          {"sLabelH4", "Inicia el 15/03/2012 08:00:00"},
-          {"sLabelH5", "Termina el 15/03/2012 08:58:30"},
-          {"sLabelH6", "Litros consumidos: 20 litros"},
-          {"sLabelH7", "Distancia recorrida: 25 km"},
-          {"sLabelH8", "Tiempo andando: 0.5 horas"},
-          {"sLabelH9", "Tiempo Parado: 0.5 horas"},
-          {"sLabelH10", "Parado/Motor Apagado: 0.25 horas"},
-          {"sLabelH11", "Parado/Motor Encendido: 0.25 horas"},
-          {"sLabelH12", "Velocidad promedia: 50 km/h"},
-          {"sLabelH13", "Velocidad mas alta: 50 km/h"}}},
+         {{ui::kEventsInfoGroup, " Informacion sobre el periodo 1"},
+          {ui::kEventsStartLabel, "Inicia el 15/03/2012 08:00:00"},
+          {ui::kEventsEndLabel, "Termina el 15/03/2012 08:58:30"},
+          {ui::kEventsLitresLabel, "Litros consumidos: 20 litros"},
+          {ui::kEventsDistanceLabel, "Distancia recorrida: 25 km"},
+          {ui::kEventsMovingTimeLabel, "Tiempo andando: 0.5 horas"},
+          {ui::kEventsStoppedTimeLabel, "Tiempo Parado: 0.5 horas"},
+          {ui::kEventsStoppedEngineOffLabel, "Parado/Motor Apagado: 0.25 horas"},
+          {ui::kEventsStoppedEngineOnLabel, "Parado/Motor Encendido: 0.25 horas"},
+          {ui::kEventsAverageSpeedLabel, "Velocidad promedia: 50 km/h"},
+          {ui::kEventsTopSpeedLabel, "Velocidad mas alta: 50 km/h"}}},
         {Lang::en,
-         {{"sGroupBoxH2", " Information about the period 1"},
-          {"sLabelH4", "Start on the 15/03/2012 08:00:00"},
-          {"sLabelH5", "Ends on the 15/03/2012 08:58:30"},
-          {"sLabelH6", "Liters consummed: 20 liters"},
-          {"sLabelH7", "Distance travelled: 25 km"},
-          {"sLabelH8", "Time moving: 0.5 hours"},
-          {"sLabelH9", "Time not moving: 0.5 hours"},
-          {"sLabelH10", "Not moving/Engine Off: 0.25 hours"},
-          {"sLabelH11", "Not moving/Engine On: 0.25 hours"},
-          {"sLabelH12", "Average speed: 50 km/h"},
-          {"sLabelH13", "Highest speed: 50 km/h"}}},
+         {{ui::kEventsInfoGroup, " Information about the period 1"},
+          {ui::kEventsStartLabel, "Start on the 15/03/2012 08:00:00"},
+          {ui::kEventsEndLabel, "Ends on the 15/03/2012 08:58:30"},
+          {ui::kEventsLitresLabel, "Liters consummed: 20 liters"},
+          {ui::kEventsDistanceLabel, "Distance travelled: 25 km"},
+          {ui::kEventsMovingTimeLabel, "Time moving: 0.5 hours"},
+          {ui::kEventsStoppedTimeLabel, "Time not moving: 0.5 hours"},
+          {ui::kEventsStoppedEngineOffLabel, "Not moving/Engine Off: 0.25 hours"},
+          {ui::kEventsStoppedEngineOnLabel, "Not moving/Engine On: 0.25 hours"},
+          {ui::kEventsAverageSpeedLabel, "Average speed: 50 km/h"},
+          {ui::kEventsTopSpeedLabel, "Highest speed: 50 km/h"}}},
         {Lang::fr,
-         {{"sGroupBoxH2", " Information sur la période 1"},
-          {"sLabelH4", "Débute le 15/03/2012 08:00:00"},
-          {"sLabelH5", "Termine le 15/03/2012 08:58:30"},
-          {"sLabelH6", "Litres consommés: 20 litres"},
-          {"sLabelH7", "Distance parcourue: 25 km"},
-          {"sLabelH8", "Temps en marche: 0.5 heures"},
-          {"sLabelH9", "Temps arrêté: 0.5 heures"},
-          {"sLabelH10", "Arrêté/Moteur Eteint: 0.25 heures"},
-          {"sLabelH11", "Arrêté/Moteur Allumé: 0.25 heures"},
-          {"sLabelH12", "Vitesse moyenne: 50 km/h"},
-          {"sLabelH13", "Vitesse la plus élevée: 50 km/h"}}},
+         {{ui::kEventsInfoGroup, " Information sur la période 1"},
+          {ui::kEventsStartLabel, "Débute le 15/03/2012 08:00:00"},
+          {ui::kEventsEndLabel, "Termine le 15/03/2012 08:58:30"},
+          {ui::kEventsLitresLabel, "Litres consommés: 20 litres"},
+          {ui::kEventsDistanceLabel, "Distance parcourue: 25 km"},
+          {ui::kEventsMovingTimeLabel, "Temps en marche: 0.5 heures"},
+          {ui::kEventsStoppedTimeLabel, "Temps arrêté: 0.5 heures"},
+          {ui::kEventsStoppedEngineOffLabel, "Arrêté/Moteur Eteint: 0.25 heures"},
+          {ui::kEventsStoppedEngineOnLabel, "Arrêté/Moteur Allumé: 0.25 heures"},
+          {ui::kEventsAverageSpeedLabel, "Vitesse moyenne: 50 km/h"},
+          {ui::kEventsTopSpeedLabel, "Vitesse la plus élevée: 50 km/h"}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(LangName(c.lang));
@@ -340,7 +345,7 @@ TEST_F(EventsPageTest, SelectionShowsThePeriodInEachLanguage) {
         page.RunStage();
         page.sListBoxH1Click(0);
         ExpectTexts(board(), c.texts, c.lang);
-        EXPECT_EQ(board().Get("sListBoxH1").itemIndex, 0);
+        EXPECT_EQ(board().Get(ui::kExcessPeriodList).itemIndex, 0);
         EXPECT_EQ(page.SelectedFirst(), 0);
         EXPECT_EQ(page.SelectedRecords().size(), 40u);
     }
@@ -353,42 +358,43 @@ TEST_F(EventsPageTest, SelectionDrawsTheChartAndTheTrack) {
 
     const Chart& chart = Chart7();
     EXPECT_TRUE(chart.visible);
-    EXPECT_TRUE(board().Visible("Chart7"));
-    for (const char* name : {"LineSeries5", "LineSeries6", "LineSeries7", "LineSeries8", "AreaSeries2"}) {
+    EXPECT_TRUE(board().Visible(ui::kEventsChart));
+    for (ElementId name : {ui::kEventsTank1Series, ui::kEventsTank2Series, ui::kEventsTank3Series,
+                           ui::kEventsTotalSeries, ui::kEventsSpeedSeries}) {
         const Series* s = chart.Find(name);
         ASSERT_NE(s, nullptr) << name;
         EXPECT_EQ(s->points.size(), 40u) << name;
-        EXPECT_EQ(s->active, std::string(name) == "LineSeries8") << name;
+        EXPECT_EQ(s->active, name == ui::kEventsTotalSeries) << name;
     }
-    const Series& total = *chart.Find("LineSeries8");
+    const Series& total = *chart.Find(ui::kEventsTotalSeries);
     EXPECT_EQ(total.points[0].y, 300);
     EXPECT_EQ(total.points[39].y, 280);
     EXPECT_EQ(total.points[29].colour, kRed);    // engine on
     EXPECT_EQ(total.points[30].colour, kBlack);  // engine off
-    EXPECT_DOUBLE_EQ(chart.Find("AreaSeries2")->points[0].y, 50);
+    EXPECT_DOUBLE_EQ(chart.Find(ui::kEventsSpeedSeries)->points[0].y, 50);
     EXPECT_DOUBLE_EQ(total.points[0].x, EncodeDateTime(2012, 3, 15, 8, 0, 0));
 
     const auto track = root_ / "maps" / "trajh.html";
     ASSERT_TRUE(std::filesystem::exists(track));
-    EXPECT_TRUE(board().Visible("WebBrowserH"));
-    EXPECT_EQ(board().Text("WebBrowserH"), track.string());
+    EXPECT_TRUE(board().Visible(ui::kEventsMap));
+    EXPECT_EQ(board().Text(ui::kEventsMap), track.string());
 }
 
 TEST_F(EventsPageTest, RunLineAndFilterLineSelectTheSameHour) {
     EventsPage& page = Page(LangConfig(Lang::fr), TwoHours());
     page.RunStage();
     page.sListBoxH1Click(1);
-    const std::string fromRun = board().Text("sLabelH4");
-    const std::string litres = board().Text("sLabelH6");
+    const std::string fromRun = board().Text(ui::kEventsStartLabel);
+    const std::string litres = board().Text(ui::kEventsLitresLabel);
     EXPECT_EQ(fromRun, "Débute le 15/03/2012 09:00:00");
 
-    board().SetText("sEditH1", "14");
-    board().SetChecked("sCheckBoxH1", true);
+    board().SetText(ui::kEventsLitresPerHourEdit, "14");
+    board().SetChecked(ui::kEventsShortDistanceCheck, true);
     page.sButtonH1Click();
     page.sListBoxH1Click(0);
-    EXPECT_EQ(board().Text("sLabelH4"), fromRun);
-    EXPECT_EQ(board().Text("sLabelH6"), litres);
-    EXPECT_EQ(board().Text("sGroupBoxH2"), " Information sur la période 1");
+    EXPECT_EQ(board().Text(ui::kEventsStartLabel), fromRun);
+    EXPECT_EQ(board().Text(ui::kEventsLitresLabel), litres);
+    EXPECT_EQ(board().Text(ui::kEventsInfoGroup), " Information sur la période 1");
     EXPECT_EQ(page.SelectedFirst(), 40);
 }
 
@@ -403,8 +409,8 @@ TEST_F(EventsPageTest, PeriodEndingAtMidnightShowsTheDateAlone) {
     EventsPage& page = Page(LangConfig(Lang::es), list);
     page.RunStage();
     page.sListBoxH1Click(0);
-    EXPECT_EQ(board().Text("sLabelH4"), "Inicia el 15/03/2012 23:01:30");
-    EXPECT_EQ(board().Text("sLabelH5"), "Termina el 16/03/2012");
+    EXPECT_EQ(board().Text(ui::kEventsStartLabel), "Inicia el 15/03/2012 23:01:30");
+    EXPECT_EQ(board().Text(ui::kEventsEndLabel), "Termina el 16/03/2012");
 }
 
 TEST_F(EventsPageTest, SelectionOutsideTheListDoesNothing) {
@@ -412,8 +418,8 @@ TEST_F(EventsPageTest, SelectionOutsideTheListDoesNothing) {
     page.RunStage();
     for (int index : {-1, 2}) {
         page.sListBoxH1Click(index);
-        EXPECT_EQ(board().Text("sLabelH4"), "") << index;
-        EXPECT_FALSE(board().Visible("Chart7")) << index;
+        EXPECT_EQ(board().Text(ui::kEventsStartLabel), "") << index;
+        EXPECT_FALSE(board().Visible(ui::kEventsChart)) << index;
     }
     EXPECT_TRUE(desktop_.messages.empty());
 }

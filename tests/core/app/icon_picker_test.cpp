@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "../element_print.h"
 #include "window_fixture.h"
 
 namespace talvero {
@@ -24,31 +25,31 @@ class IconPickerTest : public test::WindowTest {
 
 TEST_F(IconPickerTest, CreationDrawsTheImagesAndWaitsForAChoice) {
     IconPickerModel& picker = Picker();
-    EXPECT_FALSE(P().Enabled("sButton1"));
+    EXPECT_FALSE(P().Enabled(ui::icons::kApplyIconButton));
     EXPECT_EQ(picker.color(), 'b');
-    EXPECT_EQ(P().Text("FormIco"), "Selectionar Icono del Marcador");
-    EXPECT_EQ(P().Text("sLabel2"), "Icono Selecionado:");
-    EXPECT_EQ(P().Text("sGroupBox2"), "");
-    EXPECT_EQ(P().Text("Imageb"), "0b");
-    EXPECT_EQ(P().Text("Imager"), "0r");
-    EXPECT_EQ(P().Text("Image1"), "1b");
-    EXPECT_EQ(P().Text("Image99"), "99b");
-    EXPECT_EQ(P().Text("Image170"), "100b");
-    EXPECT_EQ(P().Text("Image272"), "104b");
-    EXPECT_EQ(P().Text("Image100"), "0x");
-    EXPECT_EQ(P().Text("Image169"), "69x");
+    EXPECT_EQ(P().Text(ui::icons::kIconPickerWindow), "Selectionar Icono del Marcador");
+    EXPECT_EQ(P().Text(ui::icons::kChosenIconCaptionLabel), "Icono Selecionado:");
+    EXPECT_EQ(P().Text(ui::icons::kChosenIconGroup), "");
+    EXPECT_EQ(P().Text(ui::icons::kBluePinsImage), "0b");
+    EXPECT_EQ(P().Text(ui::icons::kRedPinsImage), "0r");
+    EXPECT_EQ(P().Text(ui::icons::kNumberedIcons[0]), "1b");
+    EXPECT_EQ(P().Text(ui::icons::kNumberedIcons[98]), "99b");
+    EXPECT_EQ(P().Text(ui::icons::kNumberedIcons[99]), "100b");
+    EXPECT_EQ(P().Text(ui::icons::kNumberedIcons[103]), "104b");
+    EXPECT_EQ(P().Text(ui::icons::kVariousIcons[0]), "0x");
+    EXPECT_EQ(P().Text(ui::icons::kVariousIcons[69]), "69x");
 }
 
 TEST_F(IconPickerTest, TextsFollowTheLanguage) {
     Picker("[lang]\nes=0\nen=1\nfr=0\n");
-    EXPECT_EQ(P().Text("FormIco"), "Select Icon for Marker");
-    EXPECT_EQ(P().Text("sLabel1"), "Selecct Color:");
-    EXPECT_EQ(P().Text("sButton1"), "Apply");
+    EXPECT_EQ(P().Text(ui::icons::kIconPickerWindow), "Select Icon for Marker");
+    EXPECT_EQ(P().Text(ui::icons::kPinColourCaptionLabel), "Selecct Color:");
+    EXPECT_EQ(P().Text(ui::icons::kApplyIconButton), "Apply");
     Picker("[lang]\nes=1\nen=0\nfr=1\n");  // French is written last
-    EXPECT_EQ(P().Text("sTabSheet1"), "Numero");
-    EXPECT_EQ(P().Text("sLabel2"), "Icone selectionée:");
+    EXPECT_EQ(P().Text(ui::icons::kNumberedPinsTab), "Numero");
+    EXPECT_EQ(P().Text(ui::icons::kChosenIconCaptionLabel), "Icone selectionée:");
     Picker("[lang]\nes=0\nen=0\nfr=0\n");
-    EXPECT_EQ(P().Text("FormIco"), "FormIco");
+    EXPECT_EQ(P().Text(ui::icons::kIconPickerWindow), "FormIco");
 }
 
 TEST_F(IconPickerTest, RedPinTwelveConfirmedForTheShownMarker) {
@@ -56,13 +57,13 @@ TEST_F(IconPickerTest, RedPinTwelveConfirmedForTheShownMarker) {
     icons_.icoType = 2;
     picker.FormShow();
     picker.ImagerClick();
-    EXPECT_EQ(P().Text("Image12"), "12r");
+    EXPECT_EQ(P().Text(ui::icons::kNumberedIcons[11]), "12r");
     picker.NumberedImageClick(12);
-    EXPECT_TRUE(P().Enabled("sButton1"));
-    EXPECT_EQ(P().Text("ImageC"), "12r");
+    EXPECT_TRUE(P().Enabled(ui::icons::kApplyIconButton));
+    EXPECT_EQ(P().Text(ui::icons::kChosenIconImage), "12r");
     EXPECT_EQ(icons_.icoMTemp, "1x");  // until confirmed
     EXPECT_TRUE(picker.sButton1Click());
-    EXPECT_EQ(main_->board().Text("ImageMar2"), "12r");
+    EXPECT_EQ(main_->board().Text(ui::kMapShownMarkerIconImage), "12r");
     EXPECT_EQ(icons_.icoTemp, "12r");
     EXPECT_EQ(icons_.icoMTemp, "12r");
 }
@@ -70,18 +71,23 @@ TEST_F(IconPickerTest, RedPinTwelveConfirmedForTheShownMarker) {
 TEST_F(IconPickerTest, ImagesByComponentName) {
     IconPickerModel& picker = Picker();
     struct Case {
-        const char* image;
+        ElementId image;
         const char* code;
     };
-    const Case cases[] = {{"Image170", "100b"}, {"Image176", "101b"}, {"Image272", "104b"},
-                          {"Image100", "0x"},   {"Image169", "69x"},  {"Image6", "6b"},
-                          {"Image99", "99b"}};
+    const Case cases[] = {
+        {ui::icons::kNumberedIcons[99], "100b"},  {ui::icons::kNumberedIcons[100], "101b"},
+        {ui::icons::kNumberedIcons[103], "104b"}, {ui::icons::kVariousIcons[0], "0x"},
+        {ui::icons::kVariousIcons[69], "69x"},    {ui::icons::kNumberedIcons[5], "6b"},
+        {ui::icons::kNumberedIcons[98], "99b"}};
     for (const Case& c : cases) {
         EXPECT_TRUE(picker.ImageClick(c.image)) << c.image;
         EXPECT_EQ(icons_.icoTemp, c.code) << c.image;
     }
-    for (const char* other : {"ImageC", "Imageb", "Image0", "Image171", "Image270", "Image"})
+    for (ElementId other : {ui::icons::kChosenIconImage, ui::icons::kBluePinsImage})
         EXPECT_FALSE(picker.ImageClick(other)) << other;
+    // Names the shell could pass that are no icon of the window.
+    for (const char* other : {"Image0", "Image171", "Image270", "Image"})
+        EXPECT_FALSE(picker.ImageClick(std::string_view(other))) << other;
     picker.k();
     EXPECT_EQ(icons_.icoTemp, "6b");
 }
@@ -91,13 +97,13 @@ TEST_F(IconPickerTest, SwitchingColourKeepsTheChosenCode) {
     picker.NumberedImageClick(12);
     picker.ImagerClick();
     EXPECT_EQ(icons_.icoTemp, "12b");
-    EXPECT_EQ(P().Text("ImageC"), "12b");
+    EXPECT_EQ(P().Text(ui::icons::kChosenIconImage), "12b");
     picker.NumberedImageClick(7);
     EXPECT_EQ(icons_.icoTemp, "7r");
     picker.ImagevClick();
     EXPECT_EQ(icons_.icoTemp, "7r");
     picker.ImagebClick();
-    EXPECT_EQ(P().Text("Image7"), "7b");
+    EXPECT_EQ(P().Text(ui::icons::kNumberedIcons[6]), "7b");
 }
 
 TEST_F(IconPickerTest, EveryOpeningStartsOnTheVariousPage) {
@@ -106,9 +112,9 @@ TEST_F(IconPickerTest, EveryOpeningStartsOnTheVariousPage) {
     picker.FormShow();
     picker.NumberedImageClick(3);
     picker.sButton1Click();
-    EXPECT_EQ(main_->board().Text("ImageMar"), "3b");
+    EXPECT_EQ(main_->board().Text(ui::kMapNewMarkerIconImage), "3b");
     picker.FormShow();
-    EXPECT_EQ(P().Text("sPageControl1"), "sTabSheet2");
+    EXPECT_EQ(P().Text(ui::icons::kIconPages), ElementName(ui::icons::kVariousIconsTab));
     EXPECT_EQ(icons_.icoMTemp, "1x");
     EXPECT_EQ(icons_.icoTemp, "3b");
 }

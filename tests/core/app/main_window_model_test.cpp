@@ -4,9 +4,10 @@
 
 #include <algorithm>
 
+#include "../element_print.h"
 #include "../test_support.h"
-#include "window_fixture.h"
 #include "fgr_sim.h"
+#include "window_fixture.h"
 
 namespace talvero {
 namespace {
@@ -75,19 +76,21 @@ class MainWindow : public test::WindowTest {};
 TEST_F(MainWindow, StartsWithOnlyTheStartAndMapPages) {
     auto& w = Window();
     const Board& b = w.board();
-    for (const char* tab : {"sTabSheet2", "sTabSheet3", "sTabSheet4", "sTabSheet5", "sTabSheet7",
-                            "sTabSheet8", "sTabSheet9", "sTabSheet10", "sTabSheet11"})
+    for (ElementId tab :
+         {ui::kUsageTab, ui::kConsumptionTab, ui::kRefillsTab, ui::kSpeedTab, ui::kGraphTab,
+          ui::kDiagnosticsTab, ui::kEventsTab, ui::kPeriodTab, ui::kMachineryTab})
         EXPECT_FALSE(b.Visible(tab)) << tab;
-    EXPECT_TRUE(b.Visible("sTabSheet1"));
-    EXPECT_TRUE(b.Visible("sTabSheet6"));
-    for (const char* name : {"sButtonPDF", "cal1", "sGroupBox1", "sGroupBox3", "sGauge1", "sLabelOk"})
+    EXPECT_TRUE(b.Visible(ui::kStartTab));
+    EXPECT_TRUE(b.Visible(ui::kMapTab));
+    for (ElementId name : {ui::kPdfReportButton, ui::kDayCalendar, ui::kDayAnalysisGroup,
+                           ui::kDateRangeGroup, ui::kProgressGauge, ui::kFileLoadedLabel})
         EXPECT_FALSE(b.Visible(name)) << name;
-    EXPECT_FALSE(b.Enabled("sButton1"));
-    EXPECT_FALSE(b.Enabled("sButton3"));
-    EXPECT_EQ(b.Get("sGauge1").max, 100);
-    EXPECT_EQ(b.Text("WebBrowserI"), "http://web.test/talv_bienvenido.html");
-    EXPECT_EQ(b.Text("menu_t"), "Herramientas");
-    EXPECT_EQ(b.Text("Form1"), "Talvero Analyse");
+    EXPECT_FALSE(b.Enabled(ui::kAnalyzeDayButton));
+    EXPECT_FALSE(b.Enabled(ui::kAnalyzePeriodButton));
+    EXPECT_EQ(b.Get(ui::kProgressGauge).max, 100);
+    EXPECT_EQ(b.Text(ui::kWelcomeBrowser), "http://web.test/talv_bienvenido.html");
+    EXPECT_EQ(b.Text(ui::kToolsMenu), "Herramientas");
+    EXPECT_EQ(b.Text(ui::kMainWindow), "Talvero Analyse");
     for (const char* dir : {"temp", "maps", "pdf"}) EXPECT_TRUE(std::filesystem::is_directory(root_ / dir));
     EXPECT_EQ(w.ini().ReadSections(), (std::vector<std::string>{"lang", "tank", "vehi", "map"}));
 }
@@ -99,34 +102,37 @@ TEST_F(MainWindow, LoadRunsTheAnalysisInItsOrder) {
     const Board& b = w.board();
     EXPECT_EQ(desktop_.progress,
               (std::vector<int>{1, 5, 25, 45, 50, 52, 55, 58, 65, 70, 85, 90, 95, 97, 100}));
-    EXPECT_EQ(b.Text("sLabelOk"), "El archivo camion.fgr fue cargado con exito");
-    EXPECT_EQ(b.Text("sPageControl1"), "sTabSheet1");
-    EXPECT_TRUE(b.Visible("sButtonPDF"));
-    EXPECT_FALSE(b.Visible("WebBrowserI"));
-    EXPECT_EQ(b.Text("Form1"), "   Analisis Datos del 04/03/2013 00:00 hasta el 05/03/2013 23:58");
+    EXPECT_EQ(b.Text(ui::kFileLoadedLabel), "El archivo camion.fgr fue cargado con exito");
+    EXPECT_EQ(b.Text(ui::kMainPages), ElementName(ui::kStartTab));
+    EXPECT_TRUE(b.Visible(ui::kPdfReportButton));
+    EXPECT_FALSE(b.Visible(ui::kWelcomeBrowser));
+    EXPECT_EQ(b.Text(ui::kMainWindow),
+              "   Analisis Datos del 04/03/2013 00:00 hasta el 05/03/2013 23:58");
     EXPECT_FALSE(w.data().result.refills.empty());
-    EXPECT_TRUE(b.Visible("sTabSheet4"));
-    EXPECT_EQ(b.Get("sListBoxP1").items.size(), w.data().result.refills.size());
-    EXPECT_TRUE(b.Enabled("sButtonM6"));
-    EXPECT_TRUE(b.Visible("Chart5"));
-    EXPECT_FALSE(b.Visible("sTabSheet11"));
-    EXPECT_FALSE(b.Enabled("sButtonCZ"));
+    EXPECT_TRUE(b.Visible(ui::kRefillsTab));
+    EXPECT_EQ(b.Get(ui::kRefillList).items.size(), w.data().result.refills.size());
+    EXPECT_TRUE(b.Enabled(ui::kMapShowRefillsButton));
+    EXPECT_TRUE(b.Visible(ui::kConsumptionFuelEventsChart));
+    EXPECT_FALSE(b.Visible(ui::kMachineryTab));
+    EXPECT_FALSE(b.Enabled(ui::kGraphZoomDetailsButton));
     // The run analyses the whole file and leaves its records as the load built them.
     EXPECT_FALSE(w.data().chosen);
     ExpectSameRecords(w.data().Records(), std::get<LoadedFile>(LoadFgrFile(path)).table);
     // Only the total line is switched on, red where the engine ran.
-    const Chart& g = w.charts().Get("Chart1");
-    EXPECT_TRUE(g.Find("Series4")->active);
-    EXPECT_FALSE(g.Find("Series1")->active);
-    EXPECT_EQ(g.Find("Series4")->points.size(), w.data().Records().size());
+    const Chart& g = w.charts().Get(ui::kGraphChart);
+    EXPECT_TRUE(g.Find(ui::kGraphTotalSeries)->active);
+    EXPECT_FALSE(g.Find(ui::kGraphTank1Series)->active);
+    EXPECT_EQ(g.Find(ui::kGraphTotalSeries)->points.size(), w.data().Records().size());
     // The run saves no picture: the report draws its charts when it is made.
     std::error_code ec;
     EXPECT_TRUE(std::filesystem::is_empty(root_ / "pdf", ec)) << ec.message();
-    std::vector<std::string> charts;
+    std::vector<ElementId> charts;
     for (const ReportPage& page : BuildReport(b, w.charts(), w.ini(), w.data(), {root_, false}).pages)
         for (const ReportItem& item : page.items)
-            if (const auto* image = std::get_if<ReportImage>(&item)) charts.push_back(image->chart);
-    EXPECT_EQ(charts, (std::vector<std::string>{"Chart2", "Chart1", "Chart3"}));
+            if (const auto* image = std::get_if<ReportImage>(&item); image && image->chart)
+                charts.push_back(*image->chart);
+    EXPECT_EQ(charts,
+              (std::vector<ElementId>{ui::kUsageChart, ui::kGraphChart, ui::kSpeedBandChart}));
     EXPECT_TRUE(desktop_.messages.empty());
 }
 
@@ -134,39 +140,40 @@ TEST_F(MainWindow, WithoutRefillOrDropTheirPagesAndBarsHide) {
     auto& w = Window();
     ASSERT_TRUE(w.sButtonFgrClick(WriteFile("plano.fgr", LevelFile(Flat(60, 300)))));
     const Board& b = w.board();
-    EXPECT_FALSE(b.Visible("sTabSheet4"));
-    EXPECT_FALSE(b.Visible("sButtonC1"));
-    EXPECT_FALSE(b.Visible("sButtonC5"));
-    EXPECT_FALSE(b.Visible("Chart5"));
-    EXPECT_FALSE(b.Visible("ChartTP2"));
-    EXPECT_FALSE(b.Enabled("sButtonM6"));
-    EXPECT_EQ(b.Text("sLabelC10"), "");
+    EXPECT_FALSE(b.Visible(ui::kRefillsTab));
+    EXPECT_FALSE(b.Visible(ui::kConsumptionSeeRefillsButton));
+    EXPECT_FALSE(b.Visible(ui::kConsumptionDropsButton));
+    EXPECT_FALSE(b.Visible(ui::kConsumptionFuelEventsChart));
+    EXPECT_FALSE(b.Visible(ui::kMachineryFuelEventsChart));
+    EXPECT_FALSE(b.Enabled(ui::kMapShowRefillsButton));
+    EXPECT_EQ(b.Text(ui::kConsumptionDropsLabel), "");
 }
 
 TEST_F(MainWindow, MachineryShowsItsOwnPage) {
     auto& w = Window("[vehi]\ntype=1\n");
     ASSERT_TRUE(w.sButtonFgrClick(WriteFile("maquina.fgr", SimFile(true))));
     const Board& b = w.board();
-    EXPECT_TRUE(b.Visible("sTabSheet11"));
-    for (const char* tab : {"sTabSheet2", "sTabSheet3", "sTabSheet5", "sGroupBoxH1"})
+    EXPECT_TRUE(b.Visible(ui::kMachineryTab));
+    for (ElementId tab :
+         {ui::kUsageTab, ui::kConsumptionTab, ui::kSpeedTab, ui::kEventsFilterGroup})
         EXPECT_FALSE(b.Visible(tab)) << tab;
     const ReportDocument report = BuildReport(b, w.charts(), w.ini(), w.data(), {root_, false});
     const auto pie = std::find_if(report.pages[0].items.begin(), report.pages[0].items.end(),
                                   [](const ReportItem& i) { return std::holds_alternative<ReportImage>(i); });
     ASSERT_NE(pie, report.pages[0].items.end());
-    EXPECT_EQ(std::get<ReportImage>(*pie).chart, "ChartTP1");
+    EXPECT_EQ(std::get<ReportImage>(*pie).chart, ui::kMachineryUsageChart);
 }
 
 TEST_F(MainWindow, ARefusedFileLeavesThePreviousOneInForce) {
     auto& w = Window();
     ASSERT_TRUE(w.sButtonFgrClick(WriteFile("bueno.fgr", SimFile())));
-    auto caption = w.board().Text("Form1");
+    auto caption = w.board().Text(ui::kMainWindow);
     auto records = w.data().Records().size();
     auto shortFile = Header();
     for (int i = 0; i < 3; ++i) shortFile.push_back(Raw(i, "15/03/2012", "08:00:00"));
     EXPECT_FALSE(w.sButtonFgrClick(WriteFile("corto.fgr", Join(shortFile))));
     EXPECT_EQ(desktop_.messages.back(), "¡Analisis Cancelado: insuficiente datos (30 lineas)!");
-    EXPECT_EQ(w.board().Text("Form1"), caption);
+    EXPECT_EQ(w.board().Text(ui::kMainWindow), caption);
     EXPECT_EQ(w.data().Records().size(), records);
     EXPECT_EQ(w.data().file.fileName, "bueno.fgr");
 
@@ -186,7 +193,7 @@ TEST_F(MainWindow, ALineThatDoesNotConvertIsLeftOutAndListed) {
     EXPECT_EQ(f.damaged[0].line, 48);
     EXPECT_EQ(f.damaged[0].field, "tank 1");
     EXPECT_EQ(f.damaged[0].text, "3x0.0");
-    EXPECT_EQ(w.board().Text("sLabel_Damaged"),
+    EXPECT_EQ(w.board().Text(ui::kDamagedLinesLabel),
               "Se omitieron 1 líneas dañadas del archivo:\r\nlínea 48, campo tank 1: '3x0.0'");
     // The figures come from the other 39 records.
     const RecordTable& records = w.data().Records();
@@ -195,7 +202,7 @@ TEST_F(MainWindow, ALineThatDoesNotConvertIsLeftOutAndListed) {
     EXPECT_EQ(records.fileLine[20], 49u);
     EXPECT_EQ(w.data().result.records, 39u);
     EXPECT_EQ(w.data().result.usage.records, 39);
-    EXPECT_EQ(w.charts().Get("Chart1").Find("Series4")->points.size(), 39u);
+    EXPECT_EQ(w.charts().Get(ui::kGraphChart).Find(ui::kGraphTotalSeries)->points.size(), 39u);
 }
 
 // More damaged lines than usable ones: the file is refused with the first damaged line's
@@ -219,8 +226,8 @@ TEST_F(MainWindow, DayAndPeriodChoices) {
     auto& w = Window();
     ASSERT_TRUE(w.sButtonFgrClick(WriteFile("camion.fgr", SimFile())));
     w.cal1Click(EncodeDate(2013, 3, 5));
-    EXPECT_EQ(w.board().Text("sLabel1"), "Dia seleccionado: 05/03/2013");
-    EXPECT_TRUE(w.board().Enabled("sButton1"));
+    EXPECT_EQ(w.board().Text(ui::kSelectedDayLabel), "Dia seleccionado: 05/03/2013");
+    EXPECT_TRUE(w.board().Enabled(ui::kAnalyzeDayButton));
     ASSERT_TRUE(w.sButton1Click());
     ASSERT_EQ(w.data().Records().size(), 960u);
     EXPECT_EQ(FormatDateTime("dd/mm/yyyy hh:nn:ss", w.data().Records().time.front()),
@@ -235,17 +242,17 @@ TEST_F(MainWindow, DayAndPeriodChoices) {
     EXPECT_EQ(w.data().Records().size(), 960u);
 
     w.cal1DblClick(EncodeDate(2013, 3, 5));
-    EXPECT_EQ(w.board().Text("sLabel5"), "05/03/2013");
-    EXPECT_EQ(w.board().Text("sLabel6"), "Doble clic en el calendario");
-    EXPECT_FALSE(w.board().Enabled("sButton3"));
+    EXPECT_EQ(w.board().Text(ui::kDateRangeFirstDayLabel), "05/03/2013");
+    EXPECT_EQ(w.board().Text(ui::kDateRangeLastDayLabel), "Doble clic en el calendario");
+    EXPECT_FALSE(w.board().Enabled(ui::kAnalyzePeriodButton));
     w.cal1DblClick(EncodeDate(2013, 3, 4));
-    EXPECT_EQ(w.board().Text("sLabel6"), "04/03/2013");
-    EXPECT_TRUE(w.board().Enabled("sButton3"));
+    EXPECT_EQ(w.board().Text(ui::kDateRangeLastDayLabel), "04/03/2013");
+    EXPECT_TRUE(w.board().Enabled(ui::kAnalyzePeriodButton));
     ASSERT_TRUE(w.sButton3Click());
     EXPECT_EQ(w.data().Records().size(), 1920u);
     w.sButton4Click();
-    EXPECT_EQ(w.board().Text("sLabel6"), "");
-    EXPECT_TRUE(w.board().Enabled("sButton3"));
+    EXPECT_EQ(w.board().Text(ui::kDateRangeLastDayLabel), "");
+    EXPECT_TRUE(w.board().Enabled(ui::kAnalyzePeriodButton));
 }
 
 // After a run the period's chart shows the graph page's points of the stretch; they go when
@@ -257,8 +264,10 @@ TEST_F(MainWindow, APeriodDrawsTheGraphPagesPointsOfTheRecordsUnderAnalysis) {
         const RecordTable& records = w.data().Records();
         w.time2SectionPositionChanging(records.time[first] - 1e-6, records.time[last] + 1e-6);
         w.sButtonL1Click();
-        const SeriesPoints& drawn = w.charts().Get("Chart6").Find("LineSeries4")->points;
-        const SeriesPoints& graph = w.charts().Get("Chart1").Find("Series4")->points;
+        const SeriesPoints& drawn =
+            w.charts().Get(ui::kPeriodChart).Find(ui::kPeriodTotalTankSeries)->points;
+        const SeriesPoints& graph =
+            w.charts().Get(ui::kGraphChart).Find(ui::kGraphTotalSeries)->points;
         ASSERT_EQ(drawn.size(), last - first + 1);
         const size_t n = drawn.size();
         EXPECT_TRUE(std::ranges::equal(drawn.Keys(), graph.Keys().subspan(first, n)));
@@ -274,14 +283,15 @@ TEST_F(MainWindow, APeriodDrawsTheGraphPagesPointsOfTheRecordsUnderAnalysis) {
 
     w.cal1Click(EncodeDate(2013, 3, 5));
     ASSERT_TRUE(w.sButton1Click());
-    for (const Series& s : w.charts().Get("Chart6").series) EXPECT_TRUE(s.points.empty()) << s.name;
+    for (const Series& s : w.charts().Get(ui::kPeriodChart).series)
+        EXPECT_TRUE(s.points.empty()) << s.name;
     period(10, 20);
 }
 
 TEST_F(MainWindow, CalendarMarksTheFirstAndLastDay) {
     auto& w = Window();
     ASSERT_TRUE(w.sButtonFgrClick(WriteFile("camion.fgr", SimFile())));
-    EXPECT_EQ(w.board().Get("cal1").min, EncodeDate(2013, 3, 4));
+    EXPECT_EQ(w.board().Get(ui::kDayCalendar).min, EncodeDate(2013, 3, 4));
     EXPECT_TRUE(w.cal1DateFill(EncodeDate(2013, 3, 4)).has_value());
     EXPECT_FALSE(w.cal1DateFill(EncodeDate(2013, 3, 6)).has_value());
     EXPECT_EQ(w.cal1DateStatus(EncodeDate(2013, 3, 4))->text, "Inicio");
@@ -301,8 +311,8 @@ TEST_F(MainWindow, LanguageKeysDecideTheTexts) {
         desktop_ = {};
         auto& w = Window(std::string("[lang]\n") + c.keys);
         ASSERT_TRUE(w.sButtonFgrClick(WriteFile("f.fgr", LevelFile(Flat(50, 300))))) << c.keys;
-        EXPECT_EQ(w.board().Text("sLabelOk"), c.ok) << c.keys;
-        EXPECT_EQ(w.board().Text("menu_t"), c.menu) << c.keys;
+        EXPECT_EQ(w.board().Text(ui::kFileLoadedLabel), c.ok) << c.keys;
+        EXPECT_EQ(w.board().Text(ui::kToolsMenu), c.menu) << c.keys;
     }
 }
 
@@ -313,8 +323,8 @@ TEST_F(MainWindow, LanguageMenuWritesTheKeysAndRestarts) {
     EXPECT_TRUE(w.ini().ReadBool("lang", "en", false));
     EXPECT_EQ(desktop_.messages.back(), "To validate the language change the application will restart");
     EXPECT_EQ(desktop_.restarts, 1);
-    EXPECT_TRUE(w.board().Get("menu_en").checked);
-    EXPECT_FALSE(w.board().Get("menu_es").checked);
+    EXPECT_TRUE(w.board().Get(ui::kEnglishMenu).checked);
+    EXPECT_FALSE(w.board().Get(ui::kSpanishMenu).checked);
 }
 
 TEST_F(MainWindow, SelectingARefillRedrawsItsChart) {
@@ -322,9 +332,9 @@ TEST_F(MainWindow, SelectingARefillRedrawsItsChart) {
     ASSERT_TRUE(w.sButtonFgrClick(WriteFile("camion.fgr", SimFile())));
     ASSERT_GE(w.data().result.refills.size(), 1u);
     w.sListBoxP1Click(0);
-    EXPECT_EQ(w.board().Text("sLabelP3"),
+    EXPECT_EQ(w.board().Text(ui::kSelectedRefillLitresLabel),
               std::to_string(w.data().result.refills[0].litres) + " lts.");
-    const Series* total = w.charts().Get("Chart4").Find("Series11");
+    const Series* total = w.charts().Get(ui::kRefillChart).Find(ui::kRefillTotalSeries);
     ASSERT_EQ(total->points.size(), 41u);
     EXPECT_EQ(total->points.front().x, 0);
     EXPECT_EQ(total->points.back().x, 60);

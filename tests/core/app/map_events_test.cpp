@@ -45,13 +45,13 @@ TEST_F(MapEventsTest, SelectingAPeriodShowsItAndItsGeofence) {
     map.geofences.sListBoxM1Click(0);  // a stored geofence drawn
     // On from record 10 to record 49, off again at record 50.
     Run(std::string(9, '0') + std::string(40, '1') + std::string(10, '0'));
-    ASSERT_EQ(B().Get("sListBoxME1").items.size(), 1u);
+    ASSERT_EQ(B().Get(ui::kVoltageEventList).items.size(), 1u);
     map.events.sListBoxME1Click(0);
-    EXPECT_TRUE(B().Visible("sGroupBoxME1"));
-    EXPECT_EQ(B().Text("sLabelME2"), "Impieza el 15/03/2012 08:13:30");
-    EXPECT_EQ(B().Text("sLabelME3"), "Acaba el 15/03/2012 09:13:30");
-    EXPECT_EQ(B().Text("sLabelME4"), "Duracion: 01:00");
-    EXPECT_EQ(B().Text("sLabelME5"), "Ubicacion: Patio");
+    EXPECT_TRUE(B().Visible(ui::kVoltageEventInfoGroup));
+    EXPECT_EQ(B().Text(ui::kVoltageEventStartLabel), "Impieza el 15/03/2012 08:13:30");
+    EXPECT_EQ(B().Text(ui::kVoltageEventEndLabel), "Acaba el 15/03/2012 09:13:30");
+    EXPECT_EQ(B().Text(ui::kVoltageEventDurationLabel), "Duracion: 01:00");
+    EXPECT_EQ(B().Text(ui::kVoltageEventPlaceLabel), "Ubicacion: Patio");
 
     const auto markers = surface_.VisibleMarkers();  // the stored ones are gone
     ASSERT_EQ(markers.size(), 2u);
@@ -82,25 +82,25 @@ TEST_F(MapEventsTest, OnlyNaListKeepsTheEventNumbers) {
             }() +
             "0",
         {7, 23});
-    const std::vector<std::string> all = B().Get("sListBoxME1").items;
+    const std::vector<std::string> all = B().Get(ui::kVoltageEventList).items;
     ASSERT_EQ(all.size(), 13u);
 
-    Check("sCheckBoxME1", true);
+    Check(ui::kVoltageEventNaOnlyCheck, true);
     map.events.sCheckBoxME1Click();
     const std::vector<std::string> na = {"Evento: 4 Localisacion: NA",
                                          "Evento: 12 Localisacion: NA"};
-    EXPECT_EQ(B().Get("sListBoxME1").items, na);
+    EXPECT_EQ(B().Get(ui::kVoltageEventList).items, na);
     EXPECT_EQ(map.events.listvoltboxna(), na);
     map.events.sListBoxME1Click(1);  // event 12, not the second period
-    EXPECT_EQ(B().Text("sLabelME2"),
+    EXPECT_EQ(B().Text(ui::kVoltageEventStartLabel),
               "Impieza el " + DateTimeToText(data_.Records().time[23]));
-    EXPECT_EQ(B().Text("sLabelME5"), "Ubicacion: NA");
+    EXPECT_EQ(B().Text(ui::kVoltageEventPlaceLabel), "Ubicacion: NA");
     EXPECT_EQ(surface_.VisibleMarkers().size(), 1u);  // no geofence for "NA"
     EXPECT_TRUE(surface_.CirclesOnMap().empty());
 
-    Check("sCheckBoxME1", false);
+    Check(ui::kVoltageEventNaOnlyCheck, false);
     map.events.sCheckBoxME1Click();
-    EXPECT_EQ(B().Get("sListBoxME1").items, all);
+    EXPECT_EQ(B().Get(ui::kVoltageEventList).items, all);
 }
 
 TEST_F(MapEventsTest, GeofenceRadiusThatIsNotWholeStopsAfterTheStartMarker) {
@@ -109,7 +109,7 @@ TEST_F(MapEventsTest, GeofenceRadiusThatIsNotWholeStopsAfterTheStartMarker) {
     Run("0110");
     map.events.sListBoxME1Click(0);
     EXPECT_EQ(desktop_.messages.size(), 1u);
-    EXPECT_EQ(B().Text("sLabelME5"), "Ubicacion: Patio");
+    EXPECT_EQ(B().Text(ui::kVoltageEventPlaceLabel), "Ubicacion: Patio");
     EXPECT_EQ(surface_.VisibleMarkers().size(), 2u);
     EXPECT_TRUE(surface_.CirclesOnMap().empty());
 }

@@ -16,13 +16,13 @@ class MapGeofencesTest : public test::MapTabTest {
     // Placing mode on, the form filled, one double click.
     void Place(const std::string& name, const std::string& rad, bool notAuthorised,
                LatLng at = {19.4326, -99.1332}) {
-        if (!B().Get("sCheckBoxM6").checked) {
-            Check("sCheckBoxM6", true);
+        if (!B().Get(ui::kMapCreateGeofenceCheck).checked) {
+            Check(ui::kMapCreateGeofenceCheck, true);
             map_->sCheckBoxM6Click();
         }
-        B().SetText("sEditM2", name);
-        B().SetText("sEditM3", rad);
-        Check("sCheckBoxM7", notAuthorised);
+        B().SetText(ui::kMapNewGeofenceNameEdit, name);
+        B().SetText(ui::kMapNewGeofenceRadiusEdit, rad);
+        Check(ui::kMapNewGeofenceNotAuthorisedCheck, notAuthorised);
         surface_.DoubleClick(at);
     }
 };
@@ -31,12 +31,12 @@ TEST_F(MapGeofencesTest, NewGeofenceIsSavedWithItsKeysInOrder) {
     Mar("[Base]\nname=Base\nla=19.5\nlo=-99.2\nico=1x\n");
     MapTabModel& map = Map();
     Place("Planta", "1500", true);
-    EXPECT_EQ(B().Text("sLabelM14"), "19.4326,-99.1332");
+    EXPECT_EQ(B().Text(ui::kMapNewGeofencePositionLabel), "19.4326,-99.1332");
     map.geofences.sButtonM13Click();
     EXPECT_EQ(Read("geo.ini"), kPlanta);
-    EXPECT_EQ(B().Get("sListBoxM1").items, (std::vector<std::string>{"Planta"}));
-    EXPECT_TRUE(B().Visible("sListBoxM1"));
-    EXPECT_FALSE(B().Visible("sGroupBoxM9"));
+    EXPECT_EQ(B().Get(ui::kMapGeofenceList).items, (std::vector<std::string>{"Planta"}));
+    EXPECT_TRUE(B().Visible(ui::kMapGeofenceList));
+    EXPECT_FALSE(B().Visible(ui::kMapShownGeofenceGroup));
     // The placing marker and circle are gone, and so are the stored markers.
     EXPECT_TRUE(surface_.VisibleMarkers().empty());
     EXPECT_TRUE(surface_.CirclesOnMap().empty());
@@ -47,13 +47,13 @@ TEST_F(MapGeofencesTest, SelectingDrawsTheGeofenceOnTheSatelliteView) {
     Geo(kPlanta);
     MapTabModel& map = Map();
     map.geofences.sListBoxM1Click(0);
-    EXPECT_TRUE(B().Visible("sGroupBoxM9"));
-    EXPECT_TRUE(B().Enabled("sButtonM14"));
-    EXPECT_TRUE(B().Enabled("sButtonM15"));
-    EXPECT_EQ(B().Text("sLabelM18"), "Planta");
-    EXPECT_EQ(B().Text("sLabelM20"), "19.4326,-99.1332");
-    EXPECT_EQ(B().Text("sEditM4"), "1500");
-    EXPECT_TRUE(B().Get("sCheckBoxM8").checked);
+    EXPECT_TRUE(B().Visible(ui::kMapShownGeofenceGroup));
+    EXPECT_TRUE(B().Enabled(ui::kMapSaveGeofenceButton));
+    EXPECT_TRUE(B().Enabled(ui::kMapDeleteGeofenceButton));
+    EXPECT_EQ(B().Text(ui::kMapShownGeofenceNameLabel), "Planta");
+    EXPECT_EQ(B().Text(ui::kMapShownGeofencePositionLabel), "19.4326,-99.1332");
+    EXPECT_EQ(B().Text(ui::kMapShownGeofenceRadiusEdit), "1500");
+    EXPECT_TRUE(B().Get(ui::kMapShownGeofenceNotAuthorisedCheck).checked);
     const auto circles = surface_.CirclesOnMap();
     ASSERT_EQ(circles.size(), 1u);
     EXPECT_EQ(circles[0].options.radius, 1500);
@@ -77,7 +77,7 @@ TEST_F(MapGeofencesTest, SavingTwiceUnderOneNameKeepsOneSection) {
     Place("Planta", "800", false, {20, -100});
     map.geofences.sButtonM13Click();
     EXPECT_EQ(Read("geo.ini"), "[Planta]\nname=Planta\nla=20\nlo=-100\nrad=800\nauth=0\n");
-    EXPECT_EQ(B().Get("sListBoxM1").items.size(), 1u);
+    EXPECT_EQ(B().Get(ui::kMapGeofenceList).items.size(), 1u);
 }
 
 TEST_F(MapGeofencesTest, DeletingTheLastGeofence) {
@@ -86,9 +86,9 @@ TEST_F(MapGeofencesTest, DeletingTheLastGeofence) {
     map.geofences.sListBoxM1Click(0);
     map.geofences.sButtonM15Click();
     EXPECT_EQ(Read("geo.ini"), "");
-    EXPECT_FALSE(B().Visible("sListBoxM1"));
-    EXPECT_EQ(B().Text("sLabelM16"), "No se encontro ninguna Geocerca");
-    EXPECT_FALSE(B().Visible("sGroupBoxM9"));
+    EXPECT_FALSE(B().Visible(ui::kMapGeofenceList));
+    EXPECT_EQ(B().Text(ui::kMapGeofenceListHeadingLabel), "No se encontro ninguna Geocerca");
+    EXPECT_FALSE(B().Visible(ui::kMapShownGeofenceGroup));
     EXPECT_TRUE(surface_.CirclesOnMap().empty());
 }
 
@@ -109,19 +109,19 @@ TEST_F(MapGeofencesTest, DraggingRedrawsButWritesNothingUntilSaved) {
     const MapHandle marker = surface_.LastMarker();
     surface_.Drag(marker, {19.5, -99.2});
     surface_.Drag(marker, {19.51, -99.21});
-    EXPECT_EQ(B().Text("sLabelM20"), "19.51,-99.21");
+    EXPECT_EQ(B().Text(ui::kMapShownGeofencePositionLabel), "19.51,-99.21");
     const auto circles = surface_.CirclesOnMap();
     ASSERT_EQ(circles.size(), 1u);
     EXPECT_EQ(circles[0].options.centre, (LatLng{19.51, -99.21}));
     EXPECT_EQ(circles[0].options.zIndex, 0);
     EXPECT_EQ(Read("geo.ini"), kPlanta);
 
-    Check("sCheckBoxM8", false);
-    B().SetText("sEditM4", "2000");
+    Check(ui::kMapShownGeofenceNotAuthorisedCheck, false);
+    B().SetText(ui::kMapShownGeofenceRadiusEdit, "2000");
     map.geofences.sButtonM14Click();
     EXPECT_EQ(Read("geo.ini"), "[Planta]\nname=Planta\nla=19.51\nlo=-99.21\nrad=2000\nauth=0\n");
     // Redrawn from the file, details still shown.
-    EXPECT_TRUE(B().Visible("sGroupBoxM9"));
+    EXPECT_TRUE(B().Visible(ui::kMapShownGeofenceGroup));
     const auto after = surface_.CirclesOnMap();
     ASSERT_EQ(after.size(), 1u);
     EXPECT_EQ(after[0].options.radius, 2000);
@@ -135,10 +135,10 @@ TEST_F(MapGeofencesTest, EveryDoubleClickAddsAPairThatSavingClears) {
     Place("Planta", "1500", false, {19.1, -99.1});
     EXPECT_EQ(surface_.VisibleMarkers().size(), 2u);
     EXPECT_EQ(surface_.CirclesOnMap().size(), 2u);
-    EXPECT_EQ(B().Text("sLabelM14"), "19.1,-99.1");
+    EXPECT_EQ(B().Text(ui::kMapNewGeofencePositionLabel), "19.1,-99.1");
     // Dragging a placing marker moves the label and the circle.
     surface_.Drag(surface_.LastMarker(), {19.2, -99.2});
-    EXPECT_EQ(B().Text("sLabelM14"), "19.2,-99.2");
+    EXPECT_EQ(B().Text(ui::kMapNewGeofencePositionLabel), "19.2,-99.2");
     ASSERT_EQ(surface_.CirclesOnMap().size(), 1u);
     EXPECT_EQ(surface_.CirclesOnMap()[0].options.centre, (LatLng{19.2, -99.2}));
     map.geofences.sButtonM13Click();
@@ -161,7 +161,7 @@ TEST_F(MapGeofencesTest, NamesThatWouldCorruptGeoIniAreRefused) {
     Place("  Patio ", "1500", false);
     map.geofences.sButtonM13Click();
     EXPECT_EQ(map.geofences.listgeo(), (std::vector<std::string>{"Planta", "Patio"}));
-    EXPECT_EQ(B().Get("sListBoxM1").items[1], "Patio");
+    EXPECT_EQ(B().Get(ui::kMapGeofenceList).items[1], "Patio");
 }
 
 TEST_F(MapGeofencesTest, RadiusMustBeAPositiveWholeNumberToBeSaved) {
@@ -170,16 +170,16 @@ TEST_F(MapGeofencesTest, RadiusMustBeAPositiveWholeNumberToBeSaved) {
     Place("Patio", "1500", false);
     for (const char* rad : {"", "0", "-5", "12.5", "mil"}) {
         desktop_.messages.clear();
-        B().SetText("sEditM3", rad);
+        B().SetText(ui::kMapNewGeofenceRadiusEdit, rad);
         map.geofences.sButtonM13Click();
         ASSERT_EQ(desktop_.messages.size(), 1u) << rad;
         EXPECT_EQ(desktop_.messages[0], InvalidRadiusMessage(Lang::es, rad));
     }
     map.geofences.sListBoxM1Click(0);
     desktop_.messages.clear();
-    B().SetText("sEditM4", "");
+    B().SetText(ui::kMapShownGeofenceRadiusEdit, "");
     map.geofences.sButtonM14Click();
-    B().SetText("sEditM4", "1.5");
+    B().SetText(ui::kMapShownGeofenceRadiusEdit, "1.5");
     map.geofences.sButtonM14Click();
     EXPECT_EQ(desktop_.messages, (std::vector<std::string>{kFillRadiusMessage,
                                                            InvalidRadiusMessage(Lang::es, "1.5")}));
@@ -188,12 +188,12 @@ TEST_F(MapGeofencesTest, RadiusMustBeAPositiveWholeNumberToBeSaved) {
 
 TEST_F(MapGeofencesTest, MissingNameOrPosition) {
     MapTabModel& map = Map();
-    Check("sCheckBoxM6", true);
+    Check(ui::kMapCreateGeofenceCheck, true);
     map.sCheckBoxM6Click();
-    B().SetText("sEditM2", "Patio");
+    B().SetText(ui::kMapNewGeofenceNameEdit, "Patio");
     map.geofences.sButtonM13Click();  // nothing placed yet
-    B().SetText("sEditM2", "");
-    B().SetText("sLabelM14", "19,-99");
+    B().SetText(ui::kMapNewGeofenceNameEdit, "");
+    B().SetText(ui::kMapNewGeofencePositionLabel, "19,-99");
     map.geofences.sButtonM13Click();
     EXPECT_EQ(desktop_.messages,
               (std::vector<std::string>{kFillAllFieldsMessage, kFillAllFieldsMessage}));
@@ -205,7 +205,7 @@ TEST_F(MapGeofencesTest, SavingTheShownGeofenceWritesItsOwnSection) {
     Geo("[S1]\nname=Otro\nla=19\nlo=-99\nrad=100\nauth=0\n");
     MapTabModel& map = Map();
     map.geofences.sListBoxM1Click(0);
-    B().SetText("sEditM4", "300");
+    B().SetText(ui::kMapShownGeofenceRadiusEdit, "300");
     map.geofences.sButtonM14Click();
     EXPECT_EQ(Read("geo.ini"), "[S1]\nname=Otro\nla=19\nlo=-99\nrad=300\nauth=0\n");
 }
@@ -217,16 +217,16 @@ TEST_F(MapGeofencesTest, RadiusThatDoesNotConvertWhilePlacingOrDragging) {
     ASSERT_EQ(desktop_.messages.size(), 1u);
     EXPECT_EQ(surface_.VisibleMarkers().size(), 1u);  // the marker came first
     EXPECT_TRUE(surface_.CirclesOnMap().empty());
-    EXPECT_EQ(B().Text("sLabelM14"), "");
+    EXPECT_EQ(B().Text(ui::kMapNewGeofencePositionLabel), "");
 
     // While a marker is dragged the same bad text is reported once, not on every event.
     map.geofences.sListBoxM1Click(0);
     desktop_.messages.clear();
-    B().SetText("sEditM4", "x");
+    B().SetText(ui::kMapShownGeofenceRadiusEdit, "x");
     const MapHandle marker = surface_.LastMarker();
     for (int i = 0; i < 5; ++i) surface_.Drag(marker, {19 + i * 0.01, -99});
     EXPECT_EQ(desktop_.messages.size(), 1u);
-    B().SetText("sEditM4", "y");
+    B().SetText(ui::kMapShownGeofenceRadiusEdit, "y");
     surface_.Drag(marker, {19.1, -99});
     EXPECT_EQ(desktop_.messages.size(), 2u);
     EXPECT_EQ(Read("geo.ini"), kPlanta);
@@ -237,7 +237,7 @@ TEST_F(MapGeofencesTest, StoredRadiusThatIsNotANumberStopsTheDrawing) {
     MapTabModel& map = Map();
     map.geofences.sListBoxM1Click(0);
     EXPECT_EQ(desktop_.messages.size(), 1u);
-    EXPECT_EQ(B().Text("sEditM4"), "lejos");
+    EXPECT_EQ(B().Text(ui::kMapShownGeofenceRadiusEdit), "lejos");
     EXPECT_TRUE(surface_.CirclesOnMap().empty());
 }
 

@@ -15,11 +15,11 @@ constexpr const char* kBase = "[Base]\nname=Base\nla=19.5\nlo=-99.2\nico=5b\n";
 class MapMarkersTest : public test::MapTabTest {
   protected:
     void Place(const std::string& name, LatLng at = {19.4326, -99.1332}) {
-        if (!B().Get("sCheckBoxM9").checked) {
-            Check("sCheckBoxM9", true);
+        if (!B().Get(ui::kMapCreateMarkerCheck).checked) {
+            Check(ui::kMapCreateMarkerCheck, true);
             map_->sCheckBoxM9Click();
         }
-        B().SetText("sEditM5", name);
+        B().SetText(ui::kMapNewMarkerNameEdit, name);
         surface_.DoubleClick(at);
     }
     IconPickerModel& Picker() {
@@ -37,11 +37,11 @@ TEST_F(MapMarkersTest, SavedWithoutThePickerKeepsTheIconItWasPlacedWith) {
     ASSERT_EQ(placed.size(), 1u);
     EXPECT_EQ(placed[0].options.iconUrl, "http://web.test/icons/ico_number/divers/1x.png");
     EXPECT_EQ(placed[0].options.title, "Base");
-    EXPECT_EQ(B().Text("sLabelM24"), "19.4326,-99.1332");
+    EXPECT_EQ(B().Text(ui::kMapNewMarkerPositionLabel), "19.4326,-99.1332");
     map.markers.sButtonM16Click();
     EXPECT_EQ(Read("mar.ini"), "[Base]\nname=Base\nla=19.4326\nlo=-99.1332\nico=1x\n");
-    EXPECT_EQ(B().Get("sListBoxM2").items, (std::vector<std::string>{"Base"}));
-    EXPECT_FALSE(B().Visible("sGroupBoxM12"));
+    EXPECT_EQ(B().Get(ui::kMapMarkerList).items, (std::vector<std::string>{"Base"}));
+    EXPECT_FALSE(B().Visible(ui::kMapShownMarkerGroup));
     // The stored marker is drawn with that icon.
     EXPECT_EQ(surface_.VisibleMarkers().back().options.iconUrl,
               "http://web.test/icons/ico_number/divers/1x.png");
@@ -57,7 +57,7 @@ TEST_F(MapMarkersTest, RedPinTwelveChosenInThePicker) {
     EXPECT_TRUE(picker.sButton1Click());
     EXPECT_EQ(map.icons().icoTemp, "12r");
     EXPECT_EQ(map.icons().icoMTemp, "12r");
-    EXPECT_EQ(B().Text("ImageMar"), "12r");
+    EXPECT_EQ(B().Text(ui::kMapNewMarkerIconImage), "12r");
     Place("Base");
     map.markers.sButtonM16Click();
     EXPECT_EQ(Read("mar.ini"), "[Base]\nname=Base\nla=19.4326\nlo=-99.1332\nico=12r\n");
@@ -71,12 +71,12 @@ TEST_F(MapMarkersTest, PickerClosedWithoutConfirmingMakesCambiarStoreTheDefault)
     IconPickerModel& picker = Picker();
     map.markers.sListBoxM2Click(0);
     EXPECT_EQ(map.icons().icoMTemp, "5b");
-    EXPECT_EQ(B().Text("ImageMar2"), "5b");
+    EXPECT_EQ(B().Text(ui::kMapShownMarkerIconImage), "5b");
     map.markers.ImageMar2Click();
     picker.FormShow();  // and closed
     map.markers.sButtonM17Click();
     EXPECT_EQ(Read("mar.ini"), "[Base]\nname=Base\nla=19.5\nlo=-99.2\nico=1x\n");
-    EXPECT_FALSE(B().Visible("sGroupBoxM12"));
+    EXPECT_FALSE(B().Visible(ui::kMapShownMarkerGroup));
 }
 
 TEST_F(MapMarkersTest, SelectingShowsTheMarkerAloneAndDraggingMovesIt) {
@@ -87,12 +87,12 @@ TEST_F(MapMarkersTest, SelectingShowsTheMarkerAloneAndDraggingMovesIt) {
     EXPECT_EQ(surface_.VisibleMarkers().size(), 1u);
     map.markers.ImageMarClick();
     map.markers.sListBoxM2Click(1);
-    EXPECT_TRUE(B().Visible("sGroupBoxM12"));
-    EXPECT_TRUE(B().Enabled("sButtonM17"));
-    EXPECT_TRUE(B().Enabled("sButtonM18"));
-    EXPECT_EQ(B().Text("sLabelM28"), "Casa");
-    EXPECT_EQ(B().Text("sLabelM30"), "19.6,-99.3");
-    EXPECT_EQ(B().Text("ImageMar2"), "2x");
+    EXPECT_TRUE(B().Visible(ui::kMapShownMarkerGroup));
+    EXPECT_TRUE(B().Enabled(ui::kMapSaveMarkerButton));
+    EXPECT_TRUE(B().Enabled(ui::kMapDeleteMarkerButton));
+    EXPECT_EQ(B().Text(ui::kMapShownMarkerNameLabel), "Casa");
+    EXPECT_EQ(B().Text(ui::kMapShownMarkerPositionLabel), "19.6,-99.3");
+    EXPECT_EQ(B().Text(ui::kMapShownMarkerIconImage), "2x");
     const auto shown = surface_.VisibleMarkers();
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].options.title, "Casa");
@@ -100,7 +100,7 @@ TEST_F(MapMarkersTest, SelectingShowsTheMarkerAloneAndDraggingMovesIt) {
     EXPECT_EQ(surface_.centre, (LatLng{19.6, -99.3}));
 
     surface_.Drag(surface_.LastMarker(), {19.61, -99.31});
-    EXPECT_EQ(B().Text("sLabelM30"), "19.61,-99.31");
+    EXPECT_EQ(B().Text(ui::kMapShownMarkerPositionLabel), "19.61,-99.31");
     map.markers.sButtonM17Click();
     EXPECT_EQ(Read("mar.ini"),
               std::string(kBase) + "[Casa]\nname=Casa\nla=19.61\nlo=-99.31\nico=2x\n");
@@ -114,9 +114,9 @@ TEST_F(MapMarkersTest, DeletingTheOnlyMarker) {
     map.markers.sListBoxM2Click(0);
     map.markers.sButtonM18Click();
     EXPECT_EQ(Read("mar.ini"), "");
-    EXPECT_FALSE(B().Visible("sListBoxM2"));
-    EXPECT_EQ(B().Text("sLabelM26"), "No se encontro ningun Marcador");
-    EXPECT_FALSE(B().Visible("sGroupBoxM12"));
+    EXPECT_FALSE(B().Visible(ui::kMapMarkerList));
+    EXPECT_EQ(B().Text(ui::kMapMarkerListHeadingLabel), "No se encontro ningun Marcador");
+    EXPECT_FALSE(B().Visible(ui::kMapShownMarkerGroup));
     EXPECT_TRUE(surface_.VisibleMarkers().empty());
 }
 
@@ -143,7 +143,7 @@ TEST_F(MapMarkersTest, NamesThatWouldCorruptMarIniAreRefused) {
 
 TEST_F(MapMarkersTest, MissingNameOrPosition) {
     MapTabModel& map = Map();
-    B().SetText("sEditM5", "Base");
+    B().SetText(ui::kMapNewMarkerNameEdit, "Base");
     map.markers.sButtonM16Click();
     EXPECT_EQ(desktop_.messages, (std::vector<std::string>{kFillAllFieldsMessage}));
     EXPECT_FALSE(std::filesystem::exists(root_ / "mar.ini"));
@@ -154,7 +154,7 @@ TEST_F(MapMarkersTest, StoredCodeThatDoesNotConvertStopsTheDrawing) {
     Map();
     ASSERT_EQ(desktop_.messages.size(), 1u);
     EXPECT_NE(desktop_.messages[0].find("[B]"), std::string::npos);
-    EXPECT_EQ(B().Get("sListBoxM2").items, (std::vector<std::string>{"A", "B"}));
+    EXPECT_EQ(B().Get(ui::kMapMarkerList).items, (std::vector<std::string>{"A", "B"}));
     EXPECT_EQ(surface_.VisibleMarkers().size(), 1u);
 }
 

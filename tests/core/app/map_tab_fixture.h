@@ -32,7 +32,7 @@ class MapTabTest : public WindowTest {
     std::string Read(const std::string& name) const { return IniLines(root_ / name); }
     Board& B() { return window_.board(); }
     // As the shell does before a check box's handler: the new state into the Board.
-    void Check(const char* box, bool ticked) { B().SetChecked(box, ticked); }
+    void Check(ElementId box, bool ticked) { B().SetChecked(box, ticked); }
 
     MainWindowModel& window_ = Window();
     WindowData data_;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "../analysis/record_builder.h"
+#include "../element_print.h"
 #include "map_tab_fixture.h"
 #include "maps/geofences.h"
 
@@ -20,12 +21,12 @@ TEST_F(MapTabOptionsTest, FreshConfigOpensOnTheDefaultCentre) {
     // A double click places geofences and markers, it never zooms.
     EXPECT_TRUE(o.disableDoubleClickZoom);
     EXPECT_EQ(surface_.sink, &map);
-    EXPECT_EQ(B().Text("sPageControl1"), "sTabSheet1");
-    EXPECT_EQ(B().Text("sLabelM16"), "No se encontro ninguna Geocerca");
-    EXPECT_FALSE(B().Visible("sListBoxM1"));
-    EXPECT_EQ(B().Text("sLabelM26"), "No se encontro ningun Marcador");
-    EXPECT_FALSE(B().Visible("sListBoxM2"));
-    EXPECT_EQ(B().Text("ImageMar"), "1x");
+    EXPECT_EQ(B().Text(ui::kMainPages), ElementName(ui::kStartTab));
+    EXPECT_EQ(B().Text(ui::kMapGeofenceListHeadingLabel), "No se encontro ninguna Geocerca");
+    EXPECT_FALSE(B().Visible(ui::kMapGeofenceList));
+    EXPECT_EQ(B().Text(ui::kMapMarkerListHeadingLabel), "No se encontro ningun Marcador");
+    EXPECT_FALSE(B().Visible(ui::kMapMarkerList));
+    EXPECT_EQ(B().Text(ui::kMapNewMarkerIconImage), "1x");
     EXPECT_EQ(map.icons().icoMTemp, "1x");
 
     // Built once, at the first showing.
@@ -40,10 +41,10 @@ TEST_F(MapTabOptionsTest, StoredMarkersAreDrawnAndGeofencesListedAtStart) {
     Mar("[Base]\nname=Base\nla=19.5\nlo=-99.2\nico=12r\n[Casa]\nname=Casa\nla=19.6\nlo=-99.3\n");
     MapTabModel& map = Map();
     EXPECT_EQ(map.geofences.listgeo(), (std::vector<std::string>{"Planta"}));
-    EXPECT_EQ(B().Get("sListBoxM1").items, (std::vector<std::string>{"Planta"}));
-    EXPECT_EQ(B().Text("sLabelM16"), "Lista de las geocercas:");
-    EXPECT_EQ(B().Get("sListBoxM2").items, (std::vector<std::string>{"Base", "Casa"}));
-    EXPECT_EQ(B().Text("sLabelM26"), "Lista de Marcadores:");
+    EXPECT_EQ(B().Get(ui::kMapGeofenceList).items, (std::vector<std::string>{"Planta"}));
+    EXPECT_EQ(B().Text(ui::kMapGeofenceListHeadingLabel), "Lista de las geocercas:");
+    EXPECT_EQ(B().Get(ui::kMapMarkerList).items, (std::vector<std::string>{"Base", "Casa"}));
+    EXPECT_EQ(B().Text(ui::kMapMarkerListHeadingLabel), "Lista de Marcadores:");
     // Geofences are listed, not drawn.
     EXPECT_TRUE(surface_.CirclesOnMap().empty());
     const auto shown = surface_.VisibleMarkers();
@@ -75,14 +76,15 @@ TEST_F(MapTabOptionsTest, MapTypeThenShowAllReturnsToTheConfiguredView) {
 TEST_F(MapTabOptionsTest, ControlCheckBoxes) {
     MapTabModel& map = Map();
     struct Case {
-        const char* box;
+        ElementId box;
         void (MapTabModel::*click)();
         MapControl control;
     };
-    const Case cases[] = {{"sCheckBoxM1", &MapTabModel::sCheckBoxM1Click, MapControl::MapType},
-                          {"sCheckBoxM2", &MapTabModel::sCheckBoxM2Click, MapControl::Navigation},
-                          {"sCheckBoxM3", &MapTabModel::sCheckBoxM3Click, MapControl::Scale},
-                          {"sCheckBoxM4", &MapTabModel::sCheckBoxM4Click, MapControl::StreetView}};
+    const Case cases[] = {
+        {ui::kMapTypeControlCheck, &MapTabModel::sCheckBoxM1Click, MapControl::MapType},
+        {ui::kMapNavigationControlCheck, &MapTabModel::sCheckBoxM2Click, MapControl::Navigation},
+        {ui::kMapScaleControlCheck, &MapTabModel::sCheckBoxM3Click, MapControl::Scale},
+        {ui::kMapStreetViewControlCheck, &MapTabModel::sCheckBoxM4Click, MapControl::StreetView}};
     for (const Case& c : cases) {
         Check(c.box, false);
         (map.*c.click)();
@@ -113,7 +115,7 @@ TEST_F(MapTabOptionsTest, RemoveAllLeavesTheTrajectory) {
 TEST_F(MapTabOptionsTest, MousePositionWithFourDecimals) {
     Map();
     surface_.MouseMove({19.432649, -99.133249});
-    EXPECT_EQ(B().Text("sLabelM3"), "19.4326,-99.1332");
+    EXPECT_EQ(B().Text(ui::kMapMouseCoordsLabel), "19.4326,-99.1332");
 }
 
 TEST_F(MapTabOptionsTest, PlacingModesExcludeEachOther) {
@@ -122,45 +124,45 @@ TEST_F(MapTabOptionsTest, PlacingModesExcludeEachOther) {
     surface_.DoubleClick({19, -99});
     EXPECT_TRUE(surface_.markers.empty());
 
-    Check("sCheckBoxM6", true);
+    Check(ui::kMapCreateGeofenceCheck, true);
     map.sCheckBoxM6Click();
-    EXPECT_TRUE(B().Visible("sGroupBoxM7"));
-    EXPECT_EQ(B().Text("sLabelM2"), "Doble Clic en el mapa para crear una geocerca");
+    EXPECT_TRUE(B().Visible(ui::kMapNewGeofenceGroup));
+    EXPECT_EQ(B().Text(ui::kMapPlacingHintLabel), "Doble Clic en el mapa para crear una geocerca");
 
-    Check("sCheckBoxM9", true);
+    Check(ui::kMapCreateMarkerCheck, true);
     map.sCheckBoxM9Click();
-    EXPECT_FALSE(B().Get("sCheckBoxM6").checked);
-    EXPECT_FALSE(B().Visible("sGroupBoxM7"));
-    EXPECT_TRUE(B().Visible("sGroupBoxM10"));
-    EXPECT_EQ(B().Text("sLabelM2"), "Doble Clic en el mapa para crear un Marcador");
+    EXPECT_FALSE(B().Get(ui::kMapCreateGeofenceCheck).checked);
+    EXPECT_FALSE(B().Visible(ui::kMapNewGeofenceGroup));
+    EXPECT_TRUE(B().Visible(ui::kMapNewMarkerGroup));
+    EXPECT_EQ(B().Text(ui::kMapPlacingHintLabel), "Doble Clic en el mapa para crear un Marcador");
 
-    Check("sCheckBoxM6", true);
+    Check(ui::kMapCreateGeofenceCheck, true);
     map.sCheckBoxM6Click();
-    EXPECT_FALSE(B().Get("sCheckBoxM9").checked);
-    EXPECT_FALSE(B().Visible("sGroupBoxM10"));
-    EXPECT_EQ(B().Text("sLabelM2"), "Doble Clic en el mapa para crear una geocerca");
+    EXPECT_FALSE(B().Get(ui::kMapCreateMarkerCheck).checked);
+    EXPECT_FALSE(B().Visible(ui::kMapNewMarkerGroup));
+    EXPECT_EQ(B().Text(ui::kMapPlacingHintLabel), "Doble Clic en el mapa para crear una geocerca");
 
-    Check("sCheckBoxM6", false);
+    Check(ui::kMapCreateGeofenceCheck, false);
     map.sCheckBoxM6Click();
-    EXPECT_FALSE(B().Visible("sGroupBoxM7"));
-    EXPECT_EQ(B().Text("sLabelM2"), "Modo Geocerca/Marcadores no habilitado");
+    EXPECT_FALSE(B().Visible(ui::kMapNewGeofenceGroup));
+    EXPECT_EQ(B().Text(ui::kMapPlacingHintLabel), "Modo Geocerca/Marcadores no habilitado");
 }
 
 TEST_F(MapTabOptionsTest, GeofenceFromThePeriodStretch) {
     Mar("[Base]\nname=Base\nla=19.5\nlo=-99.2\nico=1x\n");
     MapTabModel& map = Map();
-    Check("sCheckBoxM9", true);
+    Check(ui::kMapCreateMarkerCheck, true);
     map.sCheckBoxM9Click();
-    B().SetText("sEditM2", "Patio");
+    B().SetText(ui::kMapNewGeofenceNameEdit, "Patio");
     map.sButtonL2Click(std::nullopt);  // no stretch analysed: nothing
-    EXPECT_EQ(B().Text("sPageControl1"), "sTabSheet1");
+    EXPECT_EQ(B().Text(ui::kMainPages), ElementName(ui::kStartTab));
 
     map.sButtonL2Click(AnaPosition{19.43264817, -99.1332567});
-    EXPECT_EQ(B().Text("sPageControl1"), "sTabSheet6");
-    EXPECT_EQ(B().Text("sPageControl2"), "sTabSheet14");
-    EXPECT_TRUE(B().Get("sCheckBoxM6").checked);
-    EXPECT_FALSE(B().Get("sCheckBoxM9").checked);
-    EXPECT_TRUE(B().Visible("sGroupBoxM7"));
+    EXPECT_EQ(B().Text(ui::kMainPages), ElementName(ui::kMapTab));
+    EXPECT_EQ(B().Text(ui::kMapPanelPages), ElementName(ui::kMapGeofencesTab));
+    EXPECT_TRUE(B().Get(ui::kMapCreateGeofenceCheck).checked);
+    EXPECT_FALSE(B().Get(ui::kMapCreateMarkerCheck).checked);
+    EXPECT_TRUE(B().Visible(ui::kMapNewGeofenceGroup));
     EXPECT_EQ(surface_.zoom, 14);
     EXPECT_EQ(surface_.centre, (LatLng{19.43264817, -99.1332567}));
     const auto markers = surface_.VisibleMarkers();  // the stored marker is gone
@@ -172,27 +174,27 @@ TEST_F(MapTabOptionsTest, GeofenceFromThePeriodStretch) {
     EXPECT_EQ(circles[0].options.radius, 1000);
     EXPECT_EQ(circles[0].options.fillColour, kGeofenceGreen);
     EXPECT_EQ(circles[0].options.zIndex, 0);
-    EXPECT_EQ(B().Text("sLabelM14"), "19.43264817,-99.1332567");
+    EXPECT_EQ(B().Text(ui::kMapNewGeofencePositionLabel), "19.43264817,-99.1332567");
 }
 
 TEST_F(MapTabOptionsTest, MarkerFromThePeriodStretch) {
     MapTabModel& map = Map();
     map.icons().icoMTemp = "12r";
-    B().SetText("ImageMar", "12r");
-    B().SetText("sEditM5", "Parada");
+    B().SetText(ui::kMapNewMarkerIconImage, "12r");
+    B().SetText(ui::kMapNewMarkerNameEdit, "Parada");
     map.sButtonL3Click(AnaPosition{19.43264817, -99.1332567});
-    EXPECT_EQ(B().Text("sPageControl1"), "sTabSheet6");
-    EXPECT_EQ(B().Text("sPageControl2"), "sTabSheet15");
-    EXPECT_TRUE(B().Get("sCheckBoxM9").checked);
-    EXPECT_TRUE(B().Visible("sGroupBoxM10"));
-    EXPECT_EQ(B().Text("ImageMar"), "1x");
+    EXPECT_EQ(B().Text(ui::kMainPages), ElementName(ui::kMapTab));
+    EXPECT_EQ(B().Text(ui::kMapPanelPages), ElementName(ui::kMapMarkersTab));
+    EXPECT_TRUE(B().Get(ui::kMapCreateMarkerCheck).checked);
+    EXPECT_TRUE(B().Visible(ui::kMapNewMarkerGroup));
+    EXPECT_EQ(B().Text(ui::kMapNewMarkerIconImage), "1x");
     EXPECT_EQ(map.icons().icoMTemp, "1x");
     EXPECT_EQ(surface_.zoom, 15);
     const auto markers = surface_.VisibleMarkers();
     ASSERT_EQ(markers.size(), 1u);
     EXPECT_EQ(markers[0].options.iconUrl, "http://web.test/icons/ico_number/divers/1x.png");
     EXPECT_EQ(markers[0].options.title, "Parada");
-    EXPECT_EQ(B().Text("sLabelM24"), "19.43264817,-99.1332567");
+    EXPECT_EQ(B().Text(ui::kMapNewMarkerPositionLabel), "19.43264817,-99.1332567");
 }
 
 }  // namespace

@@ -25,10 +25,10 @@ class MapTrajectoryTest : public test::MapTabTest {
             lines_.push_back(Rec(i, 100 + i, "010100000100", "10.0", none ? kNoFix : pos));
         }
         SetRecords(lines_);
-        Element& bar = B().Edit("sTrackBarM1");
+        Element& bar = B().Edit(ui::kMapAnimationSlider);
         bar.min = 0;
         bar.max = n - 1;
-        Element& step = B().Edit("sTrackBarM2");
+        Element& step = B().Edit(ui::kMapAnimationSpeedSlider);
         step.min = 1;
         step.max = 10;
         step.value = 1;
@@ -135,7 +135,7 @@ TEST_F(MapTrajectoryTest, AnimationFrame) {
     Records(10, {2});
     MapTabModel& map = Map();
     map.trajectory.sButtonM7Click();
-    Check("sCheckBoxM5", true);
+    Check(ui::kMapAnimationTrailCheck, true);
     map.trajectory.sTrackBarM1Change(5);
     const auto lines = surface_.PolylinesOnMap();
     ASSERT_EQ(lines.size(), 1u);                // the trajectory line is taken off
@@ -147,12 +147,12 @@ TEST_F(MapTrajectoryTest, AnimationFrame) {
     ASSERT_EQ(markers.size(), 1u);
     EXPECT_EQ(markers[0].options.iconUrl, "http://web.test/icons/truck.png");
     EXPECT_EQ(markers[0].options.position, at);
-    EXPECT_DOUBLE_EQ(B().Get("GaugeM").value, 18.5);
-    EXPECT_EQ(B().Get("ShapeM1").fontColor, kRed);    // ignition on
-    EXPECT_EQ(B().Get("ShapeM2").fontColor, kGreen);  // engine running
-    EXPECT_EQ(B().Text("sLabelM10"), "Tiempo: 15/03/12 08:07");
-    EXPECT_EQ(B().Text("sLabelM11"), "Litros en tanques: 106 litros");
-    EXPECT_EQ(B().Get("sTrackBarM1").value, 5);
+    EXPECT_DOUBLE_EQ(B().Get(ui::kMapAnimationSpeedGauge).value, 18.5);
+    EXPECT_EQ(B().Get(ui::kMapIgnitionLampShape).fontColor, kRed);  // ignition on
+    EXPECT_EQ(B().Get(ui::kMapEngineLampShape).fontColor, kGreen);  // engine running
+    EXPECT_EQ(B().Text(ui::kMapAnimationTimeLabel), "Tiempo: 15/03/12 08:07");
+    EXPECT_EQ(B().Text(ui::kMapAnimationLitresLabel), "Litros en tanques: 106 litros");
+    EXPECT_EQ(B().Get(ui::kMapAnimationSlider).value, 5);
 
     // Moving on appends to the line; moving back draws it anew.
     surface_.ClearLog();
@@ -168,7 +168,7 @@ TEST_F(MapTrajectoryTest, AnimationFrame) {
     EXPECT_EQ(map.script().Markers().size(), 3u);
     EXPECT_EQ(surface_.VisibleMarkers().size(), 1u);
 
-    Check("sCheckBoxM5", false);
+    Check(ui::kMapAnimationTrailCheck, false);
     map.trajectory.sTrackBarM1Change(4);
     EXPECT_TRUE(surface_.PolylinesOnMap().empty());
     EXPECT_TRUE(map.script().Polylines().empty());
@@ -182,11 +182,11 @@ TEST_F(MapTrajectoryTest, TimerStepsAndStopsRedrawingAtTheEnd) {
     map.trajectory.sTrackBarM2Change(10);
     map.trajectory.Timer1Timer();
     EXPECT_EQ(timer_.Interval(), 400);
-    EXPECT_EQ(B().Get("sTrackBarM1").value, 11);
+    EXPECT_EQ(B().Get(ui::kMapAnimationSlider).value, 11);
     map.trajectory.Timer1Timer();
-    EXPECT_EQ(B().Get("sTrackBarM1").value, 22);
+    EXPECT_EQ(B().Get(ui::kMapAnimationSlider).value, 22);
     map.trajectory.Timer1Timer();
-    EXPECT_EQ(B().Get("sTrackBarM1").value, 29);  // the last record
+    EXPECT_EQ(B().Get(ui::kMapAnimationSlider).value, 29);  // the last record
     const size_t frames = surface_.Count("CreateMarker");
     map.trajectory.Timer1Timer();
     EXPECT_EQ(surface_.Count("CreateMarker"), frames);
@@ -198,8 +198,8 @@ TEST_F(MapTrajectoryTest, TimerStepsAndStopsRedrawingAtTheEnd) {
 TEST_F(MapTrajectoryTest, ZoomTextThatIsNotANumberStopsTheAnimationOnce) {
     Records(30);
     MapTabModel& map = Map();
-    Check("sCheckBoxM5", true);
-    B().SetText("sEditM1", "doce");
+    Check(ui::kMapAnimationTrailCheck, true);
+    B().SetText(ui::kMapAnimationZoomEdit, "doce");
     map.trajectory.sButtonM12Click();
     map.trajectory.Timer1Timer();
     ASSERT_EQ(desktop_.messages.size(), 1u);
@@ -222,8 +222,8 @@ TEST_F(MapTrajectoryTest, PositionsBeyondTheRecordsAreIgnored) {
 TEST_F(MapTrajectoryTest, SpeedText) {
     MapTabModel& map = Map();
     map.trajectory.sTrackBarM2Change(3);
-    EXPECT_EQ(B().Text("sLabelM6"), "1 hora real = 2.667 segundos aprox");
-    EXPECT_EQ(B().Get("sTrackBarM2").value, 3);
+    EXPECT_EQ(B().Text(ui::kMapAnimationSpeedLabel), "1 hora real = 2.667 segundos aprox");
+    EXPECT_EQ(B().Get(ui::kMapAnimationSpeedSlider).value, 3);
 }
 
 TEST_F(MapTrajectoryTest, NothingIsDrawnBeforeTheMapExists) {

@@ -9,6 +9,7 @@
 #include <random>
 #include <sstream>
 
+#include "../element_print.h"
 #include "settings/settings.h"
 #include "window_fixture.h"
 
@@ -55,45 +56,48 @@ TEST_F(OptionsModelTest, ShowFillsTheDialogFromTheFile) {
         "[lang]\nes=1\n[tank]\ncons=120\ndis=75\n[vehi]\ntype=1\n"
         "[map]\nla=19.5\nlo=-99.25\nzoom=9\nvolt=1\n");
     const Board& b = m.board();
-    EXPECT_EQ(b.Text("FormOp"), "Opciones");
-    EXPECT_EQ(b.Text("sGroupBox1"), " Cambiar la sensibilidad ");
-    EXPECT_EQ(b.Text("sComboBox1"), " Elejir...");
-    EXPECT_EQ(b.Get("sComboBox1").items, (std::vector<std::string>{"Tractos", "Maquinaria"}));
-    EXPECT_EQ(b.Get("sComboBox1").itemIndex, -1) << "the stored type is not preselected";
-    EXPECT_EQ(b.Text("sEdit1"), "120");
-    EXPECT_EQ(b.Text("sEdit2"), "75");
-    EXPECT_EQ(b.Text("sEdit3"), "19.5");
-    EXPECT_EQ(b.Text("sEdit4"), "-99.25");
-    EXPECT_EQ(b.Get("sTrackBar1").min, 1);
-    EXPECT_EQ(b.Get("sTrackBar1").max, 15);
-    EXPECT_EQ(b.Get("sTrackBar1").value, 9);
-    EXPECT_EQ(b.Text("sLabel7"), "Zoom: 9");
-    EXPECT_TRUE(b.Get("sCheckBox1").checked);
-    EXPECT_EQ(b.Text("sLabel3"), "Centro del Mapa:");
+    EXPECT_EQ(b.Text(ui::options::kOptionsWindow), "Opciones");
+    EXPECT_EQ(b.Text(ui::options::kSensitivityGroup), " Cambiar la sensibilidad ");
+    EXPECT_EQ(b.Text(ui::options::kVehicleTypeCombo), " Elejir...");
+    EXPECT_EQ(b.Get(ui::options::kVehicleTypeCombo).items,
+              (std::vector<std::string>{"Tractos", "Maquinaria"}));
+    EXPECT_EQ(b.Get(ui::options::kVehicleTypeCombo).itemIndex, -1)
+        << "the stored type is not preselected";
+    EXPECT_EQ(b.Text(ui::options::kRefillMinimumEdit), "120");
+    EXPECT_EQ(b.Text(ui::options::kDropMinimumEdit), "75");
+    EXPECT_EQ(b.Text(ui::options::kMapLatitudeEdit), "19.5");
+    EXPECT_EQ(b.Text(ui::options::kMapLongitudeEdit), "-99.25");
+    EXPECT_EQ(b.Get(ui::options::kMapZoomSlider).min, 1);
+    EXPECT_EQ(b.Get(ui::options::kMapZoomSlider).max, 15);
+    EXPECT_EQ(b.Get(ui::options::kMapZoomSlider).value, 9);
+    EXPECT_EQ(b.Text(ui::options::kMapZoomLabel), "Zoom: 9");
+    EXPECT_TRUE(b.Get(ui::options::kVoltageSensorCheck).checked);
+    EXPECT_EQ(b.Text(ui::options::kMapCentreCaptionLabel), "Centro del Mapa:");
 }
 
 TEST_F(OptionsModelTest, EnglishCaptionsAndVehicleTypes) {
     OptionsModel& m = Dialog("[lang]\nes=0\nen=1\n[map]\nzoom=5\n");
-    EXPECT_EQ(m.board().Text("FormOp"), "Options");
-    EXPECT_EQ(m.board().Get("sComboBox1").items, (std::vector<std::string>{"Truck", "Caterpilar"}));
-    EXPECT_EQ(m.board().Text("sButton1"), "Validate");
+    EXPECT_EQ(m.board().Text(ui::options::kOptionsWindow), "Options");
+    EXPECT_EQ(m.board().Get(ui::options::kVehicleTypeCombo).items,
+              (std::vector<std::string>{"Truck", "Caterpilar"}));
+    EXPECT_EQ(m.board().Text(ui::options::kSaveThresholdsButton), "Validate");
 }
 
 TEST_F(OptionsModelTest, ShownTwiceStillOffersTwoVehicleTypes) {
     OptionsModel& m = Dialog();
-    m.board().SetItemIndex("sComboBox1", 1);
+    m.board().SetItemIndex(ui::options::kVehicleTypeCombo, 1);
     m.FormShow();
-    EXPECT_EQ(m.board().Get("sComboBox1").items.size(), 2u);
-    EXPECT_EQ(m.board().Get("sComboBox1").itemIndex, -1);
+    EXPECT_EQ(m.board().Get(ui::options::kVehicleTypeCombo).items.size(), 2u);
+    EXPECT_EQ(m.board().Get(ui::options::kVehicleTypeCombo).itemIndex, -1);
 }
 
 TEST_F(OptionsModelTest, ZoomOutsideTheTrackBarShowsWhereTheBarStands) {
     OptionsModel& m = Dialog("[lang]\nes=1\n[map]\nzoom=20\n");
-    EXPECT_EQ(m.board().Get("sTrackBar1").value, 15);
-    EXPECT_EQ(m.board().Text("sLabel7"), "Zoom: 15");
+    EXPECT_EQ(m.board().Get(ui::options::kMapZoomSlider).value, 15);
+    EXPECT_EQ(m.board().Text(ui::options::kMapZoomLabel), "Zoom: 15");
     m.sTrackBar1Change(3);
-    EXPECT_EQ(m.board().Text("sLabel7"), "Zoom: 3");
-    EXPECT_EQ(m.board().Get("sTrackBar1").value, 3);
+    EXPECT_EQ(m.board().Text(ui::options::kMapZoomLabel), "Zoom: 3");
+    EXPECT_EQ(m.board().Get(ui::options::kMapZoomSlider).value, 3);
 }
 
 TEST_F(OptionsModelTest, ThresholdsMustBothBeAbove40) {
@@ -108,8 +112,8 @@ TEST_F(OptionsModelTest, ThresholdsMustBothBeAbove40) {
         desktop_ = {};
         OptionsModel& m = Dialog();
         std::string before = ConfigText();
-        m.board().SetText("sEdit1", c.cons);
-        m.board().SetText("sEdit2", c.dis);
+        m.board().SetText(ui::options::kRefillMinimumEdit, c.cons);
+        m.board().SetText(ui::options::kDropMinimumEdit, c.dis);
         EXPECT_EQ(m.sButton1Click(), c.saved);
         if (c.saved) {
             EXPECT_EQ(ini_->ReadInteger("tank", "cons", 0), std::stoi(c.cons));
@@ -130,22 +134,23 @@ TEST_F(OptionsModelTest, ThresholdsMustBothBeAbove40) {
 
 TEST_F(OptionsModelTest, TextThatIsNoNumberNamesTheFieldAndWritesNothing) {
     struct Case {
-        const char* edit;
+        ElementId edit;
         const char* text;
         bool (OptionsModel::*button)();
         const char* fieldWords;
     };
-    for (const Case& c : {Case{"sEdit1", "9O", &OptionsModel::sButton1Click, "carga"},
-                          Case{"sEdit2", "", &OptionsModel::sButton1Click, "descarga"},
-                          Case{"sEdit3", "19,5", &OptionsModel::sButton3Click, "latitud"},
-                          // The longitude is read after the latitude: the latitude must not
-                          // reach the file on its own.
-                          Case{"sEdit4", "abc", &OptionsModel::sButton3Click, "longitud"}}) {
+    for (const Case& c :
+         {Case{ui::options::kRefillMinimumEdit, "9O", &OptionsModel::sButton1Click, "carga"},
+          Case{ui::options::kDropMinimumEdit, "", &OptionsModel::sButton1Click, "descarga"},
+          Case{ui::options::kMapLatitudeEdit, "19,5", &OptionsModel::sButton3Click, "latitud"},
+          // The longitude is read after the latitude: the latitude must not
+          // reach the file on its own.
+          Case{ui::options::kMapLongitudeEdit, "abc", &OptionsModel::sButton3Click, "longitud"}}) {
         SCOPED_TRACE(c.edit);
         desktop_ = {};
         OptionsModel& m = Dialog();
         std::string before = ConfigText();
-        m.board().SetText("sEdit3", "40.25");
+        m.board().SetText(ui::options::kMapLatitudeEdit, "40.25");
         m.board().SetText(c.edit, c.text);
         EXPECT_FALSE((m.*c.button)());
         EXPECT_EQ(ConfigText(), before);
@@ -159,9 +164,9 @@ TEST_F(OptionsModelTest, TextThatIsNoNumberNamesTheFieldAndWritesNothing) {
 
 TEST_F(OptionsModelTest, MessagesFollowTheActiveLanguage) {
     OptionsModel& m = Dialog("[lang]\nes=0\nen=1\nfr=0\n[tank]\ncons=90\ndis=50\n");
-    m.board().SetText("sEdit1", "x");
+    m.board().SetText(ui::options::kRefillMinimumEdit, "x");
     m.sButton1Click();
-    m.board().SetText("sEdit1", "30");
+    m.board().SetText(ui::options::kRefillMinimumEdit, "30");
     m.sButton1Click();
     ASSERT_EQ(desktop_.messages.size(), 2u);
     EXPECT_EQ(desktop_.messages[0],
@@ -175,7 +180,7 @@ TEST_F(OptionsModelTest, VehicleTypeIsTheSelectedEntryOrMinusOne) {
         SCOPED_TRACE(index);
         desktop_ = {};
         OptionsModel& m = Dialog();
-        m.board().SetItemIndex("sComboBox1", index);
+        m.board().SetItemIndex(ui::options::kVehicleTypeCombo, index);
         EXPECT_TRUE(m.sButton2Click());
         EXPECT_EQ(ini_->ReadInteger("vehi", "type", 99), index);
         EXPECT_EQ(desktop_.restarts, 1);
@@ -184,10 +189,10 @@ TEST_F(OptionsModelTest, VehicleTypeIsTheSelectedEntryOrMinusOne) {
 
 TEST_F(OptionsModelTest, MapSettingsAreWrittenTogether) {
     OptionsModel& m = Dialog();
-    m.board().SetText("sEdit3", " 19.4326 ");
-    m.board().SetText("sEdit4", "-99.1332");
+    m.board().SetText(ui::options::kMapLatitudeEdit, " 19.4326 ");
+    m.board().SetText(ui::options::kMapLongitudeEdit, "-99.1332");
     m.sTrackBar1Change(12);
-    m.board().SetChecked("sCheckBox1", true);
+    m.board().SetChecked(ui::options::kVoltageSensorCheck, true);
     EXPECT_TRUE(m.sButton3Click());
     EXPECT_EQ(ini_->Read("map", "la"), "19.4326");
     EXPECT_EQ(ini_->Read("map", "lo"), "-99.1332");
@@ -201,8 +206,8 @@ TEST_F(OptionsModelTest, AFailedWriteIsReportedAndDoesNotRestart) {
     // A folder where the file should be: the save cannot replace it.
     std::filesystem::remove(root_ / "config.ini");
     std::filesystem::create_directory(root_ / "config.ini");
-    m.board().SetText("sEdit1", "60");
-    m.board().SetText("sEdit2", "60");
+    m.board().SetText(ui::options::kRefillMinimumEdit, "60");
+    m.board().SetText(ui::options::kDropMinimumEdit, "60");
     EXPECT_FALSE(m.sButton1Click());
     EXPECT_EQ(desktop_.messages.size(), 1u);
     EXPECT_EQ(desktop_.restarts, 0);

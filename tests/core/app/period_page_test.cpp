@@ -40,9 +40,11 @@ FuelEvent Refill(int record, int litres) {
     return e;
 }
 
-const char* const kResultLabels[] = {"sLabelL4",  "sLabelL5",  "sLabelL6",  "sLabelL7",
-                                     "sLabelL9",  "sLabelL10", "sLabelL11", "sLabelL12",
-                                     "sLabelL13", "sLabelL14", "sLabelL15", "sLabelL16"};
+ElementId kResultLabels[] = {
+    ui::kPeriodStartLabel,      ui::kPeriodEndLabel,          ui::kPeriodDurationLabel,
+    ui::kPeriodDistanceLabel,   ui::kPeriodAverageSpeedLabel, ui::kPeriodMaxSpeedLabel,
+    ui::kPeriodStartLevelLabel, ui::kPeriodEndLevelLabel,     ui::kPeriodConsumptionLabel,
+    ui::kPeriodYieldLabel,      ui::kPeriodRefillCountLabel,  ui::kPeriodRefillLitresLabel};
 
 class PeriodPageTest : public test::PeriodWindowTest {
   protected:
@@ -65,8 +67,8 @@ class PeriodPageTest : public test::PeriodWindowTest {
 TEST_F(PeriodPageTest, RunStageSetsTheTimeLineOverTheAnalysedSpan) {
     PeriodPage& page = Ready();
     const Board& b = board();
-    EXPECT_EQ(b.Get("time2").min, RecordTime(1));
-    EXPECT_EQ(b.Get("time2").max, RecordTime(100));
+    EXPECT_EQ(b.Get(ui::kPeriodTimeLine).min, RecordTime(1));
+    EXPECT_EQ(b.Get(ui::kPeriodTimeLine).max, RecordTime(100));
     EXPECT_EQ(b.Get(kTimeLineSectionStart).value, RecordTime(1));
     EXPECT_EQ(b.Get(kTimeLineSectionEnd).value, RecordTime(100));
     EXPECT_EQ(b.Text(kTimeLineSectionEnd), "15/03/2012 10:28:30");
@@ -99,41 +101,42 @@ TEST_F(PeriodPageTest, PageAndTimeLineTextsInEachLanguage) {
     } cases[] = {
         {"es=1\nen=0\nfr=0\n",
          Lang::es,
-         {{"sGroupBoxL1", " Seleccionar un periodo en la linea de tiempo arriba "},
-          {"sLabelL1", "El periodo inicia el:"},
-          {"sLabelL2", "Y acaba el:"},
-          {"sLabelL3", "Duracion del periodo:"},
-          {"sButtonL1", "Analizar el periodo"},
-          {"sButtonL2", "Crear una Geocerca"},
-          {"sButtonL3", "Crear un Marcador"},
-          {"sButtonL4", "Capturar Pantalla"},
+         {{ui::kPeriodSelectionGroup, " Seleccionar un periodo en la linea de tiempo arriba "},
+          {ui::kPeriodStartCaptionLabel, "El periodo inicia el:"},
+          {ui::kPeriodEndCaptionLabel, "Y acaba el:"},
+          {ui::kPeriodDurationCaptionLabel, "Duracion del periodo:"},
+          {ui::kPeriodAnalyseButton, "Analizar el periodo"},
+          {ui::kPeriodCreateGeofenceButton, "Crear una Geocerca"},
+          {ui::kPeriodCreateMarkerButton, "Crear un Marcador"},
+          {ui::kPeriodScreenCaptureButton, "Capturar Pantalla"},
           {kTimeLineIndicatorStart, "Inica a las: 15/03/2012 08:00"}}},
         {"es=0\nen=1\nfr=0\n",
          Lang::en,
-         {{"sGroupBoxL1", " Select a period from the here above time line "},
-          {"sLabelL1", "Period start on the:"},
-          {"sLabelL2", "Period ends on the:"},
-          {"sLabelL3", "Period duration:"},
-          {"sButtonL1", "Analyze the period"},
-          {"sButtonL2", "Create a Geofence"},
-          {"sButtonL3", "Create a Marker"},
-          {"sButtonL4", "Screen Capture"},
+         {{ui::kPeriodSelectionGroup, " Select a period from the here above time line "},
+          {ui::kPeriodStartCaptionLabel, "Period start on the:"},
+          {ui::kPeriodEndCaptionLabel, "Period ends on the:"},
+          {ui::kPeriodDurationCaptionLabel, "Period duration:"},
+          {ui::kPeriodAnalyseButton, "Analyze the period"},
+          {ui::kPeriodCreateGeofenceButton, "Create a Geofence"},
+          {ui::kPeriodCreateMarkerButton, "Create a Marker"},
+          {ui::kPeriodScreenCaptureButton, "Screen Capture"},
           {kTimeLineIndicatorStart, "Starts at: 15/03/2012 08:00"},
           {kTimeLineIndicatorEnd, "Ends at: 15/03/2012 10:28"}}},
         {"es=0\nen=0\nfr=1\n",
          Lang::fr,
-         {{"sGroupBoxL1", " Sélectionner une période sur la ligne de temps ci-avant"},
-          {"sLabelL1", "La période débute le:"},
-          {"sLabelL2", "Et termine le:"},
-          {"sLabelL3", "Durée de la période:"},
-          {"sButtonL1", "Analyser la période"},
-          {"sButtonL2", "Créer une Géozone"},
+         {{ui::kPeriodSelectionGroup, " Sélectionner une période sur la ligne de temps ci-avant"},
+          {ui::kPeriodStartCaptionLabel, "La période débute le:"},
+          {ui::kPeriodEndCaptionLabel, "Et termine le:"},
+          {ui::kPeriodDurationCaptionLabel, "Durée de la période:"},
+          {ui::kPeriodAnalyseButton, "Analyser la période"},
+          {ui::kPeriodCreateGeofenceButton, "Créer une Géozone"},
           {kTimeLineIndicatorStart, "Débute le: 15/03/2012 08:00"},
           {kTimeLineIndicatorEnd, "Termine le: 15/03/2012 10:28"}}},
         // Both: English over Spanish.
         {"es=1\nen=1\nfr=0\n",
          Lang::en,
-         {{"sLabelL1", "Period start on the:"}, {"sButtonL2", "Create a Geofence"}}},
+         {{ui::kPeriodStartCaptionLabel, "Period start on the:"},
+          {ui::kPeriodCreateGeofenceButton, "Create a Geofence"}}},
     };
     for (const Case& c : cases) {
         Ready(c.langs);
@@ -148,11 +151,12 @@ TEST_F(PeriodPageTest, RunStageClearsTheDetailsOfTheLastAnalysis) {
     ASSERT_FALSE(page.listtl().empty());
     page.RunStage();
     const Board& b = board();
-    for (const char* name : kResultLabels) EXPECT_EQ(b.Text(name), "") << name;
-    EXPECT_FALSE(b.Visible("Chart6"));
-    EXPECT_FALSE(charts().Get("Chart6").visible);
-    EXPECT_FALSE(b.Visible("WebBrowserLT"));
-    for (const char* name : {"sButtonL1", "sButtonL2", "sButtonL3", "sButtonL4"})
+    for (ElementId name : kResultLabels) EXPECT_EQ(b.Text(name), "") << name;
+    EXPECT_FALSE(b.Visible(ui::kPeriodChart));
+    EXPECT_FALSE(charts().Get(ui::kPeriodChart).visible);
+    EXPECT_FALSE(b.Visible(ui::kPeriodTrackMap));
+    for (ElementId name : {ui::kPeriodAnalyseButton, ui::kPeriodCreateGeofenceButton,
+                           ui::kPeriodCreateMarkerButton, ui::kPeriodScreenCaptureButton})
         EXPECT_FALSE(b.Enabled(name)) << name;
     EXPECT_TRUE(page.listtl().empty());
     EXPECT_FALSE(page.figures());
@@ -166,16 +170,17 @@ TEST_F(PeriodPageTest, MovingTheSectionShowsThePeriodInMinutes) {
     const Board& b = board();
     EXPECT_EQ(page.datetli(), start);
     EXPECT_EQ(page.datetlf(), end);
-    EXPECT_TRUE(b.Enabled("sButtonL1"));
-    EXPECT_EQ(b.Text("sLabelL4"), "15/03/2012 08:03");  // 08:03:20
-    EXPECT_EQ(b.Text("sLabelL5"), "15/03/2012 09:33");  // 09:33:45
-    EXPECT_EQ(b.Text("sLabelL6"), "1 h 31 min");        // 1.51 h
-    for (const char* name : {"sLabelL4", "sLabelL7", "sLabelL9", "sLabelL14"})
+    EXPECT_TRUE(b.Enabled(ui::kPeriodAnalyseButton));
+    EXPECT_EQ(b.Text(ui::kPeriodStartLabel), "15/03/2012 08:03");  // 08:03:20
+    EXPECT_EQ(b.Text(ui::kPeriodEndLabel), "15/03/2012 09:33");    // 09:33:45
+    EXPECT_EQ(b.Text(ui::kPeriodDurationLabel), "1 h 31 min");     // 1.51 h
+    for (ElementId name : {ui::kPeriodStartLabel, ui::kPeriodDistanceLabel,
+                           ui::kPeriodAverageSpeedLabel, ui::kPeriodYieldLabel})
         EXPECT_EQ(b.Get(name).fontColor, kPeriodLabelColour) << name;
-    EXPECT_FALSE(b.Get("sLabelL15").fontColor);
+    EXPECT_FALSE(b.Get(ui::kPeriodRefillCountLabel).fontColor);
     EXPECT_EQ(b.Get(kTimeLineSectionStart).value, start);
     EXPECT_EQ(b.Get(kTimeLineSectionEnd).value, end);
-    EXPECT_EQ(b.Get("time2").min, RecordTime(1));  // the range stays
+    EXPECT_EQ(b.Get(ui::kPeriodTimeLine).min, RecordTime(1));  // the range stays
 }
 
 TEST_F(PeriodPageTest, AnalysisTextsInEachLanguage) {
@@ -186,70 +191,71 @@ TEST_F(PeriodPageTest, AnalysisTextsInEachLanguage) {
     } cases[] = {
         {"es=1\nen=0\nfr=0\n",
          Lang::es,
-         {{"sLabelL15", "Nb de Cargas: 1"},
-          {"sLabelL16", "Combustible Cargado: 150 lts"},
-          {"sLabelL7", "Distancia Recorida: 50 km"},
-          {"sLabelL9", "Velocidad promedio: 50 km/h"},
-          {"sLabelL10", "Velocidad Max: 50 km/h"},
-          {"sLabelL11", "Al Inico: 500 litros"},
-          {"sLabelL12", "Al Final: 400 litros"},
-          {"sLabelL13", "Consumo: 250litros"},
-          {"sLabelL14", "Rendimiento: 0.2 Km/l"},
-          {"LabelL7", "Total tanque = Motor Apagado"},
-          {"sLabelL8", "Total tanque = Motor Encendido"},
-          {"Chart6.LeftAxis", "litros"},
-          {"Chart6.BottomAxis", "tiempo"},
-          {"LineSeries2", "Tanque 2"},
-          {"AreaSeries1", "Velocidad"}}},
+         {{ui::kPeriodRefillCountLabel, "Nb de Cargas: 1"},
+          {ui::kPeriodRefillLitresLabel, "Combustible Cargado: 150 lts"},
+          {ui::kPeriodDistanceLabel, "Distancia Recorida: 50 km"},
+          {ui::kPeriodAverageSpeedLabel, "Velocidad promedio: 50 km/h"},
+          {ui::kPeriodMaxSpeedLabel, "Velocidad Max: 50 km/h"},
+          {ui::kPeriodStartLevelLabel, "Al Inico: 500 litros"},
+          {ui::kPeriodEndLevelLabel, "Al Final: 400 litros"},
+          {ui::kPeriodConsumptionLabel, "Consumo: 250litros"},
+          {ui::kPeriodYieldLabel, "Rendimiento: 0.2 Km/l"},
+          {ui::kPeriodEngineOffLegendLabel, "Total tanque = Motor Apagado"},
+          {ui::kPeriodEngineOnLegendLabel, "Total tanque = Motor Encendido"},
+          {ui::kPeriodChartLitresAxis, "litros"},
+          {ui::kPeriodChartTimeAxis, "tiempo"},
+          {ui::kPeriodTank2Series, "Tanque 2"},
+          {ui::kPeriodSpeedSeries, "Velocidad"}}},
         {"es=0\nen=1\nfr=0\n",
          Lang::en,
-         {{"sLabelL15", ""},
-          {"sLabelL16", ""},
-          {"sLabelL7", "Distance travelled: 50 km"},
-          {"sLabelL9", "Average Speed: 50 km/h"},
-          {"sLabelL10", "Max Speed: 50 km/h"},
-          {"sLabelL11", "At Start: 500 litros"},
-          {"sLabelL12", "At end: 400 litros"},
-          {"sLabelL13", "Consumption: 100 litros"},
-          {"sLabelL14", "Route's yield:  0.5 km/lts"},
-          {"LabelL7", "Total tank = Engine Off"},
-          {"sLabelL8", "Total tank = Engine On"},
-          {"Chart6.LeftAxis", "liters"},
-          {"Chart6.BottomAxis", "time"},
-          {"LineSeries1", "Tank 1"},
-          {"LineSeries2", "tank 2"},
-          {"LineSeries4", "Total Tank"},
-          {"AreaSeries1", "Speed"}}},
+         {{ui::kPeriodRefillCountLabel, ""},
+          {ui::kPeriodRefillLitresLabel, ""},
+          {ui::kPeriodDistanceLabel, "Distance travelled: 50 km"},
+          {ui::kPeriodAverageSpeedLabel, "Average Speed: 50 km/h"},
+          {ui::kPeriodMaxSpeedLabel, "Max Speed: 50 km/h"},
+          {ui::kPeriodStartLevelLabel, "At Start: 500 litros"},
+          {ui::kPeriodEndLevelLabel, "At end: 400 litros"},
+          {ui::kPeriodConsumptionLabel, "Consumption: 100 litros"},
+          {ui::kPeriodYieldLabel, "Route's yield:  0.5 km/lts"},
+          {ui::kPeriodEngineOffLegendLabel, "Total tank = Engine Off"},
+          {ui::kPeriodEngineOnLegendLabel, "Total tank = Engine On"},
+          {ui::kPeriodChartLitresAxis, "liters"},
+          {ui::kPeriodChartTimeAxis, "time"},
+          {ui::kPeriodTank1Series, "Tank 1"},
+          {ui::kPeriodTank2Series, "tank 2"},
+          {ui::kPeriodTotalTankSeries, "Total Tank"},
+          {ui::kPeriodSpeedSeries, "Speed"}}},
         {"es=0\nen=0\nfr=1\n",
          Lang::fr,
-         {{"sLabelL15", ""},
-          {"sLabelL7", "Distance Parcourue: 50 km"},
-          {"sLabelL9", "Vitesse Moyenne: 50 km/h"},
-          {"sLabelL10", "Vitesse Max 50 km/h"},
-          {"sLabelL11", "Au debut: 500 litros"},
-          {"sLabelL12", "A la fin: 400 litros"},
-          {"sLabelL13", "Consommation: 100 litros"},
-          {"sLabelL14", "Rendement:  0.5 km/lts"},
-          {"LabelL7", "Total réservoir = Moteur Eteint"},
-          {"sLabelL8", "Total réservoir = Moteur Allumé"},
-          {"Chart6.LeftAxis", "litres"},
-          {"Chart6.BottomAxis", "temps"},
-          {"LineSeries2", "Réservoir 2"},
-          {"LineSeries4", "Total Réservoirs"},
-          {"AreaSeries1", "Vitesse"}}},
+         {{ui::kPeriodRefillCountLabel, ""},
+          {ui::kPeriodDistanceLabel, "Distance Parcourue: 50 km"},
+          {ui::kPeriodAverageSpeedLabel, "Vitesse Moyenne: 50 km/h"},
+          {ui::kPeriodMaxSpeedLabel, "Vitesse Max 50 km/h"},
+          {ui::kPeriodStartLevelLabel, "Au debut: 500 litros"},
+          {ui::kPeriodEndLevelLabel, "A la fin: 400 litros"},
+          {ui::kPeriodConsumptionLabel, "Consommation: 100 litros"},
+          {ui::kPeriodYieldLabel, "Rendement:  0.5 km/lts"},
+          {ui::kPeriodEngineOffLegendLabel, "Total réservoir = Moteur Eteint"},
+          {ui::kPeriodEngineOnLegendLabel, "Total réservoir = Moteur Allumé"},
+          {ui::kPeriodChartLitresAxis, "litres"},
+          {ui::kPeriodChartTimeAxis, "temps"},
+          {ui::kPeriodTank2Series, "Réservoir 2"},
+          {ui::kPeriodTotalTankSeries, "Total Réservoirs"},
+          {ui::kPeriodSpeedSeries, "Vitesse"}}},
         // English over Spanish: the refill labels keep the Spanish variant's texts.
         {"es=1\nen=1\nfr=0\n",
          Lang::en,
-         {{"sLabelL15", "Nb de Cargas: 1"}, {"sLabelL13", "Consumption: 100 litros"}}},
+         {{ui::kPeriodRefillCountLabel, "Nb de Cargas: 1"},
+          {ui::kPeriodConsumptionLabel, "Consumption: 100 litros"}}},
     };
     for (const Case& c : cases) {
         PeriodPage& page = Ready(c.langs);
         ChooseAll();
         page.sButtonL1Click();
         ExpectTexts(board(), c.texts, c.lang);
-        const Chart& chart = charts().Get("Chart6");
-        EXPECT_EQ(chart.leftAxisTitle, board().Text("Chart6.LeftAxis"));
-        EXPECT_EQ(chart.Find("LineSeries2")->title, board().Text("LineSeries2"));
+        const Chart& chart = charts().Get(ui::kPeriodChart);
+        EXPECT_EQ(chart.leftAxisTitle, board().Text(ui::kPeriodChartLitresAxis));
+        EXPECT_EQ(chart.Find(ui::kPeriodTank2Series)->title, board().Text(ui::kPeriodTank2Series));
     }
 }
 
@@ -260,32 +266,33 @@ TEST_F(PeriodPageTest, AnalysisDrawsTheStretchAndItsRoute) {
     EXPECT_EQ(page.listtl().size(), 99u);  // the record at the section start is left out
     EXPECT_EQ(page.listtltt().front(), 500);
 
-    const Chart& chart = charts().Get("Chart6");
+    const Chart& chart = charts().Get(ui::kPeriodChart);
     EXPECT_TRUE(chart.visible);
-    EXPECT_TRUE(board().Visible("Chart6"));
-    for (const char* s : {"LineSeries1", "LineSeries2", "LineSeries3", "AreaSeries1"}) {
+    EXPECT_TRUE(board().Visible(ui::kPeriodChart));
+    for (ElementId s : {ui::kPeriodTank1Series, ui::kPeriodTank2Series, ui::kPeriodTank3Series,
+                        ui::kPeriodSpeedSeries}) {
         EXPECT_EQ(chart.Find(s)->points.size(), 99u) << s;
         EXPECT_FALSE(chart.Find(s)->active) << s;
     }
-    const Series& total = *chart.Find("LineSeries4");
+    const Series& total = *chart.Find(ui::kPeriodTotalTankSeries);
     EXPECT_TRUE(total.active);
     ASSERT_EQ(total.points.size(), 99u);
     EXPECT_EQ(total.points[0].x, RecordTime(2));
     EXPECT_EQ(total.points[0].y, 500);
     EXPECT_EQ(total.points[0].colour, kBlack);               // record 2: engine off
     EXPECT_EQ(total.points[9].colour, kRed);                 // record 11: engine on
-    EXPECT_EQ(chart.Find("AreaSeries1")->points[19].y, 50);  // record 21 moves
+    EXPECT_EQ(chart.Find(ui::kPeriodSpeedSeries)->points[19].y, 50);  // record 21 moves
 
     auto page_file = env_.dataRoot / "maps" / "trajtl.html";
     EXPECT_TRUE(std::filesystem::exists(page_file));
-    EXPECT_TRUE(board().Visible("WebBrowserLT"));
-    EXPECT_EQ(std::filesystem::path(board().Text("WebBrowserLT")), page_file);
+    EXPECT_TRUE(board().Visible(ui::kPeriodTrackMap));
+    EXPECT_EQ(std::filesystem::path(board().Text(ui::kPeriodTrackMap)), page_file);
     ASSERT_TRUE(page.anaPosition());
     EXPECT_DOUBLE_EQ(page.anaPosition()->anaLa, 19.4326);
     EXPECT_DOUBLE_EQ(page.anaPosition()->anaLo, -99.125);
-    EXPECT_TRUE(board().Enabled("sButtonL4"));
-    EXPECT_FALSE(board().Enabled("sButtonL2"));  // 50 km
-    EXPECT_FALSE(board().Enabled("sButtonL3"));
+    EXPECT_TRUE(board().Enabled(ui::kPeriodScreenCaptureButton));
+    EXPECT_FALSE(board().Enabled(ui::kPeriodCreateGeofenceButton));  // 50 km
+    EXPECT_FALSE(board().Enabled(ui::kPeriodCreateMarkerButton));
 }
 
 // A stretch of records in time order is read in place from the records under analysis, and
@@ -306,9 +313,10 @@ TEST_F(PeriodPageTest, AStretchIsReadInPlace) {
         EXPECT_EQ(rows.table(), &data_.Records()) << c.what << ": copied";
         EXPECT_EQ(rows.first(), size_t(c.first - 1)) << c.what;
         EXPECT_EQ(page.listtltt().data(), data_.Records().level.data() + (c.first - 1)) << c.what;
-        const Chart& chart = charts().Get("Chart6");
-        const SeriesPoints& tank1 = chart.Find("LineSeries1")->points;
-        for (const char* s : {"LineSeries2", "LineSeries3", "LineSeries4", "AreaSeries1"})
+        const Chart& chart = charts().Get(ui::kPeriodChart);
+        const SeriesPoints& tank1 = chart.Find(ui::kPeriodTank1Series)->points;
+        for (ElementId s : {ui::kPeriodTank2Series, ui::kPeriodTank3Series,
+                            ui::kPeriodTotalTankSeries, ui::kPeriodSpeedSeries})
             EXPECT_EQ(chart.Find(s)->points.Keys().data(), tank1.Keys().data())
                 << c.what << " " << s;
     }
@@ -325,8 +333,8 @@ TEST_F(PeriodPageTest, AStretchUnderOneKilometreOffersGeofenceAndMarker) {
         page.RunStage();
         page.time2SectionPositionChanging(RecordTime(1) - 1e-4, RecordTime(40) + 1e-4);
         page.sButtonL1Click();
-        EXPECT_EQ(board().Enabled("sButtonL2"), enabled) << movingRecords;
-        EXPECT_EQ(board().Enabled("sButtonL3"), enabled) << movingRecords;
+        EXPECT_EQ(board().Enabled(ui::kPeriodCreateGeofenceButton), enabled) << movingRecords;
+        EXPECT_EQ(board().Enabled(ui::kPeriodCreateMarkerButton), enabled) << movingRecords;
     }
 }
 
@@ -340,27 +348,27 @@ TEST_F(PeriodPageTest, StretchWithoutRecordsShowsNotAvailable) {
     } cases[] = {
         {"es=1\nen=0\nfr=0\n",
          Lang::es,
-         {{"sLabelL7", "Distancia Recorida: 0 km"},
-          {"sLabelL9", "Velocidad promedio: 0 km/h"},
-          {"sLabelL10", "Velocidad Max: 0 km/h"},
-          {"sLabelL11", "Al Inico: ND"},
-          {"sLabelL12", "Al Final: ND"},
-          {"sLabelL13", "Consumo: ND"},
-          {"sLabelL14", "Rendimiento: ND"},
-          {"sLabelL15", ""}}},
+         {{ui::kPeriodDistanceLabel, "Distancia Recorida: 0 km"},
+          {ui::kPeriodAverageSpeedLabel, "Velocidad promedio: 0 km/h"},
+          {ui::kPeriodMaxSpeedLabel, "Velocidad Max: 0 km/h"},
+          {ui::kPeriodStartLevelLabel, "Al Inico: ND"},
+          {ui::kPeriodEndLevelLabel, "Al Final: ND"},
+          {ui::kPeriodConsumptionLabel, "Consumo: ND"},
+          {ui::kPeriodYieldLabel, "Rendimiento: ND"},
+          {ui::kPeriodRefillCountLabel, ""}}},
         {"es=0\nen=1\nfr=0\n",
          Lang::en,
-         {{"sLabelL7", "Distance travelled: 0 km"},
-          {"sLabelL11", "At Start: ND"},
-          {"sLabelL12", "At end: ND"},
-          {"sLabelL13", "Consumption: ND"},
-          {"sLabelL14", "Route's yield:  ND"}}},
+         {{ui::kPeriodDistanceLabel, "Distance travelled: 0 km"},
+          {ui::kPeriodStartLevelLabel, "At Start: ND"},
+          {ui::kPeriodEndLevelLabel, "At end: ND"},
+          {ui::kPeriodConsumptionLabel, "Consumption: ND"},
+          {ui::kPeriodYieldLabel, "Route's yield:  ND"}}},
         {"es=0\nen=0\nfr=1\n",
          Lang::fr,
-         {{"sLabelL11", "Au debut: ND"},
-          {"sLabelL12", "A la fin: ND"},
-          {"sLabelL13", "Consommation: ND"},
-          {"sLabelL14", "Rendement:  ND"}}},
+         {{ui::kPeriodStartLevelLabel, "Au debut: ND"},
+          {ui::kPeriodEndLevelLabel, "A la fin: ND"},
+          {ui::kPeriodConsumptionLabel, "Consommation: ND"},
+          {ui::kPeriodYieldLabel, "Rendement:  ND"}}},
     };
     for (const Case& c : cases) {
         PeriodPage& page = Ready(c.langs);
@@ -371,12 +379,13 @@ TEST_F(PeriodPageTest, StretchWithoutRecordsShowsNotAvailable) {
         ExpectTexts(board(), c.texts, c.lang);
         EXPECT_TRUE(page.listtl().empty());
         EXPECT_FALSE(std::filesystem::exists(env_.dataRoot / "maps" / "trajtl.html"));
-        EXPECT_FALSE(board().Visible("WebBrowserLT"));
-        EXPECT_TRUE(board().Visible("Chart6"));
-        EXPECT_TRUE(charts().Get("Chart6").Find("LineSeries4")->points.empty());
-        EXPECT_FALSE(board().Enabled("sButtonL2"));
-        EXPECT_FALSE(board().Enabled("sButtonL3"));
-        EXPECT_TRUE(board().Enabled("sButtonL4"));
+        EXPECT_FALSE(board().Visible(ui::kPeriodTrackMap));
+        EXPECT_TRUE(board().Visible(ui::kPeriodChart));
+        EXPECT_TRUE(
+            charts().Get(ui::kPeriodChart).Find(ui::kPeriodTotalTankSeries)->points.empty());
+        EXPECT_FALSE(board().Enabled(ui::kPeriodCreateGeofenceButton));
+        EXPECT_FALSE(board().Enabled(ui::kPeriodCreateMarkerButton));
+        EXPECT_TRUE(board().Enabled(ui::kPeriodScreenCaptureButton));
         EXPECT_FALSE(page.anaPosition());
     }
 }
@@ -392,9 +401,10 @@ TEST_F(PeriodPageTest, StretchOfFewerThanTenRecords) {
         page.time2SectionPositionChanging(RecordTime(45) - 1e-4, RecordTime(53) + 1e-4);
         page.sButtonL1Click();
         EXPECT_EQ(page.listtl().size(), 9u);
-        ExpectTexts(board(), {{"sLabelL13", l13}, {"sLabelL14", l14}}, lang);
+        ExpectTexts(board(),
+                    Texts{{ui::kPeriodConsumptionLabel, l13}, {ui::kPeriodYieldLabel, l14}}, lang);
     }
-    EXPECT_EQ(board().Text("sLabelL11"), "At Start: 450 litros");
+    EXPECT_EQ(board().Text(ui::kPeriodStartLevelLabel), "At Start: 450 litros");
 }
 
 }  // namespace

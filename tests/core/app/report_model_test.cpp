@@ -84,7 +84,7 @@ protected:
             if (const auto* t = std::get_if<ReportText>(&item)) texts.push_back(t->text);
         return texts;
     }
-    std::string L(const char* label) { return "      " + ctx_->board.Text(label); }
+    std::string L(ElementId label) { return "      " + ctx_->board.Text(label); }
 
     WindowData data_;
     std::unique_ptr<WindowContext> ctx_;
@@ -111,17 +111,18 @@ TEST_F(ReportTest, FirstPageReadsTheLabelsBackInEachLanguage) {
         ASSERT_EQ(p1.size(), 38u);  // 2 head lines, 2 period, 12 vehicle, 3 titles, 4 + 8 + 7 labels
         EXPECT_EQ(p1[0], c.title);
         EXPECT_EQ(p1[1], "    TRANSPORTES DEL NORTE");
-        EXPECT_EQ(p1[2], L("sLabelR1"));
-        EXPECT_EQ(p1[4], L("sLabel_Model"));
+        EXPECT_EQ(p1[2], L(ui::kReportSpanLabel));
+        EXPECT_EQ(p1[4], L(ui::kMakeModelLabel));
         EXPECT_EQ(p1[4].rfind(std::string("      ") + c.model, 0), 0u) << p1[4];
-        EXPECT_EQ(p1[14], "      " + ctx_->board.Text("sLabel_InsDate") + " " + ctx_->board.Text("sLabel_InsWho"));
+        EXPECT_EQ(p1[14], "      " + ctx_->board.Text(ui::kInstallDateLabel) + " " +
+                              ctx_->board.Text(ui::kInstallerLabel));
         EXPECT_EQ(p1[16], std::string("      ") + c.issues);
-        EXPECT_EQ(p1[17], L("sLabelDR1"));
-        EXPECT_EQ(p1[22], L("sLabelU7"));
-        EXPECT_EQ(p1[31], L("sLabelC3"));
-        EXPECT_EQ(p1[33], L("sLabelC4"));  // a refill was found
-        EXPECT_FALSE(ctx_->board.Text("sLabelC4").empty());
-        EXPECT_EQ(p1.back(), L("sLabelC9"));
+        EXPECT_EQ(p1[17], L(ui::kDiagPowerSummaryLabel));
+        EXPECT_EQ(p1[22], L(ui::kUsageStoppedLabel));
+        EXPECT_EQ(p1[31], L(ui::kConsumptionRefillCountLabel));
+        EXPECT_EQ(p1[33], L(ui::kRefilledLitresLabel));  // a refill was found
+        EXPECT_FALSE(ctx_->board.Text(ui::kRefilledLitresLabel).empty());
+        EXPECT_EQ(p1.back(), L(ui::kConsumptionCo2Label));
     }
 }
 
@@ -131,8 +132,8 @@ TEST_F(ReportTest, SpeedPageCountsRecordsAbove100) {
     auto p2 = Page(doc, 1);
     ASSERT_EQ(p2.size(), 4u);
     EXPECT_EQ(p2[0], "      Speed");
-    EXPECT_EQ(p2[1], L("sLabelU3"));
-    EXPECT_EQ(p2[2], L("sLabelS1"));
+    EXPECT_EQ(p2[1], L(ui::kUsageAverageSpeedLabel));
+    EXPECT_EQ(p2[2], L(ui::kSpeedMaxLabel));
     EXPECT_EQ(p2[3], "      Time running above 100 km/h: 12 minutos.");  // 8 records
 }
 

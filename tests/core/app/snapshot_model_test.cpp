@@ -63,12 +63,12 @@ protected:
 
 TEST_F(Snapshots, MapCaptureShowsTheThumbnailAndEnablesSaving) {
     SnapshotModel& m = Model();
-    EXPECT_FALSE(ctx_->board.Enabled("sButtonM4"));
+    EXPECT_FALSE(ctx_->board.Enabled(ui::kMapSaveImageButton));
     m.sButtonM5Click();
     EXPECT_EQ(host_.mapCaptures, 1);
     EXPECT_EQ(Read(root_ / "shot.bmp"), "BM map");
-    EXPECT_EQ(ctx_->board.Text("ImageM"), (root_ / "shot.bmp").string());
-    EXPECT_TRUE(ctx_->board.Enabled("sButtonM4"));
+    EXPECT_EQ(ctx_->board.Text(ui::kMapSnapshotImage), (root_ / "shot.bmp").string());
+    EXPECT_TRUE(ctx_->board.Enabled(ui::kMapSaveImageButton));
     // Without a map page the blank picture is shown all the same.
     host_.mapShown = false;
     m.sButtonM5Click();
@@ -98,7 +98,7 @@ TEST_F(Snapshots, SavingTheMapProposesTheEconomicNumberAndCopies) {
 TEST_F(Snapshots, PeriodCaptureProposesTheStartStamp) {
     SnapshotModel& m = Model();
     data_.eco_save = "117";
-    ctx_->board.SetText("sLabelL4", "01/05/2013 14:30");
+    ctx_->board.SetText(ui::kPeriodStartLabel, "01/05/2013 14:30");
     host_.answer = root_ / "det.bmp";
     m.sButtonL4Click();
     EXPECT_EQ(host_.periodCaptures, 1);
@@ -107,7 +107,7 @@ TEST_F(Snapshots, PeriodCaptureProposesTheStartStamp) {
     EXPECT_EQ(Read(root_ / "det.bmp"), "BM period");
     // Before any period analysis and without a number.
     data_.eco_save.clear();
-    ctx_->board.SetText("sLabelL4", "");
+    ctx_->board.SetText(ui::kPeriodStartLabel, "");
     EXPECT_EQ(m.ProposedName(ShotKind::Period), "Det__.bmp");
     EXPECT_EQ(m.ProposedName(ShotKind::Map), "_mapa.bmp");
 }

@@ -49,7 +49,9 @@ protected:
         return *page_;
     }
     Board& board() { return model_->board(); }
-    const Series& Pie() { return *model_->charts().Get("Chart3").Find("Series6"); }
+    const Series& Pie() {
+        return *model_->charts().Get(ui::kSpeedBandChart).Find(ui::kSpeedBandSeries);
+    }
 
     WindowData data_;
     std::unique_ptr<WindowContext> ctx_;
@@ -63,31 +65,31 @@ TEST_F(SpeedPageTest, RunStageWritesTheTextsInEachLanguage) {
         std::vector<std::string> slices;
     } cases[] = {
         {Lang::es,
-         {{"sGroupBoxS1", " Filtros "},
-          {"sLabelS1", "Velocidad mas alta detectada: 120 km/h"},
-          {"sLabelS2", "Con velocidades mas de (en km/h): "},
-          {"sButtonS1", "Aplicar"},
-          {"sLabelS3", "Ningun filtro fue aplicado:"},
-          {"GaugeS", "Velocidad\r\n   km/h"},
-          {"Chart3.Title", "Velocidades de mas de 50 km/h"}},
+         {{ui::kSpeedFilterGroup, " Filtros "},
+          {ui::kSpeedMaxLabel, "Velocidad mas alta detectada: 120 km/h"},
+          {ui::kSpeedLimitCaptionLabel, "Con velocidades mas de (en km/h): "},
+          {ui::kSpeedApplyFilterButton, "Aplicar"},
+          {ui::kSpeedFilterStatusLabel, "Ningun filtro fue aplicado:"},
+          {ui::kSpeedHitGauge, "Velocidad\r\n   km/h"},
+          {ui::kSpeedBandChartTitle, "Velocidades de mas de 50 km/h"}},
          {"Entre 50 y 60 km/h", "Entre 80 y 90 km/h", "Mas de 120 km/h"}},
         {Lang::en,
-         {{"sGroupBoxS1", " Filters "},
-          {"sLabelS1", "Highest speed detected: 120 km/h"},
-          {"sLabelS2", "With speeds higher than (in km/h): "},
-          {"sButtonS1", "Apply"},
-          {"sLabelS3", "No filter was applied:"},
-          {"GaugeS", "Speed\r\n   km/h"},
-          {"Chart3.Title", "Speeds above 50 Km/h"}},
+         {{ui::kSpeedFilterGroup, " Filters "},
+          {ui::kSpeedMaxLabel, "Highest speed detected: 120 km/h"},
+          {ui::kSpeedLimitCaptionLabel, "With speeds higher than (in km/h): "},
+          {ui::kSpeedApplyFilterButton, "Apply"},
+          {ui::kSpeedFilterStatusLabel, "No filter was applied:"},
+          {ui::kSpeedHitGauge, "Speed\r\n   km/h"},
+          {ui::kSpeedBandChartTitle, "Speeds above 50 Km/h"}},
          {"Between 50 and 60 km/h", "Between 80 and 90 km/h", "More than 120 km/h"}},
         {Lang::fr,
-         {{"sGroupBoxS1", " Filtres "},
-          {"sLabelS1", "Vitesse maxi détectée: 120 km/h"},
-          {"sLabelS2", "Avec une vitesse supérieure à (en km/h): "},
-          {"sButtonS1", "Appliquer"},
-          {"sLabelS3", "Aucun filtre n'été appliqué:"},
-          {"GaugeS", "Vitesse\r\n   km/h"},
-          {"Chart3.Title", "Vitesses de plus de 50 km/h"}},
+         {{ui::kSpeedFilterGroup, " Filtres "},
+          {ui::kSpeedMaxLabel, "Vitesse maxi détectée: 120 km/h"},
+          {ui::kSpeedLimitCaptionLabel, "Avec une vitesse supérieure à (en km/h): "},
+          {ui::kSpeedApplyFilterButton, "Appliquer"},
+          {ui::kSpeedFilterStatusLabel, "Aucun filtre n'été appliqué:"},
+          {ui::kSpeedHitGauge, "Vitesse\r\n   km/h"},
+          {ui::kSpeedBandChartTitle, "Vitesses de plus de 50 km/h"}},
          {"Entre 50 et 60 km/h", "Entre 80 et 90 km/h", "Plus de 120 km/h"}},
     };
     for (const auto& c : cases) {
@@ -95,7 +97,8 @@ TEST_F(SpeedPageTest, RunStageWritesTheTextsInEachLanguage) {
         SpeedPage& page = Page(LangConfig(c.lang), FastList());
         page.RunStage();
         ExpectTexts(board(), c.texts, c.lang);
-        EXPECT_EQ(model_->charts().Get("Chart3").title, c.texts.at("Chart3.Title"));
+        EXPECT_EQ(model_->charts().Get(ui::kSpeedBandChart).title,
+                  c.texts.at(ui::kSpeedBandChartTitle));
         const Series& pie = Pie();
         ASSERT_EQ(pie.points.size(), c.slices.size());
         for (size_t i = 0; i < c.slices.size(); ++i) EXPECT_EQ(pie.Label(i), c.slices[i]);
@@ -108,26 +111,26 @@ TEST_F(SpeedPageTest, RunStageWritesTheTextsInEachLanguage) {
 
 TEST_F(SpeedPageTest, RunStageResetsTheFilterAndSavesThePie) {
     SpeedPage& page = Page(LangConfig(Lang::es), FastList());
-    board().SetText("sEditS1", "80");
+    board().SetText(ui::kSpeedLimitEdit, "80");
     page.sEditS1Change();
     page.sButtonS1Click();
     page.sListBoxS1Click(0);
-    ASSERT_TRUE(board().Visible("WebBrowserS"));
+    ASSERT_TRUE(board().Visible(ui::kSpeedHitMap));
 
     page.RunStage();
-    EXPECT_EQ(board().Text("sEditS1"), "");
-    EXPECT_FALSE(board().Enabled("sButtonS1"));
-    EXPECT_TRUE(board().Get("sListBoxS1").items.empty());
-    EXPECT_FALSE(board().Visible("GaugeS"));
-    EXPECT_FALSE(board().Visible("WebBrowserS"));
-    EXPECT_EQ(board().Text("sLabelS3"), "Ningun filtro fue aplicado:");
+    EXPECT_EQ(board().Text(ui::kSpeedLimitEdit), "");
+    EXPECT_FALSE(board().Enabled(ui::kSpeedApplyFilterButton));
+    EXPECT_TRUE(board().Get(ui::kSpeedHitsList).items.empty());
+    EXPECT_FALSE(board().Visible(ui::kSpeedHitGauge));
+    EXPECT_FALSE(board().Visible(ui::kSpeedHitMap));
+    EXPECT_EQ(board().Text(ui::kSpeedFilterStatusLabel), "Ningun filtro fue aplicado:");
 }
 
 TEST_F(SpeedPageTest, SlowListGivesAnEmptyPie) {
     SpeedPage& page = Page(LangConfig(Lang::es), {Rec(1, 100, "000100000100", "26.9")});
     page.RunStage();
     EXPECT_TRUE(Pie().points.empty());
-    EXPECT_EQ(board().Text("sLabelS1"), "Velocidad mas alta detectada: 49.8 km/h");
+    EXPECT_EQ(board().Text(ui::kSpeedMaxLabel), "Velocidad mas alta detectada: 49.8 km/h");
 }
 
 TEST_F(SpeedPageTest, SeveralLanguagesDrawThePieOnceInTheLastOne) {
@@ -135,19 +138,19 @@ TEST_F(SpeedPageTest, SeveralLanguagesDrawThePieOnceInTheLastOne) {
     page.RunStage();
     ASSERT_EQ(Pie().points.size(), 3u);
     EXPECT_EQ(Pie().Label(0), "Between 50 and 60 km/h");
-    EXPECT_EQ(board().Text("sLabelS1"), "Highest speed detected: 120 km/h");
+    EXPECT_EQ(board().Text(ui::kSpeedMaxLabel), "Highest speed detected: 120 km/h");
 }
 
 TEST_F(SpeedPageTest, EditEnablesTheButtonOnlyWithText) {
     SpeedPage& page = Page(LangConfig(Lang::es), FastList());
     page.ClearSpeedFilter();
-    EXPECT_FALSE(board().Enabled("sButtonS1"));
-    board().SetText("sEditS1", "80.5");
+    EXPECT_FALSE(board().Enabled(ui::kSpeedApplyFilterButton));
+    board().SetText(ui::kSpeedLimitEdit, "80.5");
     page.sEditS1Change();
-    EXPECT_TRUE(board().Enabled("sButtonS1"));
-    board().SetText("sEditS1", "");
+    EXPECT_TRUE(board().Enabled(ui::kSpeedApplyFilterButton));
+    board().SetText(ui::kSpeedLimitEdit, "");
     page.sEditS1Change();
-    EXPECT_FALSE(board().Enabled("sButtonS1"));
+    EXPECT_FALSE(board().Enabled(ui::kSpeedApplyFilterButton));
 }
 
 TEST_F(SpeedPageTest, FilterListsRecordsStrictlyAbove) {
@@ -163,14 +166,14 @@ TEST_F(SpeedPageTest, FilterListsRecordsStrictlyAbove) {
     for (const auto& c : cases) {
         SCOPED_TRACE(LangName(c.lang));
         SpeedPage& page = Page(LangConfig(c.lang), FastList());
-        board().SetText("sEditS1", "80");
+        board().SetText(ui::kSpeedLimitEdit, "80");
         page.sButtonS1Click();
         const std::vector<std::string> expected = {
             "15/03/2012 08:01" + c.word + "80.2 km/h" + kGap + "GPS:19.4326,-99.125",
             "15/03/2012 08:03" + c.word + "120 km/h" + kGap + "GPS:0,0"};
-        EXPECT_EQ(board().Get("sListBoxS1").items, expected);
-        EXPECT_EQ(board().Get("sListBoxS1").itemIndex, -1);
-        EXPECT_EQ(board().Text("sLabelS3"), c.status);
+        EXPECT_EQ(board().Get(ui::kSpeedHitsList).items, expected);
+        EXPECT_EQ(board().Get(ui::kSpeedHitsList).itemIndex, -1);
+        EXPECT_EQ(board().Text(ui::kSpeedFilterStatusLabel), c.status);
     }
 }
 
@@ -186,21 +189,21 @@ TEST_F(SpeedPageTest, FilterWithoutHitsSaysSoAndKeepsTheTypedText) {
     for (const auto& c : cases) {
         SCOPED_TRACE(LangName(c.lang));
         SpeedPage& page = Page(LangConfig(c.lang), FastList());
-        board().SetText("sEditS1", "120.0");
+        board().SetText(ui::kSpeedLimitEdit, "120.0");
         page.sButtonS1Click();
-        EXPECT_TRUE(board().Get("sListBoxS1").items.empty());
-        EXPECT_EQ(board().Text("sLabelS3"), c.status);
+        EXPECT_TRUE(board().Get(ui::kSpeedHitsList).items.empty());
+        EXPECT_EQ(board().Text(ui::kSpeedFilterStatusLabel), c.status);
     }
 }
 
 TEST_F(SpeedPageTest, DecimalThresholdIsAccepted) {
     SpeedPage& page = Page(LangConfig(Lang::es), FastList());
-    board().SetText("sEditS1", "80.1");
+    board().SetText(ui::kSpeedLimitEdit, "80.1");
     page.sButtonS1Click();
-    EXPECT_EQ(board().Get("sListBoxS1").items.size(), 2u);
-    board().SetText("sEditS1", "80.2");
+    EXPECT_EQ(board().Get(ui::kSpeedHitsList).items.size(), 2u);
+    board().SetText(ui::kSpeedLimitEdit, "80.2");
     page.sButtonS1Click();
-    EXPECT_EQ(board().Get("sListBoxS1").items.size(), 1u);
+    EXPECT_EQ(board().Get(ui::kSpeedHitsList).items.size(), 1u);
 }
 
 TEST_F(SpeedPageTest, ThresholdThatIsNoNumberShowsAMessage) {
@@ -217,15 +220,15 @@ TEST_F(SpeedPageTest, ThresholdThatIsNoNumberShowsAMessage) {
     };
     for (const auto& c : cases) {
         SpeedPage& page = Page(c.config, FastList());
-        board().SetText("sEditS1", "80");
+        board().SetText(ui::kSpeedLimitEdit, "80");
         page.sButtonS1Click();
-        const std::string status = board().Text("sLabelS3");
+        const std::string status = board().Text(ui::kSpeedFilterStatusLabel);
         desktop_.messages.clear();
 
-        board().SetText("sEditS1", "8O");
+        board().SetText(ui::kSpeedLimitEdit, "8O");
         page.sButtonS1Click();
-        EXPECT_TRUE(board().Get("sListBoxS1").items.empty());
-        EXPECT_EQ(board().Text("sLabelS3"), status);
+        EXPECT_TRUE(board().Get(ui::kSpeedHitsList).items.empty());
+        EXPECT_EQ(board().Text(ui::kSpeedFilterStatusLabel), status);
         ASSERT_EQ(desktop_.messages.size(), 1u);
         EXPECT_EQ(desktop_.messages[0], c.message);
     }
@@ -233,40 +236,40 @@ TEST_F(SpeedPageTest, ThresholdThatIsNoNumberShowsAMessage) {
 
 TEST_F(SpeedPageTest, SelectionSetsTheDialAndShowsTheMap) {
     SpeedPage& page = Page(LangConfig(Lang::es), FastList());
-    board().SetText("sEditS1", "80");
+    board().SetText(ui::kSpeedLimitEdit, "80");
     page.sButtonS1Click();
 
     page.sListBoxS1Click(0);
-    EXPECT_EQ(board().Get("sListBoxS1").itemIndex, 0);
-    EXPECT_TRUE(board().Visible("GaugeS"));
-    EXPECT_DOUBLE_EQ(board().Get("GaugeS").value, 80.2);
+    EXPECT_EQ(board().Get(ui::kSpeedHitsList).itemIndex, 0);
+    EXPECT_TRUE(board().Visible(ui::kSpeedHitGauge));
+    EXPECT_DOUBLE_EQ(board().Get(ui::kSpeedHitGauge).value, 80.2);
     const auto page_file = root_ / "maps" / "speed.html";
     ASSERT_TRUE(std::filesystem::exists(page_file));
-    EXPECT_TRUE(board().Visible("WebBrowserS"));
-    EXPECT_EQ(board().Text("WebBrowserS"), page_file.string());
+    EXPECT_TRUE(board().Visible(ui::kSpeedHitMap));
+    EXPECT_EQ(board().Text(ui::kSpeedHitMap), page_file.string());
 }
 
 TEST_F(SpeedPageTest, SelectionWithoutFixHidesTheMapAndStillSetsTheDial) {
     SpeedPage& page = Page(LangConfig(Lang::es), FastList());
-    board().SetText("sEditS1", "80");
+    board().SetText(ui::kSpeedLimitEdit, "80");
     page.sButtonS1Click();
     page.sListBoxS1Click(0);
     page.sListBoxS1Click(1);
-    EXPECT_TRUE(board().Visible("GaugeS"));
-    EXPECT_DOUBLE_EQ(board().Get("GaugeS").value, 120);
-    EXPECT_FALSE(board().Visible("WebBrowserS"));
+    EXPECT_TRUE(board().Visible(ui::kSpeedHitGauge));
+    EXPECT_DOUBLE_EQ(board().Get(ui::kSpeedHitGauge).value, 120);
+    EXPECT_FALSE(board().Visible(ui::kSpeedHitMap));
     EXPECT_TRUE(std::filesystem::exists(root_ / "maps" / "speed.html"));
 }
 
 TEST_F(SpeedPageTest, SelectionOutsideTheListDoesNothing) {
     SpeedPage& page = Page(LangConfig(Lang::es), FastList());
     page.ClearSpeedFilter();
-    board().SetText("sEditS1", "80");
+    board().SetText(ui::kSpeedLimitEdit, "80");
     page.sButtonS1Click();
     for (int index : {-1, 2}) {
         page.sListBoxS1Click(index);
-        EXPECT_FALSE(board().Visible("GaugeS")) << index;
-        EXPECT_EQ(board().Get("sListBoxS1").itemIndex, -1) << index;
+        EXPECT_FALSE(board().Visible(ui::kSpeedHitGauge)) << index;
+        EXPECT_EQ(board().Get(ui::kSpeedHitsList).itemIndex, -1) << index;
     }
 }
 

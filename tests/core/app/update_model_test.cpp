@@ -78,8 +78,8 @@ TEST_F(Update, NewerVersionShowsTheEntryInTheActiveLanguage) {
         m.CheckAtStart();
         EXPECT_EQ(net_.controlUrls.back(), "http://web.test/version/analyse/talv_analyse.INF");
         EXPECT_EQ(m.state(), UpdateState::Available);
-        EXPECT_TRUE(board().Visible("menu_u"));
-        EXPECT_EQ(board().Text("menu_u"), c.caption) << c.langs;
+        EXPECT_TRUE(board().Visible(ui::kUpdateMenu));
+        EXPECT_EQ(board().Text(ui::kUpdateMenu), c.caption) << c.langs;
     }
 }
 
@@ -88,14 +88,14 @@ TEST_F(Update, CurrentOrUnreachableHidesTheEntry) {
     Announce("1.0.0");
     m.CheckAtStart();
     EXPECT_EQ(m.state(), UpdateState::UpToDate);
-    EXPECT_FALSE(board().Visible("menu_u"));
-    EXPECT_EQ(board().Text("menu_u"), "¡El programa esta Actualizado!");
+    EXPECT_FALSE(board().Visible(ui::kUpdateMenu));
+    EXPECT_EQ(board().Text(ui::kUpdateMenu), "¡El programa esta Actualizado!");
     EXPECT_FALSE(std::filesystem::exists(root_ / "WUPDATE.LOG"));
 
     net_.control = {false, "", "connection timed out"};
     m.CheckAtStart();
     EXPECT_EQ(m.state(), UpdateState::CheckFailed);
-    EXPECT_FALSE(board().Visible("menu_u"));
+    EXPECT_FALSE(board().Visible(ui::kUpdateMenu));
     EXPECT_TRUE(desktop_.messages.empty());  // a start without network is a normal start
     EXPECT_EQ(Log(), "01/05/2024 09:30 update check: control file not read: connection timed out "
                      "(http://web.test/version/analyse/talv_analyse.INF)\n");
@@ -116,7 +116,7 @@ TEST_F(Update, BadControlFilesAreLoggedNotOffered) {
         net_.control = {true, c.body, ""};
         m.CheckAtStart();
         EXPECT_EQ(m.state(), UpdateState::CheckFailed) << c.body;
-        EXPECT_FALSE(board().Visible("menu_u"));
+        EXPECT_FALSE(board().Visible(ui::kUpdateMenu));
         EXPECT_NE(Log().find(c.log), std::string::npos) << Log();
     }
 }
@@ -133,7 +133,7 @@ TEST_F(Update, VerifiedPackageIsSavedAndStarted) {
     EXPECT_EQ(desktop_.opened, std::vector<std::filesystem::path>{file});
     EXPECT_TRUE(desktop_.messages.empty());
     EXPECT_NE(Log().find("verified (SHA-256 " + Sha256Hex(kPackage) + "), started"), std::string::npos);
-    EXPECT_TRUE(board().Visible("menu_u"));
+    EXPECT_TRUE(board().Visible(ui::kUpdateMenu));
 }
 
 TEST_F(Update, MismatchedPackageIsNeitherSavedNorStarted) {
@@ -150,7 +150,7 @@ TEST_F(Update, MismatchedPackageIsNeitherSavedNorStarted) {
                          ", the control file says " + std::string(64, '0')),
               std::string::npos)
         << Log();
-    EXPECT_TRUE(board().Visible("menu_u"));  // can be tried again
+    EXPECT_TRUE(board().Visible(ui::kUpdateMenu));  // can be tried again
 }
 
 TEST_F(Update, PlainHttpPackageIsRefusedWithoutDownloading) {

@@ -48,7 +48,7 @@ class VoltageEventsTest : public test::WindowTest {
         window_.ini().WriteBool("lang", "fr", l == Lang::fr);
     }
     const Board& B() const { return window_.board(); }
-    const Lines& Box() const { return B().Get("sListBoxME1").items; }
+    const Lines& Box() const { return B().Get(ui::kVoltageEventList).items; }
 
     MainWindowModel& window_ = Window("[map]\nvolt=1\n");
     WindowData data_;
@@ -71,8 +71,8 @@ TEST_F(VoltageEventsTest, TwoPeriodsLocated) {
     const Lines expected = {"Evento: 1 Localisacion: Patio", "Evento: 2 Localisacion: NA"};
     EXPECT_EQ(Box(), expected);
     EXPECT_EQ(events_.BoxLines(), expected);
-    EXPECT_TRUE(B().Visible("sTabSheet16"));
-    EXPECT_TRUE(B().Enabled("sCheckBoxME1"));
+    EXPECT_TRUE(B().Visible(ui::kMapVoltageEventsTab));
+    EXPECT_TRUE(B().Enabled(ui::kVoltageEventNaOnlyCheck));
     EXPECT_TRUE(desktop_.messages.empty());
 }
 
@@ -85,7 +85,7 @@ TEST_F(VoltageEventsTest, StillOnAtTheLastRecord) {
     EXPECT_EQ(events_.Places(), (Lines{"Patio"}));
     EXPECT_TRUE(Box().empty());
     EXPECT_TRUE(events_.BoxLines().empty());
-    EXPECT_TRUE(B().Visible("sTabSheet16"));
+    EXPECT_TRUE(B().Visible(ui::kMapVoltageEventsTab));
 }
 
 TEST_F(VoltageEventsTest, OnAtTheFirstRecordShiftsNoPeriod) {
@@ -110,10 +110,10 @@ TEST_F(VoltageEventsTest, NoSwitchOnKeepsTheSubPageAsItWas) {
     for (bool visible : {true, false}) {
         Records("0110");
         Run();
-        window_.board().SetVisible("sTabSheet16", visible);
+        window_.board().SetVisible(ui::kMapVoltageEventsTab, visible);
         Records("1100");
         Run();
-        EXPECT_EQ(B().Visible("sTabSheet16"), visible);
+        EXPECT_EQ(B().Visible(ui::kMapVoltageEventsTab), visible);
         EXPECT_TRUE(Box().empty());
         EXPECT_TRUE(events_.On().empty());
         EXPECT_TRUE(events_.Off().empty());  // a switch-off without switch-on ends no period
@@ -125,16 +125,16 @@ TEST_F(VoltageEventsTest, NoSwitchOnKeepsTheSubPageAsItWas) {
 
 TEST_F(VoltageEventsTest, WithoutGeofencesTheSubPageIsHidden) {
     Records("0110");
-    window_.board().SetVisible("sTabSheet16", true);
+    window_.board().SetVisible(ui::kMapVoltageEventsTab, true);
     Run();  // no geo.ini at all
-    EXPECT_FALSE(B().Visible("sTabSheet16"));
+    EXPECT_FALSE(B().Visible(ui::kMapVoltageEventsTab));
     EXPECT_TRUE(Box().empty());
     EXPECT_EQ(events_.On(), (std::vector<int>{2}));
 
     Geo("");
-    window_.board().SetVisible("sTabSheet16", true);
+    window_.board().SetVisible(ui::kMapVoltageEventsTab, true);
     Run();
-    EXPECT_FALSE(B().Visible("sTabSheet16"));
+    EXPECT_FALSE(B().Visible(ui::kMapVoltageEventsTab));
 }
 
 TEST_F(VoltageEventsTest, AGeofenceNamedAKeepsItsName) {
@@ -144,7 +144,7 @@ TEST_F(VoltageEventsTest, AGeofenceNamedAKeepsItsName) {
     EXPECT_EQ(events_.Places(), (Lines{"A"}));
     EXPECT_EQ(events_.Locations()[0], "A");
     EXPECT_EQ(Box(), (Lines{"Evento: 1 Localisacion: A"}));
-    EXPECT_FALSE(B().Enabled("sCheckBoxME1"));
+    EXPECT_FALSE(B().Enabled(ui::kVoltageEventNaOnlyCheck));
 }
 
 TEST_F(VoltageEventsTest, GeofencesWithoutAUsableRadiusAreSkippedWithOneMessage) {
@@ -191,16 +191,16 @@ TEST_F(VoltageEventsTest, SoloNaIsOfferedWhenAnyListedPeriodIsOutside) {
     for (const Case& c : cases) {
         Records(c.flags, c.far);
         Run();
-        EXPECT_EQ(B().Enabled("sCheckBoxME1"), c.enabled) << c.flags;
+        EXPECT_EQ(B().Enabled(ui::kVoltageEventNaOnlyCheck), c.enabled) << c.flags;
     }
 }
 
 TEST_F(VoltageEventsTest, ARunKeepsTheSoloNaStateAndListsEveryPeriod) {
     Geo(kPatio);
-    window_.board().SetChecked("sCheckBoxME1", true);
+    window_.board().SetChecked(ui::kVoltageEventNaOnlyCheck, true);
     Records("01010", {1});
     Run();
-    EXPECT_TRUE(B().Get("sCheckBoxME1").checked);
+    EXPECT_TRUE(B().Get(ui::kVoltageEventNaOnlyCheck).checked);
     EXPECT_EQ(Box(), (Lines{"Evento: 1 Localisacion: NA", "Evento: 2 Localisacion: Patio"}));
 }
 

@@ -145,7 +145,7 @@ class DamagedFile : public WindowTest, public ::testing::WithParamInterface<Dama
         EXPECT_TRUE(desktop_.messages.empty());
         goodHeader_ = m.data().file.header;
         goodTimes_ = m.data().Records().time;
-        goodCaption_ = m.board().Text("Form1");
+        goodCaption_ = m.board().Text(ui::kMainWindow);
         goodRefills_ = m.data().result.refills.size();
         return m;
     }
@@ -185,7 +185,7 @@ class DamagedFile : public WindowTest, public ::testing::WithParamInterface<Dama
         EXPECT_EQ(m.data().file.fileName, "good.fgr");
         EXPECT_TRUE(m.data().file.header == goodHeader_) << "the good file's header";
         EXPECT_TRUE(m.data().Records().time == goodTimes_) << "the good file's records";
-        EXPECT_EQ(m.board().Text("Form1"), goodCaption_);
+        EXPECT_EQ(m.board().Text(ui::kMainWindow), goodCaption_);
     }
 
     Lines goodHeader_;
@@ -199,8 +199,8 @@ class DamagedFileRefused : public DamagedFile {};
 
 TEST_P(DamagedFileRefused, MessageLocatesTheDamageAndTheGoodFileStays) {
     MainWindowModel& m = LoadGood();
-    std::map<std::string, std::string> texts;
-    for (const auto& [name, e] : m.board().elements()) texts[name] = e.text;
+    std::map<ElementId, std::string> texts;
+    for (const auto& [id, name, e] : m.board().elements()) texts[id] = e.text;
     std::map<std::string, size_t> points;
     for (const auto& [name, chart] : m.charts().charts())
         for (const auto& series : chart.series) points[name + "." + series.name] = series.points.size();
@@ -210,7 +210,7 @@ TEST_P(DamagedFileRefused, MessageLocatesTheDamageAndTheGoodFileStays) {
     // A message box holds a few lines, whatever the size of the text that failed.
     EXPECT_LT(message.size(), 400u);
     ExpectGoodFileInForce(m);
-    for (const auto& [name, e] : m.board().elements()) EXPECT_EQ(e.text, texts[name]) << name;
+    for (const auto& [id, name, e] : m.board().elements()) EXPECT_EQ(e.text, texts[id]) << name;
     for (const auto& [name, chart] : m.charts().charts())
         for (const auto& series : chart.series)
             EXPECT_EQ(series.points.size(), points[name + "." + series.name]) << series.name;
@@ -241,7 +241,7 @@ TEST_P(DamagedSampleLeftOut, TheFileLoadsAndTheStartPageNamesTheLine) {
     if (!c.field.empty()) {
         EXPECT_EQ(d.field, c.field);
     }
-    const std::string warning = m.board().Text("sLabel_Damaged");
+    const std::string warning = m.board().Text(ui::kDamagedLinesLabel);
     EXPECT_NE(warning.find(" " + std::to_string(c.line) + ", "), std::string::npos) << warning;
     EXPECT_NE(warning.find(d.field), std::string::npos) << warning;
     // A day of it analyses as well.
@@ -256,9 +256,9 @@ INSTANTIATE_TEST_SUITE_P(Classes, DamagedSampleLeftOut, ::testing::ValuesIn(Left
 TEST_F(WindowTest, AGoodFileShowsNoDamageWarningAfterADamagedOne) {
     MainWindowModel& m = Window();
     ASSERT_TRUE(m.sButtonFgrClick(WriteFile("damaged.fgr", WithSample(30, "garbage"))));
-    EXPECT_FALSE(m.board().Text("sLabel_Damaged").empty());
+    EXPECT_FALSE(m.board().Text(ui::kDamagedLinesLabel).empty());
     ASSERT_TRUE(m.sButtonFgrClick(WriteFile("good.fgr", Join(GoodLines()))));
-    EXPECT_EQ(m.board().Text("sLabel_Damaged"), "");
+    EXPECT_EQ(m.board().Text(ui::kDamagedLinesLabel), "");
 }
 
 }  // namespace

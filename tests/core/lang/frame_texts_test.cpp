@@ -4,17 +4,19 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "../app/window_fixture.h"
+#include "../element_print.h"
 #include "../settings/ini_test_folder.h"
 #include "lang/language.h"
+#include "pages/board.h"
 #include "pages/chart_model.h"
 #include "pages/frame_steps.h"
-#include "pages/main_window_elements.h"
-#include "pages/secondary_windows.h"
+#include "pages/icon_images.h"
 #include "settings/ini_file.h"
 
 namespace talvero {
@@ -38,7 +40,7 @@ protected:
     // The main window as FormCreate leaves it after the three text steps.
     Board CreatedMainWindow(int vehicleType = 0) {
         Board board;
-        DeclareMainWindowElements(board);
+        board.DeclareAll();
         board.TakeDirty();
         RunFrameStep(ini, board, ApplyMenuTexts);
         RunFrameStep(ini, board,
@@ -55,22 +57,24 @@ struct RuleCase {
     const char* buttonCZ;    // Spanish only
     const char* geofences;   // sTabSheet14 (design "Geolock")
     const char* version;     // sLabelType for a truck
-    const char* checkedMenu;  // nullptr: no check mark written
+    std::optional<ElementId> checkedMenu;  // none: no check mark written
     size_t mapTypes;         // sComboBoxM1 entries
 };
 
 const RuleCase kRuleCases[] = {
     {"es", true, false, false, "Herramientas", "Detalles", "GeoCerca", "Version para tractos",
-     "menu_es", 4},
-    {"en", false, true, false, "Tools", "sButtonCZ", "Geofences", "Truck Version", "menu_en", 4},
-    {"fr", false, false, true, "Outils", "sButtonCZ", "G\xC3\xA9ozones",
-     "Version pour les Camions", "menu_fr", 4},
-    {"es_en", true, true, false, "Tools", "Detalles", "Geofences", "Truck Version", "menu_en", 4},
+     ui::kSpanishMenu, 4},
+    {"en", false, true, false, "Tools", "sButtonCZ", "Geofences", "Truck Version", ui::kEnglishMenu,
+     4},
+    {"fr", false, false, true, "Outils", "sButtonCZ", "G\xC3\xA9ozones", "Version pour les Camions",
+     ui::kFrenchMenu, 4},
+    {"es_en", true, true, false, "Tools", "Detalles", "Geofences", "Truck Version",
+     ui::kEnglishMenu, 4},
     {"es_fr", true, false, true, "Outils", "Detalles", "G\xC3\xA9ozones",
-     "Version pour les Camions", "menu_fr", 4},
-    {"all", true, true, true, "Outils", "Detalles", "G\xC3\xA9ozones",
-     "Version pour les Camions", "menu_fr", 4},
-    {"none", false, false, false, "Tool", "sButtonCZ", "Geolock", "sLabelType", nullptr, 0},
+     "Version pour les Camions", ui::kFrenchMenu, 4},
+    {"all", true, true, true, "Outils", "Detalles", "G\xC3\xA9ozones", "Version pour les Camions",
+     ui::kFrenchMenu, 4},
+    {"none", false, false, false, "Tool", "sButtonCZ", "Geolock", "sLabelType", std::nullopt, 0},
 };
 
 TEST_F(FrameTextsTest, MainWindowFollowsTheLanguageRule) {
@@ -78,53 +82,53 @@ TEST_F(FrameTextsTest, MainWindowFollowsTheLanguageRule) {
         SCOPED_TRACE(c.label);
         SetLanguages(c.es, c.en, c.fr);
         Board board = CreatedMainWindow();
-        EXPECT_EQ(board.Text("menu_t"), c.menuT);
-        EXPECT_EQ(board.Text("sButtonCZ"), c.buttonCZ);
-        EXPECT_EQ(board.Text("sTabSheet14"), c.geofences);
-        EXPECT_EQ(board.Text("sLabelType"), c.version);
-        EXPECT_EQ(board.Get("sComboBoxM1").items.size(), c.mapTypes);
-        for (const char* item : {"menu_es", "menu_en", "menu_fr"})
-            EXPECT_EQ(board.Get(item).checked, c.checkedMenu && std::string(c.checkedMenu) == item)
-                << item;
+        EXPECT_EQ(board.Text(ui::kToolsMenu), c.menuT);
+        EXPECT_EQ(board.Text(ui::kGraphZoomDetailsButton), c.buttonCZ);
+        EXPECT_EQ(board.Text(ui::kMapGeofencesTab), c.geofences);
+        EXPECT_EQ(board.Text(ui::kVehicleVersionLabel), c.version);
+        EXPECT_EQ(board.Get(ui::kMapTypeCombo).items.size(), c.mapTypes);
+        for (ElementId item : {ui::kSpanishMenu, ui::kEnglishMenu, ui::kFrenchMenu})
+            EXPECT_EQ(board.Get(item).checked, c.checkedMenu == item) << item;
     }
 }
 
 TEST_F(FrameTextsTest, NoActiveLanguageWritesNothingAndKeepsTheDesign) {
     SetLanguages(false, false, false);
     Board board = CreatedMainWindow();
-    EXPECT_TRUE(board.dirty().empty());
+    EXPECT_FALSE(board.HasDirty());
     for (const auto& texts : {MenuTexts(), PageCaptionTexts(), GraphTexts(), MapPageTexts()})
-        for (const FrameText& row : texts) EXPECT_EQ(board.Text(row.name), row.design) << row.name;
+        for (const FrameText& row : texts)
+            EXPECT_EQ(board.Text(row.name), Declaration(row.name).design) << row.name;
 
     // A key missing from an existing section reads as false: still nothing.
     ini.DeleteKey("lang", "es");
     ini.DeleteKey("lang", "en");
     ini.DeleteKey("lang", "fr");
-    EXPECT_TRUE(CreatedMainWindow().dirty().empty());
+    EXPECT_FALSE(CreatedMainWindow().HasDirty());
 }
 
 TEST_F(FrameTextsTest, SpanishOnlyElementsKeepSpanishUnderEnglish) {
     SetLanguages(true, true, false);
     Board board = CreatedMainWindow();
-    EXPECT_EQ(board.Text("sTabSheet4"), "Refills");
-    EXPECT_EQ(board.Text("sButtonCZ"), "Detalles");
-    EXPECT_EQ(board.Text("Series4"), "Total Tank");
-    EXPECT_EQ(board.Text("Chart1.LeftAxis"), "liters");
+    EXPECT_EQ(board.Text(ui::kRefillsTab), "Refills");
+    EXPECT_EQ(board.Text(ui::kGraphZoomDetailsButton), "Detalles");
+    EXPECT_EQ(board.Text(ui::kGraphTotalSeries), "Total Tank");
+    EXPECT_EQ(board.Text(ui::kGraphChartLitresAxis), "liters");
     // The map page has English words of its own, written over the Spanish ones.
-    EXPECT_EQ(board.Text("sButtonM9"), "Show");
-    EXPECT_EQ(board.Text("sGroupBoxM11"), " Marker Management ");
-    EXPECT_EQ(board.Text("GaugeM"), "Speed\r\n   km/h");
-    EXPECT_EQ(board.Get("sComboBoxM1").items,
+    EXPECT_EQ(board.Text(ui::kMapShowOverlaysButton), "Show");
+    EXPECT_EQ(board.Text(ui::kMapMarkerManagementGroup), " Marker Management ");
+    EXPECT_EQ(board.Text(ui::kMapAnimationSpeedGauge), "Speed\r\n   km/h");
+    EXPECT_EQ(board.Get(ui::kMapTypeCombo).items,
               (std::vector<std::string>{"Normal", "Satellite", "Hybrid", "Terrain"}));
-    EXPECT_EQ(board.Text("sComboBoxM1"), "type...");
+    EXPECT_EQ(board.Text(ui::kMapTypeCombo), "type...");
 
     SetLanguages(true, false, false);
     board = CreatedMainWindow();
-    EXPECT_EQ(board.Text("sButtonM9"), "Monstrar");  // design "Mostrar"
-    EXPECT_EQ(board.Text("sGroupBoxM11"), " Administracion de Marcadores");
-    EXPECT_EQ(board.Get("sComboBoxM1").items,
+    EXPECT_EQ(board.Text(ui::kMapShowOverlaysButton), "Monstrar");  // design "Mostrar"
+    EXPECT_EQ(board.Text(ui::kMapMarkerManagementGroup), " Administracion de Marcadores");
+    EXPECT_EQ(board.Get(ui::kMapTypeCombo).items,
               (std::vector<std::string>{"Normal", "Satelite", "Hybrido", "Terreno"}));
-    EXPECT_EQ(board.Text("sComboBoxM1"), "tipo...");
+    EXPECT_EQ(board.Text(ui::kMapTypeCombo), "tipo...");
 }
 
 // The map tab, as the window shows it after FormCreate in a single language: no control may
@@ -133,17 +137,19 @@ class MapTabCaptionsTest : public test::WindowTest {};
 
 TEST_F(MapTabCaptionsTest, NoElementShowsItsOwnName) {
     // The map tab's elements run in the inventory from its browser to the speed page.
-    std::vector<std::string> mapTab;
+    std::vector<ElementId> mapTab;
     bool inside = false;
-    for (const ElementDecl& e : MainWindowElements()) {
-        if (std::string(e.name) == "WebBrowserM") inside = true;
-        if (std::string(e.name) == "sLabelS3") break;
-        if (inside) mapTab.push_back(e.name);
+    const auto inventory = Inventory(WindowKind::Main);
+    for (size_t i = 0; i < inventory.size(); ++i) {
+        const ElementId id{WindowKind::Main, static_cast<uint16_t>(i)};
+        if (id == ui::kInteractiveMap) inside = true;
+        if (id == ui::kSpeedFilterStatusLabel) break;
+        if (inside) mapTab.push_back(id);
     }
     ASSERT_GT(mapTab.size(), 90u);
-    ASSERT_EQ(mapTab.back(), "sLabelME5");
+    ASSERT_EQ(mapTab.back(), ui::kVoltageEventPlaceLabel);
     // Written by a selection in the event list, and hidden with its group until then.
-    const std::set<std::string> writtenWhenShown = {"sLabelME5"};
+    const std::set<ElementId> writtenWhenShown = {ui::kVoltageEventPlaceLabel};
 
     struct Case {
         const char* config;
@@ -162,14 +168,14 @@ TEST_F(MapTabCaptionsTest, NoElementShowsItsOwnName) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.config);
         const Board& board = Window(c.config).board();
-        for (const std::string& name : mapTab) {
-            if (!writtenWhenShown.count(name)) {
-                EXPECT_NE(board.Text(name), name);
+        for (ElementId id : mapTab) {
+            if (!writtenWhenShown.count(id)) {
+                EXPECT_NE(board.Text(id), ElementName(id));
             }
         }
-        EXPECT_EQ(board.Text("sGroupBoxM7"), c.geofenceBox);
-        EXPECT_EQ(board.Text("sGroupBoxM2"), c.coordinates);
-        const Element& types = board.Get("sComboBoxM1");
+        EXPECT_EQ(board.Text(ui::kMapNewGeofenceGroup), c.geofenceBox);
+        EXPECT_EQ(board.Text(ui::kMapMousePositionGroup), c.coordinates);
+        const Element& types = board.Get(ui::kMapTypeCombo);
         ASSERT_EQ(types.items.size(), 4u);
         EXPECT_EQ(types.items[3], c.lastMapType);
     }
@@ -177,11 +183,11 @@ TEST_F(MapTabCaptionsTest, NoElementShowsItsOwnName) {
 
 TEST_F(FrameTextsTest, VersionLabelFollowsTheVehicleType) {
     SetLanguages(true, false, false);
-    EXPECT_EQ(CreatedMainWindow(0).Text("sLabelType"), "Version para tractos");
-    EXPECT_EQ(CreatedMainWindow(1).Text("sLabelType"), "Version para Maquinaria");
-    EXPECT_EQ(CreatedMainWindow(-1).Text("sLabelType"), "Version para Maquinaria");
+    EXPECT_EQ(CreatedMainWindow(0).Text(ui::kVehicleVersionLabel), "Version para tractos");
+    EXPECT_EQ(CreatedMainWindow(1).Text(ui::kVehicleVersionLabel), "Version para Maquinaria");
+    EXPECT_EQ(CreatedMainWindow(-1).Text(ui::kVehicleVersionLabel), "Version para Maquinaria");
     SetLanguages(false, true, false);
-    EXPECT_EQ(CreatedMainWindow(2).Text("sLabelType"), "Caterpilar Version");
+    EXPECT_EQ(CreatedMainWindow(2).Text(ui::kVehicleVersionLabel), "Caterpilar Version");
 }
 
 TEST_F(FrameTextsTest, UpdateMenuCaption) {
@@ -204,93 +210,103 @@ TEST_F(FrameTextsTest, UpdateMenuCaption) {
         SetLanguages(c.es, c.en, c.fr);
         Board board = CreatedMainWindow();
         RunFrameStep(ini, board, c.step);
-        EXPECT_EQ(board.Text("menu_u"), c.expected);
+        EXPECT_EQ(board.Text(ui::kUpdateMenu), c.expected);
     }
 }
 
 TEST_F(FrameTextsTest, OptionsDialogShownTwiceOffersTwoVehicleTypes) {
     SetLanguages(false, true, false);
-    Board board;
-    DeclareOptionsWindowElements(board);
+    Board board{WindowKind::Options};
+    board.DeclareAll();
     RunFrameStep(ini, board, ApplyOptionsTexts);
-    board.SetItemIndex("sComboBox1", 1);  // the user's pick, not kept by the next showing
+    board.SetItemIndex(ui::options::kVehicleTypeCombo,
+                       1);  // the user's pick, not kept by the next showing
     RunFrameStep(ini, board, ApplyOptionsTexts);
-    const Element& combo = board.Get("sComboBox1");
+    const Element& combo = board.Get(ui::options::kVehicleTypeCombo);
     EXPECT_EQ(combo.items, (std::vector<std::string>{"Truck", "Caterpilar"}));
     EXPECT_EQ(combo.itemIndex, -1);
     EXPECT_EQ(combo.text, " Choose...");
-    EXPECT_EQ(board.Text("FormOp"), "Options");
+    EXPECT_EQ(board.Text(ui::options::kOptionsWindow), "Options");
     // The map group, Spanish only in the catalogue, has captions of its own.
-    EXPECT_EQ(board.Text("sGroupBox3"), " Map ");
-    EXPECT_EQ(board.Text("sCheckBox1"), "Voltage sensor");
+    EXPECT_EQ(board.Text(ui::options::kMapSettingsGroup), " Map ");
+    EXPECT_EQ(board.Text(ui::options::kVoltageSensorCheck), "Voltage sensor");
 
     // Two variants in a row replace the list rather than add to it.
     SetLanguages(true, false, true);
     RunFrameStep(ini, board, ApplyOptionsTexts);
-    EXPECT_EQ(board.Get("sComboBox1").items,
+    EXPECT_EQ(board.Get(ui::options::kVehicleTypeCombo).items,
               (std::vector<std::string>{"Camion", "Véhicule de chantier"}));
-    EXPECT_EQ(board.Text("sLabel3"), "Centre de la carte :");
-    EXPECT_EQ(board.Text("sLabel1"), "Litres minimum pour détecter un plein de carburant");
+    EXPECT_EQ(board.Text(ui::options::kMapCentreCaptionLabel), "Centre de la carte :");
+    EXPECT_EQ(board.Text(ui::options::kRefillMinimumCaptionLabel),
+              "Litres minimum pour détecter un plein de carburant");
 }
 
 TEST_F(FrameTextsTest, DropWindowTextsReachTheChartModel) {
     SetLanguages(false, false, true);
-    Board board;
-    DeclareDropWindowElements(board);
+    Board board{WindowKind::Drop};
+    board.DeclareAll();
     RunFrameStep(ini, board, ApplyDropWindowTexts);
-    EXPECT_EQ(board.Text("FormDis"), "Analyse de la surconsommation de carburant");
-    EXPECT_EQ(board.Text("sLabel1"), "Sélectionner l'événement");
+    EXPECT_EQ(board.Text(ui::drop::kDropWindow), "Analyse de la surconsommation de carburant");
+    EXPECT_EQ(board.Text(ui::drop::kDropListCaptionLabel), "Sélectionner l'événement");
 
     Chart chart;
-    chart.name = "ChartD";
-    for (const char* s : {"SeriesDt1", "SeriesDt2", "SeriesDt3", "SeriesDtt"}) chart.Get(s);
-    chart.Get("Other").title = "keep";
+    chart.id = ui::drop::kDropTankChart;
+    chart.name = ElementName(ui::drop::kDropTankChart);
+    for (ElementId s : {ui::drop::kDropTank1Series, ui::drop::kDropTank2Series,
+                        ui::drop::kDropTank3Series, ui::drop::kDropTotalTankSeries})
+        chart.Get(s);
+    // A series of another window: no text of the drop window's board reaches it.
+    const ElementId other = ui::kGraphTotalSeries;
+    chart.Get(other).title = "keep";
     CopyChartTexts(board, chart);
     EXPECT_EQ(chart.leftAxisTitle, "litres");
     EXPECT_EQ(chart.bottomAxisTitle, "temps");
-    EXPECT_EQ(chart.Get("SeriesDt1").title, "Réservoir 1");
-    EXPECT_EQ(chart.Get("SeriesDtt").title, "Total Réservoirs");
-    EXPECT_EQ(chart.Get("Other").title, "keep");
+    EXPECT_EQ(chart.Get(ui::drop::kDropTank1Series).title, "Réservoir 1");
+    EXPECT_EQ(chart.Get(ui::drop::kDropTotalTankSeries).title, "Total Réservoirs");
+    EXPECT_EQ(chart.Get(other).title, "keep");
 
     SetLanguages(false, false, false);
-    Board untouched;
-    DeclareDropWindowElements(untouched);
+    Board untouched{WindowKind::Drop};
+    untouched.DeclareAll();
     RunFrameStep(ini, untouched, ApplyDropWindowTexts);
-    EXPECT_EQ(untouched.Text("ChartD.BottomAxis"), "Tiempo: 1 hora");
-    EXPECT_EQ(untouched.Text("SeriesDt2"), "Tanque 2");
+    EXPECT_EQ(untouched.Text(ui::drop::kDropChartTimeAxis), "Tiempo: 1 hora");
+    EXPECT_EQ(untouched.Text(ui::drop::kDropTank2Series), "Tanque 2");
 }
 
 TEST(FrameTextCatalogue, ExactTexts) {
     struct Spot {
         std::span<const FrameText> rows;
-        const char* name;
+        ElementId name;
         Lang lang;
         const char* expected;
     };
     const Spot spots[] = {
-        {MenuTexts(), "menu_t", Lang::es, "Herramientas"},
-        {MenuTexts(), "menu_t", Lang::en, "Tools"},
-        {MenuTexts(), "menu_t", Lang::fr, "Outils"},
-        {MenuTexts(), "menu_es", Lang::es, "Espa\xC3\xB1ol"},
-        {MenuTexts(), "menu_fr", Lang::fr, "Fran\xC3\xA7" "ais"},
-        {MenuTexts(), "menu_l", Lang::fr, "Languages"},
-        {MenuTexts(), "sButtonFgr", Lang::fr, "Seleccionner un fichier ..."},
-        {PageCaptionTexts(), "sTabSheet9", Lang::fr, "Ev\xC3\xA9n\xC3\xA9ments"},
-        {PageCaptionTexts(), "sTabSheet11", Lang::en, "Caterpilar"},
-        {PageCaptionTexts(), "sTabSheet17", Lang::fr, "Resumé"},
-        {PageCaptionTexts(), "sTabSheet1", Lang::fr, "Début"},
-        {GraphTexts(), "sLabelT2", Lang::fr, "Total réservoir = Moteur Allumé"},
-        {MapPageTexts(), "sGroupBoxM6", Lang::es, " Veloiodad de la Animacion "},
-        {OptionsTexts(), "sGroupBox1", Lang::fr, " Changer la sensibilité "},
-        {OptionsTexts(), "sLabel2", Lang::en, "Minimum litrers to detect a fuel milking"},
-        {OptionsTexts(), "sComboBox1", Lang::es, " Elejir..."},
-        {DropWindowTexts(), "sGroupBox1", Lang::fr, " Surconsommation"},
-        {DropWindowTexts(), "SeriesDtt", Lang::en, "Total Tanks"},
+        {MenuTexts(), ui::kToolsMenu, Lang::es, "Herramientas"},
+        {MenuTexts(), ui::kToolsMenu, Lang::en, "Tools"},
+        {MenuTexts(), ui::kToolsMenu, Lang::fr, "Outils"},
+        {MenuTexts(), ui::kSpanishMenu, Lang::es, "Espa\xC3\xB1ol"},
+        {MenuTexts(), ui::kFrenchMenu, Lang::fr,
+         "Fran\xC3\xA7"
+         "ais"},
+        {MenuTexts(), ui::kLanguagesMenu, Lang::fr, "Languages"},
+        {MenuTexts(), ui::kOpenFileButton, Lang::fr, "Seleccionner un fichier ..."},
+        {PageCaptionTexts(), ui::kEventsTab, Lang::fr, "Ev\xC3\xA9n\xC3\xA9ments"},
+        {PageCaptionTexts(), ui::kMachineryTab, Lang::en, "Caterpilar"},
+        {PageCaptionTexts(), ui::kDiagSummaryTab, Lang::fr, "Resumé"},
+        {PageCaptionTexts(), ui::kStartTab, Lang::fr, "Début"},
+        {GraphTexts(), ui::kGraphEngineOnLegendLabel, Lang::fr, "Total réservoir = Moteur Allumé"},
+        {MapPageTexts(), ui::kMapAnimationSpeedGroup, Lang::es, " Veloiodad de la Animacion "},
+        {OptionsTexts(), ui::options::kSensitivityGroup, Lang::fr, " Changer la sensibilité "},
+        {OptionsTexts(), ui::options::kDropMinimumCaptionLabel, Lang::en,
+         "Minimum litrers to detect a fuel milking"},
+        {OptionsTexts(), ui::options::kVehicleTypeCombo, Lang::es, " Elejir..."},
+        {DropWindowTexts(), ui::drop::kDropGroup, Lang::fr, " Surconsommation"},
+        {DropWindowTexts(), ui::drop::kDropTotalTankSeries, Lang::en, "Total Tanks"},
     };
     for (const Spot& s : spots) {
         const FrameText* row = nullptr;
         for (const FrameText& r : s.rows)
-            if (std::string(r.name) == s.name) row = &r;
+            if (r.name == s.name) row = &r;
         ASSERT_NE(row, nullptr) << s.name;
         ASSERT_NE(row->text.Get(s.lang), nullptr) << s.name;
         EXPECT_EQ(std::string(row->text.Get(s.lang)), s.expected) << s.name;
@@ -303,10 +319,10 @@ TEST(FrameTextCatalogue, ExactTexts) {
 // Every row has Spanish; English and French are missing together and only where the
 // catalogue has no words for them.
 TEST(FrameTextCatalogue, CoverageOfTheVariants) {
-    std::set<std::string> spanishOnly;
+    std::set<ElementId> spanishOnly;
     for (const auto& texts : {MenuTexts(), PageCaptionTexts(), GraphTexts(), MapPageTexts(),
                               OptionsTexts(), DropWindowTexts()}) {
-        std::set<std::string> names;
+        std::set<ElementId> names;
         for (const FrameText& row : texts) {
             EXPECT_TRUE(names.insert(row.name).second) << "twice: " << row.name;
             ASSERT_NE(row.text.es, nullptr) << row.name;
@@ -315,7 +331,7 @@ TEST(FrameTextCatalogue, CoverageOfTheVariants) {
             if (!row.text.en) spanishOnly.insert(row.name);
         }
     }
-    EXPECT_EQ(spanishOnly, std::set<std::string>{"sButtonCZ"});
+    EXPECT_EQ(spanishOnly, std::set<ElementId>{ui::kGraphZoomDetailsButton});
     for (const auto& items : {VehicleTypeItems(), MapTypeItems()})
         for (const Tri& item : items) {
             EXPECT_NE(item.es, nullptr);
@@ -331,60 +347,63 @@ TEST(FrameTextCatalogue, CoverageOfTheVariants) {
 // language that does not write it leaves what the form shows.
 TEST(FrameTextCatalogue, RowsMatchTheWindowInventories) {
     struct Window {
-        void (*declare)(Board&);
+        WindowKind kind;
         std::vector<std::span<const FrameText>> catalogues;
     };
     const Window windows[] = {
-        {DeclareMainWindowElements, {MenuTexts(), PageCaptionTexts(), GraphTexts(), MapPageTexts()}},
-        {DeclareOptionsWindowElements, {OptionsTexts()}},
-        {DeclareDropWindowElements, {DropWindowTexts()}},
+        {WindowKind::Main, {MenuTexts(), PageCaptionTexts(), GraphTexts(), MapPageTexts()}},
+        {WindowKind::Options, {OptionsTexts()}},
+        {WindowKind::Drop, {DropWindowTexts()}},
     };
     for (const Window& w : windows) {
-        Board board;
-        w.declare(board);
+        Board board{w.kind};
+        board.DeclareAll();
         for (const auto& texts : w.catalogues)
             for (const FrameText& row : texts) {
+                ASSERT_EQ(row.name.window, w.kind) << row.name;
                 EXPECT_TRUE(board.Has(row.name)) << row.name;
-                EXPECT_EQ(board.Text(row.name), row.design) << row.name;
+                EXPECT_EQ(board.Text(row.name), Declaration(row.name).design) << row.name;
             }
     }
     Board main;
-    DeclareMainWindowElements(main);
-    EXPECT_TRUE(main.Has("sLabelType"));
-    EXPECT_TRUE(main.Has("menu_u"));
-    EXPECT_EQ(main.Text("menu_u"), "Update");
+    main.DeclareAll();
+    EXPECT_TRUE(main.Has(ui::kVehicleVersionLabel));
+    EXPECT_TRUE(main.Has(ui::kUpdateMenu));
+    EXPECT_EQ(main.Text(ui::kUpdateMenu), "Update");
 }
 
 TEST_F(FrameTextsTest, LanguageMenuWritesTheChoice) {
     struct Case {
         Lang chosen;
-        const char* item;
+        ElementId item;
         const char* message;
     };
     const Case cases[] = {
-        {Lang::es, "menu_es", "Para validar los cambios de idiomas, el programa se reiniciara"},
-        {Lang::en, "menu_en", "To validate the language change the application will restart"},
-        {Lang::fr, "menu_fr",
+        {Lang::es, ui::kSpanishMenu,
+         "Para validar los cambios de idiomas, el programa se reiniciara"},
+        {Lang::en, ui::kEnglishMenu,
+         "To validate the language change the application will restart"},
+        {Lang::fr, ui::kFrenchMenu,
          "Pour valider les changements de langues, l'application va redémarrer"},
     };
     ini.WriteInteger("vehi", "type", 1);
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.item);
+        SCOPED_TRACE(ElementName(c.item));
         SetLanguages(true, true, true);  // whatever was active before
         LanguageChoice choice = LanguageMenuChoice(c.chosen);
-        EXPECT_STREQ(choice.checkedItem, c.item);
+        EXPECT_EQ(choice.checkedItem, c.item);
         EXPECT_STREQ(choice.message, c.message);
-        EXPECT_STREQ(choice.menuItems[static_cast<int>(c.chosen)], c.item);
+        EXPECT_EQ(choice.menuItems[static_cast<int>(c.chosen)], c.item);
         WriteLanguageChoice(ini, choice);
         EXPECT_EQ(ActiveLanguages(ini), std::vector<Lang>{c.chosen});
         EXPECT_EQ(ini.ReadString("lang", LangCode(c.chosen), ""), "1");
         EXPECT_EQ(ini.ReadInteger("vehi", "type", 0), 1);
 
         Board board;
-        DeclareMainWindowElements(board);
+        board.DeclareAll();
         SetLanguageMenuChecks(board, c.chosen);
-        for (const char* item : {"menu_es", "menu_en", "menu_fr"})
-            EXPECT_EQ(board.Get(item).checked, std::string(item) == c.item) << item;
+        for (ElementId item : {ui::kSpanishMenu, ui::kEnglishMenu, ui::kFrenchMenu})
+            EXPECT_EQ(board.Get(item).checked, item == c.item) << item;
     }
     // Choosing the language already active still holds it.
     WriteLanguageChoice(ini, LanguageMenuChoice(Lang::fr));

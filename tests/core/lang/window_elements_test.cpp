@@ -4,88 +4,131 @@
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
-#include "pages/main_window_elements.h"
-#include "pages/secondary_windows.h"
+#include "../element_print.h"
+#include "pages/board.h"
+#include "pages/icon_images.h"
 
 namespace talvero {
 namespace {
 
 // A name declared twice would silently merge two components on the Board.
 TEST(WindowElements, NamesAreUniquePerWindow) {
-    for (const auto& table : {MainWindowElements(), DropWindowElements(), OptionsWindowElements(),
-                              IconWindowFixedElements()}) {
+    for (WindowKind window :
+         {WindowKind::Main, WindowKind::Drop, WindowKind::Options, WindowKind::Icons}) {
         std::set<std::string> names;
-        for (const ElementDecl& e : table) EXPECT_TRUE(names.insert(e.name).second) << e.name;
+        std::set<std::string> ids;
+        uint16_t index = 0;
+        for (const ElementDecl& e : Inventory(window)) {
+            EXPECT_TRUE(names.insert(e.name).second) << e.name;
+            // The icon images have no id of their own: they are the picker's two arrays.
+            if (*e.id) {
+                EXPECT_TRUE(ids.insert(e.id).second) << e.id;
+            }
+            // The lookup by name the shell and the CLI use finds the element itself.
+            EXPECT_EQ(FindElement(window, e.name), (ElementId{window, index})) << e.name;
+            ++index;
+        }
+        EXPECT_EQ(FindElement(window, "NoSuchComponent"), std::nullopt);
     }
     Board main;
-    DeclareMainWindowElements(main);
-    EXPECT_EQ(main.elements().size(), MainWindowElements().size());
+    main.DeclareAll();
+    size_t writtenOnly = 0;
+    for (const ElementDecl& e : Inventory(WindowKind::Main))
+        if (e.flags & kElementWrittenOnly) ++writtenOnly;
+    EXPECT_EQ(main.elements().size(), Inventory(WindowKind::Main).size() - writtenOnly);
 }
 
 TEST(WindowElements, MainWindowDesignState) {
     Board board;
-    DeclareMainWindowElements(board);
+    board.DeclareAll();
     struct Text {
-        const char* name;
+        ElementId name;
         const char* design;
     };
     const Text texts[] = {
-        {"Form1", "Talvero Analyse"}, {"sTabSheet1", "Inicio"}, {"sTabSheet10", "Ana det"},
-        {"sTabSheet16", "Event Geo"}, {"sLabelOk", "sLabelOk"}, {"sButton1", "Analizar Dia"},
-        {"Label1", "Label1"},         {"sButtonC4", "¿CO2?"},   {"Button8", "?"},
-        {"sEditM3", "1000"},          {"sEditM2", ""},          {"sGroupBoxM12", ""},
-        {"WebBrowserI", ""},          {"sComboBoxM1", " tipo..."},
-        {"Chart4.BottomAxis", "Tiempo: 1 hora"},                {"sLabelM11", "Litros en tanques"},
+        {ui::kMainWindow, "Talvero Analyse"},
+        {ui::kStartTab, "Inicio"},
+        {ui::kPeriodTab, "Ana det"},
+        {ui::kMapVoltageEventsTab, "Event Geo"},
+        {ui::kFileLoadedLabel, "sLabelOk"},
+        {ui::kAnalyzeDayButton, "Analizar Dia"},
+        {ui::kGraphZoomStartLabel, "Label1"},
+        {ui::kConsumptionCo2Button, "¿CO2?"},
+        {ui::kPeriodChartHelpButton, "?"},
+        {ui::kMapNewGeofenceRadiusEdit, "1000"},
+        {ui::kMapNewGeofenceNameEdit, ""},
+        {ui::kMapShownMarkerGroup, ""},
+        {ui::kWelcomeBrowser, ""},
+        {ui::kMapTypeCombo, " tipo..."},
+        {ui::kRefillChartTimeAxis, "Tiempo: 1 hora"},
+        {ui::kMapAnimationLitresLabel, "Litros en tanques"},
     };
-    for (const Text& t : texts) EXPECT_EQ(board.Text(t.name), t.design) << t.name;
+    for (const Text& t : texts) {
+        EXPECT_EQ(board.Text(t.name), t.design) << t.name;
+        EXPECT_STREQ(Declaration(t.name).design, t.design) << t.name;
+    }
+    // Every element the form declares starts with its caption in the form.
+    for (const auto& [id, name, e] : board.elements())
+        EXPECT_EQ(e.text, Declaration(id).design) << name;
 
-    EXPECT_EQ(board.Get("sTabSheet3").kind, ElementKind::TabSheet);
-    EXPECT_EQ(board.Get("cal1").kind, ElementKind::Calendar);
-    EXPECT_EQ(board.Get("time2").kind, ElementKind::TimeLine);
-    EXPECT_EQ(board.Get("sListBoxP1").kind, ElementKind::ListBox);
-    EXPECT_EQ(board.Get("menu_u").kind, ElementKind::MenuItem);
+    EXPECT_EQ(board.Get(ui::kConsumptionTab).kind, ElementKind::TabSheet);
+    EXPECT_EQ(board.Get(ui::kDayCalendar).kind, ElementKind::Calendar);
+    EXPECT_EQ(board.Get(ui::kPeriodTimeLine).kind, ElementKind::TimeLine);
+    EXPECT_EQ(board.Get(ui::kRefillList).kind, ElementKind::ListBox);
+    EXPECT_EQ(board.Get(ui::kUpdateMenu).kind, ElementKind::MenuItem);
 
     // The form's own state: the hidden analysis button, the two language items that cannot be
     // chosen, the map controls ticked. Start-up hiding is FormCreate's, not the form's.
-    EXPECT_FALSE(board.Visible("ButtonAna"));
-    EXPECT_FALSE(board.Enabled("menu_en"));
-    EXPECT_FALSE(board.Enabled("menu_fr"));
-    EXPECT_TRUE(board.Enabled("menu_es"));
-    for (const char* box : {"sCheckBoxM1", "sCheckBoxM2", "sCheckBoxM3", "sCheckBoxM4"})
+    EXPECT_FALSE(board.Visible(ui::kRunAnalysisButton));
+    EXPECT_FALSE(board.Enabled(ui::kEnglishMenu));
+    EXPECT_FALSE(board.Enabled(ui::kFrenchMenu));
+    EXPECT_TRUE(board.Enabled(ui::kSpanishMenu));
+    for (ElementId box : {ui::kMapTypeControlCheck, ui::kMapNavigationControlCheck,
+                          ui::kMapScaleControlCheck, ui::kMapStreetViewControlCheck})
         EXPECT_TRUE(board.Get(box).checked) << box;
-    EXPECT_FALSE(board.Get("sCheckBoxM5").checked);
-    for (const char* hiddenLater : {"sTabSheet2", "sButtonPDF", "cal1", "sLabelR1", "sGauge1"})
+    EXPECT_FALSE(board.Get(ui::kMapAnimationTrailCheck).checked);
+    for (ElementId hiddenLater : {ui::kUsageTab, ui::kPdfReportButton, ui::kDayCalendar,
+                                  ui::kReportSpanLabel, ui::kProgressGauge})
         EXPECT_TRUE(board.Visible(hiddenLater)) << hiddenLater;
 }
 
 TEST(WindowElements, SecondaryWindows) {
-    Board drop, options, icons;
-    DeclareDropWindowElements(drop);
-    DeclareOptionsWindowElements(options);
-    DeclareIconWindowElements(icons);
-    EXPECT_EQ(drop.Text("FormDis"), "FormDis");
-    EXPECT_EQ(drop.Get("WebBrowserD").kind, ElementKind::Browser);
-    EXPECT_EQ(options.Text("FormOp"), "FormOp");
-    EXPECT_EQ(options.Get("sTrackBar1").kind, ElementKind::TrackBar);
-    EXPECT_EQ(options.Text("sComboBox1"), "sComboBox1");
-    EXPECT_EQ(options.Text("sEdit1"), "");
+    Board drop{WindowKind::Drop}, options{WindowKind::Options}, icons{WindowKind::Icons};
+    drop.DeclareAll();
+    options.DeclareAll();
+    icons.DeclareAll();
+    EXPECT_EQ(drop.Text(ui::drop::kDropWindow), "FormDis");
+    EXPECT_EQ(drop.Get(ui::drop::kDropLocationMap).kind, ElementKind::Browser);
+    EXPECT_EQ(options.Text(ui::options::kOptionsWindow), "FormOp");
+    EXPECT_EQ(options.Get(ui::options::kMapZoomSlider).kind, ElementKind::TrackBar);
+    EXPECT_EQ(options.Text(ui::options::kVehicleTypeCombo), "sComboBox1");
+    EXPECT_EQ(options.Text(ui::options::kRefillMinimumEdit), "");
     // 13 fixed components, 104 numbered pins, 70 pictograms.
     EXPECT_EQ(icons.elements().size(), 13u + 104u + 70u);
-    EXPECT_EQ(icons.Text("sGroupBox2"), "");
-    EXPECT_EQ(icons.Get("Image272").kind, ElementKind::Image);
+    EXPECT_EQ(icons.Text(ui::icons::kChosenIconGroup), "");
+    EXPECT_EQ(icons.Get(ui::icons::kNumberedIcons[103]).kind, ElementKind::Image);
 }
 
 TEST(WindowElements, IconImageNames) {
-    EXPECT_EQ(NumberedIconImage(1), "Image1");
-    EXPECT_EQ(NumberedIconImage(99), "Image99");
-    EXPECT_EQ(NumberedIconImage(100), "Image170");
-    EXPECT_EQ(NumberedIconImage(101), "Image176");
-    EXPECT_EQ(NumberedIconImage(102), "Image201");
-    EXPECT_EQ(NumberedIconImage(103), "Image227");
-    EXPECT_EQ(NumberedIconImage(104), "Image272");
-    EXPECT_EQ(VariousIconImage(0), "Image100");
-    EXPECT_EQ(VariousIconImage(69), "Image169");
+    EXPECT_EQ(NumberedIconImage(1), ui::icons::kNumberedIcons[0]);
+    EXPECT_EQ(NumberedIconImage(99), ui::icons::kNumberedIcons[98]);
+    EXPECT_EQ(NumberedIconImage(100), ui::icons::kNumberedIcons[99]);
+    EXPECT_EQ(NumberedIconImage(101), ui::icons::kNumberedIcons[100]);
+    EXPECT_EQ(NumberedIconImage(102), ui::icons::kNumberedIcons[101]);
+    EXPECT_EQ(NumberedIconImage(103), ui::icons::kNumberedIcons[102]);
+    EXPECT_EQ(NumberedIconImage(104), ui::icons::kNumberedIcons[103]);
+    EXPECT_EQ(VariousIconImage(0), ui::icons::kVariousIcons[0]);
+    EXPECT_EQ(VariousIconImage(69), ui::icons::kVariousIcons[69]);
+    // The shell finds the pictures by these component names.
+    const std::pair<ElementId, std::string_view> names[] = {
+        {NumberedIconImage(1), "Image1"},     {NumberedIconImage(99), "Image99"},
+        {NumberedIconImage(100), "Image170"}, {NumberedIconImage(101), "Image176"},
+        {NumberedIconImage(102), "Image201"}, {NumberedIconImage(103), "Image227"},
+        {NumberedIconImage(104), "Image272"}, {VariousIconImage(0), "Image100"},
+        {VariousIconImage(69), "Image169"}};
+    for (const auto& [id, name] : names) EXPECT_EQ(ElementName(id), name) << name;
     EXPECT_THROW(NumberedIconImage(0), std::out_of_range);
     EXPECT_THROW(NumberedIconImage(105), std::out_of_range);
     EXPECT_THROW(VariousIconImage(70), std::out_of_range);

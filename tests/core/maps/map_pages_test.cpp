@@ -10,6 +10,7 @@
 #include <iostream>
 #include <locale>
 
+#include "../element_print.h"
 #include "../settings/ini_test_folder.h"
 #include "../test_support.h"
 #include "maps/map_extent.h"
@@ -394,20 +395,20 @@ TEST(MapExtent, ZoomLadder) {
 
 TEST(ShowPage, ShowsTheFileAndMarksTheBrowserEachTime) {
     Board board;
-    board.Declare("WebBrowserC", ElementKind::Browser, "", false);
+    board.Declare(ui::kRefillMap, "", false);
     board.TakeDirty();
     const fs::path file = fs::path("maps") / "carga.html";
-    ShowPage(board, "WebBrowserC", file);
-    EXPECT_EQ(board.Text("WebBrowserC"), file.string());
-    EXPECT_TRUE(board.Visible("WebBrowserC"));
-    EXPECT_EQ(board.TakeDirty(), std::set<std::string>{"WebBrowserC"});
+    ShowPage(board, ui::kRefillMap, file);
+    EXPECT_EQ(board.Text(ui::kRefillMap), file.string());
+    EXPECT_TRUE(board.Visible(ui::kRefillMap));
+    EXPECT_EQ(board.TakeDirty(), std::vector<ElementId>{ui::kRefillMap});
     // Same location again: the page was rewritten, so the shell must reload it.
-    ShowPage(board, "WebBrowserC", file);
-    EXPECT_EQ(board.TakeDirty(), std::set<std::string>{"WebBrowserC"});
+    ShowPage(board, ui::kRefillMap, file);
+    EXPECT_EQ(board.TakeDirty(), std::vector<ElementId>{ui::kRefillMap});
 
-    HideBrowser(board, "WebBrowserC");
-    EXPECT_FALSE(board.Visible("WebBrowserC"));
-    EXPECT_EQ(board.Get("WebBrowserC").kind, ElementKind::Browser);
+    HideBrowser(board, ui::kRefillMap);
+    EXPECT_FALSE(board.Visible(ui::kRefillMap));
+    EXPECT_EQ(board.Get(ui::kRefillMap).kind, ElementKind::Browser);
 }
 
 }  // namespace

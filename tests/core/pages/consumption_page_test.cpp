@@ -37,48 +37,49 @@ TEST(ConsumptionPage, Captions) {
         Texts texts;
     } cases[] = {
         {Lang::es,
-         {{"sGroupBoxC1", " Consumo detectado durante la ruta "},
-          {"sGroupBoxC2", " Cargas detectadas "},
-          {"sGroupBoxC3", ""},
-          {"sLabelC1", "En tanques al inicio: 400 litros"},
-          {"sLabelC2", "En tanques al fin: 350 litros"},
-          {"sButtonC2", "Ver recorrido"},
-          {"sLabelC6", "(usage distance)"},
-          {"sLabelC8", "Movimientos de combustible en tanques durante la ruta:"},
-          {"sButtonC3", "Grafica"},
-          {"sButtonC4", "¿CO2?"},
-          {"sButtonC5", "Ver"}}},
+         {{ui::kConsumptionRouteGroup, " Consumo detectado durante la ruta "},
+          {ui::kConsumptionRefillsGroup, " Cargas detectadas "},
+          {ui::kConsumptionFiguresGroup, ""},
+          {ui::kInitialLitresLabel, "En tanques al inicio: 400 litros"},
+          {ui::kFinalLitresLabel, "En tanques al fin: 350 litros"},
+          {ui::kConsumptionItineraryButton, "Ver recorrido"},
+          {ui::kConsumptionDistanceLabel, "(usage distance)"},
+          {ui::kFuelMovementTitleLabel, "Movimientos de combustible en tanques durante la ruta:"},
+          {ui::kConsumptionGraphButton, "Grafica"},
+          {ui::kConsumptionCo2Button, "¿CO2?"},
+          {ui::kConsumptionDropsButton, "Ver"}}},
         {Lang::en,
-         {{"sGroupBoxC1", " Consumption detected during the route "},
-          {"sGroupBoxC2", " Detected Refills "},
-          {"sGroupBoxC3", ""},
-          {"sLabelC1", "In tanks at departure: 400 liters"},
-          {"sLabelC2", "In tanks at arrival: 350 liters"},
-          {"sButtonC2", "See Itinerary"},
-          {"sLabelC6", "(usage distance)"},
-          {"sLabelC8", "Fuel Movement in tanks during the route:"},
-          {"sButtonC3", "Graph"},
-          {"sButtonC4", "¿CO2?"},
-          {"sButtonC5", "Look"}}},
+         {{ui::kConsumptionRouteGroup, " Consumption detected during the route "},
+          {ui::kConsumptionRefillsGroup, " Detected Refills "},
+          {ui::kConsumptionFiguresGroup, ""},
+          {ui::kInitialLitresLabel, "In tanks at departure: 400 liters"},
+          {ui::kFinalLitresLabel, "In tanks at arrival: 350 liters"},
+          {ui::kConsumptionItineraryButton, "See Itinerary"},
+          {ui::kConsumptionDistanceLabel, "(usage distance)"},
+          {ui::kFuelMovementTitleLabel, "Fuel Movement in tanks during the route:"},
+          {ui::kConsumptionGraphButton, "Graph"},
+          {ui::kConsumptionCo2Button, "¿CO2?"},
+          {ui::kConsumptionDropsButton, "Look"}}},
         {Lang::fr,
-         {{"sGroupBoxC1", " Consommation détectée pendant la route "},
-          {"sGroupBoxC2", " Pleins détectés "},
-          {"sGroupBoxC3", ""},
-          {"sLabelC1", "En réservoirs au départ: 400 litres"},
-          {"sLabelC2", "En réservoirs à l'arrivée: 350 litres"},
-          {"sButtonC2", "Voir le trajet"},
-          {"sLabelC6", "(usage distance)"},
-          {"sLabelC8", "Mouvements du carburant dans les réservoirs pendant la route:"},
-          {"sButtonC3", "Graphes"},
-          {"sButtonC4", "¿CO2?"},
-          {"sButtonC5", "Voir"}}},
+         {{ui::kConsumptionRouteGroup, " Consommation détectée pendant la route "},
+          {ui::kConsumptionRefillsGroup, " Pleins détectés "},
+          {ui::kConsumptionFiguresGroup, ""},
+          {ui::kInitialLitresLabel, "En réservoirs au départ: 400 litres"},
+          {ui::kFinalLitresLabel, "En réservoirs à l'arrivée: 350 litres"},
+          {ui::kConsumptionItineraryButton, "Voir le trajet"},
+          {ui::kConsumptionDistanceLabel, "(usage distance)"},
+          {ui::kFuelMovementTitleLabel,
+           "Mouvements du carburant dans les réservoirs pendant la route:"},
+          {ui::kConsumptionGraphButton, "Graphes"},
+          {ui::kConsumptionCo2Button, "¿CO2?"},
+          {ui::kConsumptionDropsButton, "Voir"}}},
     };
     for (const auto& c : cases) {
-        Board b = test::MarkedBoard({"sGroupBoxC3", "sLabelC10"});
-        b.SetText("sLabelU9", "(usage distance)");
+        Board b = test::MarkedBoard({ui::kConsumptionFiguresGroup, ui::kConsumptionDropsLabel});
+        b.SetText(ui::kUsageDistanceLabel, "(usage distance)");
         ShowConsumptionCaptions(b, c.lang, f);
         ExpectTexts(b, c.texts, c.lang);
-        EXPECT_EQ(b.Text("sLabelC10"), "(previous)") << "written by the drop step";
+        EXPECT_EQ(b.Text(ui::kConsumptionDropsLabel), "(previous)") << "written by the drop step";
     }
 }
 
@@ -90,41 +91,41 @@ TEST(ConsumptionPage, RefillFigures) {
         Texts texts;
     } cases[] = {
         {Lang::es,
-         {{"sButtonC1", "Ver"},
-          {"sLabelC3", "Se detecto 1 cargas"},
-          {"sLabelC4", "Se cargo en total: 200 litros"},
-          {"sLabelC5", "Se consumió 250 litros durante la ruta"},
-          {"sLabelC7", "Rendimiento de la ruta: 4 km/lts"},
-          {"sLabelC9", "Se emitio 665 kilogramos de CO2"},
-          {"sGroupBoxP1", " Carga(s) detectada(s) "},
-          {"sGroupBoxP2", " Carga seleccionada "},
-          {"sLabelP1", "Nº de cargas detectadas: 1"},
-          {"sLabelP2", "Seleccionar la carga:"},
-          {"sLabelTP11", "Rendimiento de la ruta: 25 lts/hr"}}},
+         {{ui::kConsumptionSeeRefillsButton, "Ver"},
+          {ui::kConsumptionRefillCountLabel, "Se detecto 1 cargas"},
+          {ui::kRefilledLitresLabel, "Se cargo en total: 200 litros"},
+          {ui::kConsumedLitresLabel, "Se consumió 250 litros durante la ruta"},
+          {ui::kConsumptionYieldLabel, "Rendimiento de la ruta: 4 km/lts"},
+          {ui::kConsumptionCo2Label, "Se emitio 665 kilogramos de CO2"},
+          {ui::kDetectedRefillsGroup, " Carga(s) detectada(s) "},
+          {ui::kSelectedRefillGroup, " Carga seleccionada "},
+          {ui::kRefillCountLabel, "Nº de cargas detectadas: 1"},
+          {ui::kSelectRefillLabel, "Seleccionar la carga:"},
+          {ui::kMachineryYieldLabel, "Rendimiento de la ruta: 25 lts/hr"}}},
         {Lang::en,
-         {{"sButtonC1", "See"},
-          {"sLabelC3", "Detected: 1 refills"},
-          {"sLabelC4", "Total loaded: 200 liters"},
-          {"sLabelC5", "Consumption: 250 liters during the route"},
-          {"sLabelC7", "Route's yield: 4 km/lts"},
-          {"sLabelC9", "Emissions: 665 kilograms of CO2"},
-          {"sGroupBoxP1", " Detected Refill(s) "},
-          {"sGroupBoxP2", " Selected Refill "},
-          {"sLabelP1", "Nº of detected refills: 1"},
-          {"sLabelP2", "Select the refill:"},
-          {"sLabelTP11", "Rendimiento de la ruta: 25 lts/hr"}}},
+         {{ui::kConsumptionSeeRefillsButton, "See"},
+          {ui::kConsumptionRefillCountLabel, "Detected: 1 refills"},
+          {ui::kRefilledLitresLabel, "Total loaded: 200 liters"},
+          {ui::kConsumedLitresLabel, "Consumption: 250 liters during the route"},
+          {ui::kConsumptionYieldLabel, "Route's yield: 4 km/lts"},
+          {ui::kConsumptionCo2Label, "Emissions: 665 kilograms of CO2"},
+          {ui::kDetectedRefillsGroup, " Detected Refill(s) "},
+          {ui::kSelectedRefillGroup, " Selected Refill "},
+          {ui::kRefillCountLabel, "Nº of detected refills: 1"},
+          {ui::kSelectRefillLabel, "Select the refill:"},
+          {ui::kMachineryYieldLabel, "Rendimiento de la ruta: 25 lts/hr"}}},
         {Lang::fr,
-         {{"sButtonC1", "Voir"},
-          {"sLabelC3", "Détecté: 1 pleins"},
-          {"sLabelC4", "Chargé un total de: 200 litres"},
-          {"sLabelC5", "Consommation: 250 litres pendant la route"},
-          {"sLabelC7", "Rendement de la route: 4 km/lts"},
-          {"sLabelC9", "Emission: 665 kilogrammes de CO2"},
-          {"sGroupBoxP1", " Plein(s) détecté(s) "},
-          {"sGroupBoxP2", " Plein sélectionné "},
-          {"sLabelP1", "Nº de pleins détectés: 1"},
-          {"sLabelP2", "Sélectionner le plein:"},
-          {"sLabelTP11", "Rendimiento de la ruta: 25 lts/hr"}}},
+         {{ui::kConsumptionSeeRefillsButton, "Voir"},
+          {ui::kConsumptionRefillCountLabel, "Détecté: 1 pleins"},
+          {ui::kRefilledLitresLabel, "Chargé un total de: 200 litres"},
+          {ui::kConsumedLitresLabel, "Consommation: 250 litres pendant la route"},
+          {ui::kConsumptionYieldLabel, "Rendement de la route: 4 km/lts"},
+          {ui::kConsumptionCo2Label, "Emission: 665 kilogrammes de CO2"},
+          {ui::kDetectedRefillsGroup, " Plein(s) détecté(s) "},
+          {ui::kSelectedRefillGroup, " Plein sélectionné "},
+          {ui::kRefillCountLabel, "Nº de pleins détectés: 1"},
+          {ui::kSelectRefillLabel, "Sélectionner le plein:"},
+          {ui::kMachineryYieldLabel, "Rendimiento de la ruta: 25 lts/hr"}}},
     };
     for (const auto& c : cases) {
         Board b;
@@ -155,10 +156,11 @@ TEST(ConsumptionPage, RefillChartTitles) {
         Board b;
         ChartSet charts;
         ShowRefillConsumption(b, charts, c.lang, {f, refills, 400});
-        const Chart& chart = charts.Get("Chart4");
+        const Chart& chart = charts.Get(ui::kRefillChart);
         EXPECT_EQ(chart.leftAxisTitle, c.left);
         EXPECT_EQ(chart.bottomAxisTitle, c.bottom);
-        const char* names[] = {"Series8", "Series9", "Series3", "Series11"};
+        ElementId names[] = {ui::kRefillTank1Series, ui::kRefillTank2Series, ui::kRefillTank3Series,
+                             ui::kRefillTotalSeries};
         for (size_t i = 0; i < 4; ++i) {
             ASSERT_NE(chart.Find(names[i]), nullptr) << names[i];
             EXPECT_EQ(chart.Find(names[i])->title, c.titles[i]) << names[i];
@@ -189,11 +191,11 @@ TEST(ConsumptionPage, YieldNotAvailable) {
         Board b;
         ChartSet charts;
         ShowRefillConsumption(b, charts, c.lang, {zero, refills, 400});
-        EXPECT_EQ(b.Text("sLabelC7"), c.text);
-        EXPECT_EQ(b.Text("sLabelTP11"), "Rendimiento de la ruta: 0 lts/hr");
+        EXPECT_EQ(b.Text(ui::kConsumptionYieldLabel), c.text);
+        EXPECT_EQ(b.Text(ui::kMachineryYieldLabel), "Rendimiento de la ruta: 0 lts/hr");
         Board n;
         ShowNoRefillConsumption(n, c.lang, {flat, 400});
-        EXPECT_EQ(n.Text("sLabelC7"), c.text);
+        EXPECT_EQ(n.Text(ui::kConsumptionYieldLabel), c.text);
     }
 }
 
@@ -210,32 +212,33 @@ TEST(ConsumptionPage, NoRefillFigures) {
         Texts texts;
     } cases[] = {
         {Lang::es,
-         {{"sLabelC3", "No se detecto cargas"},
-          {"sLabelC4", ""},
-          {"sLabelC5", "Se consumo 120 litros durante la ruta"},
-          {"sLabelC7", "Rendimiento de la ruta: 5 km/lts"},
-          {"sLabelC9", "Se emitio 319 kilogramos de CO2"}}},
+         {{ui::kConsumptionRefillCountLabel, "No se detecto cargas"},
+          {ui::kRefilledLitresLabel, ""},
+          {ui::kConsumedLitresLabel, "Se consumo 120 litros durante la ruta"},
+          {ui::kConsumptionYieldLabel, "Rendimiento de la ruta: 5 km/lts"},
+          {ui::kConsumptionCo2Label, "Se emitio 319 kilogramos de CO2"}}},
         {Lang::en,
-         {{"sLabelC3", "No refill detected"},
-          {"sLabelC4", ""},
-          {"sLabelC5", "Consumption: 120 liters during the route"},
-          {"sLabelC7", "Route's yield: 5 km/lts"},
-          {"sLabelC9", "Emissions: 319 kilograms of CO2"}}},
+         {{ui::kConsumptionRefillCountLabel, "No refill detected"},
+          {ui::kRefilledLitresLabel, ""},
+          {ui::kConsumedLitresLabel, "Consumption: 120 liters during the route"},
+          {ui::kConsumptionYieldLabel, "Route's yield: 5 km/lts"},
+          {ui::kConsumptionCo2Label, "Emissions: 319 kilograms of CO2"}}},
         {Lang::fr,
-         {{"sLabelC3", "Aucun plein détecté!"},
-          {"sLabelC4", ""},
-          {"sLabelC5", "Consommation: 120 litres pendant la route"},
-          {"sLabelC7", "Rendement de la route: 5 km/lts"},
-          {"sLabelC9", "Emissions: 319 kilogrammes de CO2"}}},
+         {{ui::kConsumptionRefillCountLabel, "Aucun plein détecté!"},
+          {ui::kRefilledLitresLabel, ""},
+          {ui::kConsumedLitresLabel, "Consommation: 120 litres pendant la route"},
+          {ui::kConsumptionYieldLabel, "Rendement de la route: 5 km/lts"},
+          {ui::kConsumptionCo2Label, "Emissions: 319 kilogrammes de CO2"}}},
     };
     for (const auto& c : cases) {
-        Board b = test::MarkedBoard({"sLabelC4", "sButtonC1", "sLabelP1"});
+        Board b = test::MarkedBoard(
+            {ui::kRefilledLitresLabel, ui::kConsumptionSeeRefillsButton, ui::kRefillCountLabel});
         ShowNoRefillConsumption(b, c.lang, {f, 0});
         ExpectTexts(b, c.texts, c.lang);
-        EXPECT_EQ(b.Text("sButtonC1"), "(previous)");
-        EXPECT_EQ(b.Text("sLabelP1"), "(previous)");
+        EXPECT_EQ(b.Text(ui::kConsumptionSeeRefillsButton), "(previous)");
+        EXPECT_EQ(b.Text(ui::kRefillCountLabel), "(previous)");
         // No engine record: the machinery yield of an earlier run does not stay.
-        EXPECT_EQ(b.Text("sLabelTP11"), "Rendimiento de la ruta: No Disponible");
+        EXPECT_EQ(b.Text(ui::kMachineryYieldLabel), "Rendimiento de la ruta: No Disponible");
     }
 }
 
@@ -249,10 +252,10 @@ TEST(ConsumptionPage, NegativeConsumptionIsWrittenAsComputed) {
     f.co2 = -53;
     Board b;
     ShowNoRefillConsumption(b, Lang::en, {f, 40});
-    EXPECT_EQ(b.Text("sLabelC5"), "Consumption: -20 liters during the route");
-    EXPECT_EQ(b.Text("sLabelC7"), "Route's yield: -2.5 km/lts");
-    EXPECT_EQ(b.Text("sLabelC9"), "Emissions: -53 kilograms of CO2");
-    EXPECT_EQ(b.Text("sLabelTP11"), "Rendimiento de la ruta: -20 lts/hr");
+    EXPECT_EQ(b.Text(ui::kConsumedLitresLabel), "Consumption: -20 liters during the route");
+    EXPECT_EQ(b.Text(ui::kConsumptionYieldLabel), "Route's yield: -2.5 km/lts");
+    EXPECT_EQ(b.Text(ui::kConsumptionCo2Label), "Emissions: -53 kilograms of CO2");
+    EXPECT_EQ(b.Text(ui::kMachineryYieldLabel), "Rendimiento de la ruta: -20 lts/hr");
 }
 
 TEST(ConsumptionPage, MachineryYield) {
@@ -290,15 +293,15 @@ TEST(ConsumptionPage, DropMessage) {
     for (const auto& c : cases) {
         Board b;
         ChartSet charts;
-        b.SetVisible("sButtonC5", false);
+        b.SetVisible(ui::kConsumptionDropsButton, false);
         ShowDropMessage(b, charts, c.lang, {one});
-        EXPECT_EQ(b.Text("sLabelC10"), c.one) << LangName(c.lang);
-        EXPECT_TRUE(b.Visible("sButtonC5"));
+        EXPECT_EQ(b.Text(ui::kConsumptionDropsLabel), c.one) << LangName(c.lang);
+        EXPECT_TRUE(b.Visible(ui::kConsumptionDropsButton));
         ShowDropMessage(b, charts, c.lang, {two});
-        EXPECT_EQ(b.Text("sLabelC10"), c.two) << LangName(c.lang);
+        EXPECT_EQ(b.Text(ui::kConsumptionDropsLabel), c.two) << LangName(c.lang);
         ShowDropMessage(b, charts, c.lang, {{}});
-        EXPECT_EQ(b.Text("sLabelC10"), "");
-        EXPECT_FALSE(b.Visible("sButtonC5"));
+        EXPECT_EQ(b.Text(ui::kConsumptionDropsLabel), "");
+        EXPECT_FALSE(b.Visible(ui::kConsumptionDropsButton));
     }
 }
 
@@ -310,7 +313,8 @@ struct Bar {
 
 void ExpectBars(const ChartSet& charts, const std::vector<Bar>& bars, Lang lang) {
     for (auto [chart, series] :
-         {std::pair{"Chart5", "Series12"}, std::pair{"ChartTP2", "BarSeries1"}}) {
+         {std::pair{ui::kConsumptionFuelEventsChart, ui::kConsumptionFuelEventsSeries},
+          std::pair{ui::kMachineryFuelEventsChart, ui::kMachineryFuelEventsSeries}}) {
         const Series* s = charts.Get(chart).Find(series);
         ASSERT_NE(s, nullptr) << series;
         EXPECT_EQ(s->kind, SeriesKind::Bar);
@@ -367,7 +371,7 @@ TEST(ConsumptionPage, SeveralActiveLanguagesDoNotRepeatTheBars) {
     for (Lang l : {Lang::es, Lang::en}) ShowRefillConsumption(b, charts, l, {f, refills, 400});
     for (Lang l : {Lang::es, Lang::en}) ShowDropMessage(b, charts, l, {drops});
     ExpectBars(charts, {{200, 0x008000, "Refill 1"}, {75, 0x0000FF, "Event 1"}}, Lang::en);
-    EXPECT_EQ(b.Text("sLabelC10"), "One event of more than 60 liters was detected.");
+    EXPECT_EQ(b.Text(ui::kConsumptionDropsLabel), "One event of more than 60 liters was detected.");
 }
 
 TEST(ConsumptionPage, DropBarsWithoutRefills) {
@@ -385,12 +389,13 @@ TEST(ConsumptionPage, BarCharts) {
     for (const auto& c : cases) {
         ChartSet charts;
         ShowFuelBarCharts(charts, c.lang, true);
-        for (const char* name : {"Chart5", "ChartTP2"}) {
+        for (ElementId name : {ui::kConsumptionFuelEventsChart, ui::kMachineryFuelEventsChart}) {
             EXPECT_TRUE(charts.Get(name).visible) << name;
             EXPECT_EQ(charts.Get(name).leftAxisTitle, c.axis) << name;
         }
         ShowFuelBarCharts(charts, c.lang, false);
-        for (const char* name : {"Chart5", "ChartTP2"}) EXPECT_FALSE(charts.Get(name).visible);
+        for (ElementId name : {ui::kConsumptionFuelEventsChart, ui::kMachineryFuelEventsChart})
+            EXPECT_FALSE(charts.Get(name).visible);
     }
 }
 

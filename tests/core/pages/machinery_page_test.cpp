@@ -48,34 +48,43 @@ TEST(MachineryPage, SpanishWordsBesideCopiesInTheActiveLanguage) {
         ShowMachinery(b, charts, {counts, "12.34 km"});
 
         const test::Texts own = {
-            {"sGroupBoxTP1", " Uso del Motor "},
-            {"sGroupBoxTP2", " Periodo Seleccionado "},
-            {"sGroupBoxTP3", " Carga(s) Detectada(s) "},
-            {"sGroupBoxTP4", " Consumo del Periodo "},
-            {"sGroupBoxTP5", " Cambios de Status "},
-            {"sButtonTP1", "Ver"},
-            {"sButtonTP2", "Grafica"},
-            {"sButtonTP3", "Movimientos"},
-            {"sLabelTP3", "Motor apagado"},
-            {"sLabelTP4", "Total tiempo motor apagado: 11 horas"},
-            {"sLabelTP5", "Motor encendido"},
-            {"sLabelTP6", "Total tiempo motor encendido: 15 horas"},
-            {"sLabelTP7", "- Parado"},
-            {"sLabelTP8", "Total tiempo motor encendido parado: 3.75 horas"},
-            {"sLabelTP9", "- Andando"},
-            {"sLabelTP10", "Total tiempo motor encendido andando: 11.25 horas"},
-            {"sLabelTP11", "Rendimiento de la ruta: 8 lts/hr"},
-            {"sLabelTP17", "Distancia recorida: 12.34 km"},
-            {"sLabelTP19", "Ignicion"},
-            {"sLabelTP22", "Motor"},
+            {ui::kMachineryEngineUseGroup, " Uso del Motor "},
+            {ui::kMachineryPeriodGroup, " Periodo Seleccionado "},
+            {ui::kMachineryRefillsGroup, " Carga(s) Detectada(s) "},
+            {ui::kMachineryConsumptionGroup, " Consumo del Periodo "},
+            {ui::kMachineryStatusChangesGroup, " Cambios de Status "},
+            {ui::kMachinerySeeRefillsButton, "Ver"},
+            {ui::kMachineryGraphButton, "Grafica"},
+            {ui::kMachineryItineraryButton, "Movimientos"},
+            {ui::kMachineryEngineOffHeaderLabel, "Motor apagado"},
+            {ui::kMachineryEngineOffLabel, "Total tiempo motor apagado: 11 horas"},
+            {ui::kMachineryEngineOnHeaderLabel, "Motor encendido"},
+            {ui::kMachineryEngineOnLabel, "Total tiempo motor encendido: 15 horas"},
+            {ui::kMachineryOnStillHeaderLabel, "- Parado"},
+            {ui::kMachineryEngineOnStillLabel, "Total tiempo motor encendido parado: 3.75 horas"},
+            {ui::kMachineryOnMovingHeaderLabel, "- Andando"},
+            {ui::kMachineryEngineOnMovingLabel,
+             "Total tiempo motor encendido andando: 11.25 horas"},
+            {ui::kMachineryYieldLabel, "Rendimiento de la ruta: 8 lts/hr"},
+            {ui::kMachineryDistanceLabel, "Distancia recorida: 12.34 km"},
+            {ui::kMachineryIgnitionHeaderLabel, "Ignicion"},
+            {ui::kMachineryEngineHeaderLabel, "Motor"},
         };
         test::ExpectTexts(b, own, lang);
 
-        const std::pair<const char*, const char*> copies[] = {
-            {"sLabelTP1", "sLabelU1"},   {"sLabelTP2", "sLabelU2"},   {"sLabelTP12", "sLabelC3"},
-            {"sLabelTP13", "sLabelC1"},  {"sLabelTP15", "sLabelC2"},  {"sLabelTP14", "sLabelC4"},
-            {"sLabelTP16", "sLabelC5"},  {"sLabelTP18", "sLabelC9"},  {"sLabelTP20", "sLabelU11"},
-            {"sLabelTP21", "sLabelU12"}, {"sLabelTP23", "sLabelU13"}, {"sLabelTP24", "sLabelU14"},
+        const std::pair<ElementId, ElementId> copies[] = {
+            {ui::kMachinerySpanLabel, ui::kUsageSpanLabel},
+            {ui::kMachineryDurationLabel, ui::kUsageDurationLabel},
+            {ui::kMachineryRefillCountLabel, ui::kConsumptionRefillCountLabel},
+            {ui::kMachineryInitialLitresLabel, ui::kInitialLitresLabel},
+            {ui::kMachineryFinalLitresLabel, ui::kFinalLitresLabel},
+            {ui::kMachineryRefilledLitresLabel, ui::kRefilledLitresLabel},
+            {ui::kMachineryConsumedLitresLabel, ui::kConsumedLitresLabel},
+            {ui::kMachineryCo2Label, ui::kConsumptionCo2Label},
+            {ui::kMachineryIgnitionOnToOffLabel, ui::kIgnitionOnToOffLabel},
+            {ui::kMachineryIgnitionOffToOnLabel, ui::kIgnitionOffToOnLabel},
+            {ui::kMachineryEngineOnToOffLabel, ui::kEngineOnToOffLabel},
+            {ui::kMachineryEngineOffToOnLabel, ui::kEngineOffToOnLabel},
         };
         for (auto [to, from] : copies) {
             EXPECT_FALSE(b.Text(from).empty()) << from;
@@ -92,20 +101,20 @@ TEST(MachineryPage, EnglishCopiesAreNotTranslated) {
     ShowConsumptionCaptions(b, Lang::en, f);
     ShowNoRefillConsumption(b, Lang::en, {f, 0});
     ShowMachinery(b, charts, {Machine(), "0 km"});
-    EXPECT_EQ(b.Text("sLabelTP12"), "No refill detected");
-    EXPECT_EQ(b.Text("sLabelTP13"), "In tanks at departure: 100 liters");
-    EXPECT_EQ(b.Text("sLabelTP3"), "Motor apagado");
+    EXPECT_EQ(b.Text(ui::kMachineryRefillCountLabel), "No refill detected");
+    EXPECT_EQ(b.Text(ui::kMachineryInitialLitresLabel), "In tanks at departure: 100 liters");
+    EXPECT_EQ(b.Text(ui::kMachineryEngineOffHeaderLabel), "Motor apagado");
 }
 
 TEST(MachineryPage, Pie) {
     ChartSet charts;
-    charts.Edit("ChartTP1").legendVisible = false;
+    charts.Edit(ui::kMachineryUsageChart).legendVisible = false;
     Board b;
     ShowMachinery(b, charts, {Machine(), "0 km"});
     ShowMachinery(b, charts, {Machine(), "0 km"});  // a second run replaces the slices
-    const Chart& chart = charts.Get("ChartTP1");
+    const Chart& chart = charts.Get(ui::kMachineryUsageChart);
     EXPECT_TRUE(chart.legendVisible);
-    const Series* pie = chart.Find("PieSeries2");
+    const Series* pie = chart.Find(ui::kMachineryUsageSeries);
     ASSERT_NE(pie, nullptr);
     EXPECT_EQ(pie->kind, SeriesKind::Pie);
     ASSERT_EQ(pie->points.size(), 3u);

@@ -32,20 +32,20 @@ TEST(RefillPage, TextsInEachLanguage) {
         test::Texts texts;
     } cases[] = {
         {Lang::es,
-         {{"sGroupBoxP1", " Carga(s) detectada(s) "},
-          {"sGroupBoxP2", " Carga seleccionada "},
-          {"sLabelP1", "Nº de cargas detectadas: 2"},
-          {"sLabelP2", "Seleccionar la carga:"}}},
+         {{ui::kDetectedRefillsGroup, " Carga(s) detectada(s) "},
+          {ui::kSelectedRefillGroup, " Carga seleccionada "},
+          {ui::kRefillCountLabel, "Nº de cargas detectadas: 2"},
+          {ui::kSelectRefillLabel, "Seleccionar la carga:"}}},
         {Lang::en,
-         {{"sGroupBoxP1", " Detected Refill(s) "},
-          {"sGroupBoxP2", " Selected Refill "},
-          {"sLabelP1", "Nº of detected refills: 2"},
-          {"sLabelP2", "Select the refill:"}}},
+         {{ui::kDetectedRefillsGroup, " Detected Refill(s) "},
+          {ui::kSelectedRefillGroup, " Selected Refill "},
+          {ui::kRefillCountLabel, "Nº of detected refills: 2"},
+          {ui::kSelectRefillLabel, "Select the refill:"}}},
         {Lang::fr,
-         {{"sGroupBoxP1", " Plein(s) détecté(s) "},
-          {"sGroupBoxP2", " Plein sélectionné "},
-          {"sLabelP1", "Nº de pleins détectés: 2"},
-          {"sLabelP2", "Sélectionner le plein:"}}},
+         {{ui::kDetectedRefillsGroup, " Plein(s) détecté(s) "},
+          {ui::kSelectedRefillGroup, " Plein sélectionné "},
+          {ui::kRefillCountLabel, "Nº de pleins détectés: 2"},
+          {ui::kSelectRefillLabel, "Sélectionner le plein:"}}},
     };
     for (const auto& c : cases) {
         Board b;
@@ -57,87 +57,89 @@ TEST(RefillPage, TextsInEachLanguage) {
 
 TEST(RefillPage, ListHoldsTheRefillTimes) {
     Board b;
-    b.SetItems("sListBoxP1", {"old"});
-    b.SetItemIndex("sListBoxP1", 0);
+    b.SetItems(ui::kRefillList, {"old"});
+    b.SetItemIndex(ui::kRefillList, 0);
     FillRefillList(b, {Refill(30, 8, 43, 100), Refill(50, 9, 13, 90)});
-    EXPECT_EQ(b.Get("sListBoxP1").items,
+    EXPECT_EQ(b.Get(ui::kRefillList).items,
               (std::vector<std::string>{"15/03/2012 08:43", "15/03/2012 09:13"}));
-    EXPECT_EQ(b.Get("sListBoxP1").itemIndex, -1);
+    EXPECT_EQ(b.Get(ui::kRefillList).itemIndex, -1);
 }
 
 void ExpectTankSeries(const Chart& chart, const std::vector<TankPoint>& window) {
-    const char* names[] = {"Series8", "Series9", "Series3", "Series11"};
-    for (const char* n : names) {
+    ElementId names[] = {ui::kRefillTank1Series, ui::kRefillTank2Series, ui::kRefillTank3Series,
+                         ui::kRefillTotalSeries};
+    for (ElementId n : names) {
         const Series* s = chart.Find(n);
         ASSERT_NE(s, nullptr) << n;
         ASSERT_EQ(s->points.size(), window.size()) << n;
     }
     for (size_t i = 0; i < window.size(); ++i) {
         const TankPoint& p = window[i];
-        EXPECT_EQ(chart.Find("Series8")->points[i].x, p.x);
-        EXPECT_EQ(chart.Find("Series8")->points[i].y, p.t1) << i;
-        EXPECT_EQ(chart.Find("Series9")->points[i].y, p.t2) << i;
-        EXPECT_EQ(chart.Find("Series3")->points[i].y, p.t3) << i;
-        EXPECT_EQ(chart.Find("Series11")->points[i].y, p.total) << i;
+        EXPECT_EQ(chart.Find(ui::kRefillTank1Series)->points[i].x, p.x);
+        EXPECT_EQ(chart.Find(ui::kRefillTank1Series)->points[i].y, p.t1) << i;
+        EXPECT_EQ(chart.Find(ui::kRefillTank2Series)->points[i].y, p.t2) << i;
+        EXPECT_EQ(chart.Find(ui::kRefillTank3Series)->points[i].y, p.t3) << i;
+        EXPECT_EQ(chart.Find(ui::kRefillTotalSeries)->points[i].y, p.total) << i;
     }
 }
 
 TEST(RefillPage, ChartOfTheRunShowsTheFirstRefillWithOnlyTheTotal) {
     const RecordTable list = Records();
     ChartSet charts;
-    Chart& design = charts.Edit("Chart4");
+    Chart& design = charts.Edit(ui::kRefillChart);
     design.visible = false;
-    design.Get("Series11").active = false;
-    design.Get("Series8").Add(0, 999);  // a previous run
+    design.Get(ui::kRefillTotalSeries).active = false;
+    design.Get(ui::kRefillTank1Series).Add(0, 999);  // a previous run
     ShowRefillChartAfterRun(charts, list,
                             {Refill(30, 8, 43, 100), Refill(50, 9, 13, 90)});
 
-    const Chart& chart = charts.Get("Chart4");
+    const Chart& chart = charts.Get(ui::kRefillChart);
     EXPECT_TRUE(chart.visible);
     ExpectTankSeries(chart, RefillWindowAfterRun(list, 30));
     // Tank 1 is series 8, tank 3 is series 3; the refill record sits at x = 55.5.
-    const Series& t1 = *chart.Find("Series8");
+    const Series& t1 = *chart.Find(ui::kRefillTank1Series);
     EXPECT_EQ(t1.points.front().x, 31.5);
     EXPECT_EQ(t1.points.back().x, 91.5);
     EXPECT_EQ(t1.points[15].y, 10);
     EXPECT_EQ(t1.points[16].x, 55.5);
     EXPECT_EQ(t1.points[16].y, 110);
-    EXPECT_EQ(chart.Find("Series3")->points[0].y, 30);
-    EXPECT_EQ(chart.Find("Series11")->points[16].y, 160);
-    EXPECT_FALSE(chart.Find("Series8")->active);
-    EXPECT_FALSE(chart.Find("Series9")->active);
-    EXPECT_FALSE(chart.Find("Series3")->active);
-    EXPECT_TRUE(chart.Find("Series11")->active);
+    EXPECT_EQ(chart.Find(ui::kRefillTank3Series)->points[0].y, 30);
+    EXPECT_EQ(chart.Find(ui::kRefillTotalSeries)->points[16].y, 160);
+    EXPECT_FALSE(chart.Find(ui::kRefillTank1Series)->active);
+    EXPECT_FALSE(chart.Find(ui::kRefillTank2Series)->active);
+    EXPECT_FALSE(chart.Find(ui::kRefillTank3Series)->active);
+    EXPECT_TRUE(chart.Find(ui::kRefillTotalSeries)->active);
 }
 
 TEST(RefillPage, ChartWithoutRefillsIsLeftAlone) {
     ChartSet charts;
     ShowRefillChartAfterRun(charts, Records(), {});
-    EXPECT_EQ(charts.Find("Chart4"), nullptr);
+    EXPECT_EQ(charts.Find(ui::kRefillChart), nullptr);
 }
 
 TEST(RefillPage, ChartOnSelection) {
     const RecordTable list = Records();
     ChartSet charts;
-    Chart& chart4 = charts.Edit("Chart4");
-    for (const char* n : {"Series8", "Series9", "Series3"}) chart4.Get(n).active = true;
-    chart4.Get("Series11").active = false;  // switched off by the user in the legend
+    Chart& chart4 = charts.Edit(ui::kRefillChart);
+    for (ElementId n : {ui::kRefillTank1Series, ui::kRefillTank2Series, ui::kRefillTank3Series})
+        chart4.Get(n).active = true;
+    chart4.Get(ui::kRefillTotalSeries).active = false;  // switched off by the user in the legend
 
     ShowRefillChartOnSelection(charts, list, Refill(30, 8, 43, 100));
-    const Chart& chart = charts.Get("Chart4");
+    const Chart& chart = charts.Get(ui::kRefillChart);
     ExpectTankSeries(chart, RefillWindowOnSelection(list, 30));
-    EXPECT_EQ(chart.Find("Series8")->points.front().x, 0);
-    EXPECT_EQ(chart.Find("Series8")->points[16].x, 24);
-    EXPECT_EQ(chart.Find("Series8")->points[16].y, 110);
-    EXPECT_FALSE(chart.Find("Series8")->active);
-    EXPECT_FALSE(chart.Find("Series9")->active);
-    EXPECT_FALSE(chart.Find("Series3")->active);
-    EXPECT_FALSE(chart.Find("Series11")->active) << "the total keeps the user's choice";
+    EXPECT_EQ(chart.Find(ui::kRefillTank1Series)->points.front().x, 0);
+    EXPECT_EQ(chart.Find(ui::kRefillTank1Series)->points[16].x, 24);
+    EXPECT_EQ(chart.Find(ui::kRefillTank1Series)->points[16].y, 110);
+    EXPECT_FALSE(chart.Find(ui::kRefillTank1Series)->active);
+    EXPECT_FALSE(chart.Find(ui::kRefillTank2Series)->active);
+    EXPECT_FALSE(chart.Find(ui::kRefillTank3Series)->active);
+    EXPECT_FALSE(chart.Find(ui::kRefillTotalSeries)->active) << "the total keeps the user's choice";
     EXPECT_TRUE(chart.visible);
 
     Board b;
     ShowSelectedRefillAmount(b, Refill(30, 8, 43, 100));
-    EXPECT_EQ(b.Text("sLabelP3"), "100 lts.");
+    EXPECT_EQ(b.Text(ui::kSelectedRefillLitresLabel), "100 lts.");
 }
 
 }  // namespace

@@ -45,48 +45,48 @@ TEST(StartPage, AnalysisHeadingShowsTheSpanOfTheFile) {
         Texts texts;
     } cases[] = {
         {Lang::es,
-         {{"Form1", "   Analisis Datos del 15/03/2012 08:00 hasta el 02/04/2012 17:31"},
-          {"sLabel5", "Doble clic en el calendario"},
-          {"sLabel6", ""},
-          {"sGroupBox1", " Analisis por Dia "},
-          {"sGroupBox3", " Analisis por Periodo "},
-          {"sLabel1", "Dia seleccionado:"},
-          {"sLabel3", "Del:"},
-          {"sLabel4", "Hasta:"},
-          {"sButton1", "Analizar Dia"},
-          {"sButton3", "Analizar Periodo"},
-          {"sButton4", "Borrar"},
-          {"sButtonPDF", "Reporte PDF"}}},
+         {{ui::kMainWindow, "   Analisis Datos del 15/03/2012 08:00 hasta el 02/04/2012 17:31"},
+          {ui::kDateRangeFirstDayLabel, "Doble clic en el calendario"},
+          {ui::kDateRangeLastDayLabel, ""},
+          {ui::kDayAnalysisGroup, " Analisis por Dia "},
+          {ui::kDateRangeGroup, " Analisis por Periodo "},
+          {ui::kSelectedDayLabel, "Dia seleccionado:"},
+          {ui::kDateRangeFromLabel, "Del:"},
+          {ui::kDateRangeUntilLabel, "Hasta:"},
+          {ui::kAnalyzeDayButton, "Analizar Dia"},
+          {ui::kAnalyzePeriodButton, "Analizar Periodo"},
+          {ui::kClearDateRangeButton, "Borrar"},
+          {ui::kPdfReportButton, "Reporte PDF"}}},
         {Lang::en,
-         {{"Form1", "   Data Analysis from 15/03/2012 08:00 until 02/04/2012 17:31"},
-          {"sLabel5", "Doble click on the calendar"},
-          {"sLabel6", ""},
-          {"sGroupBox1", " Analysis per Day "},
-          {"sGroupBox3", " Analysis per Period "},
-          {"sLabel1", "Selected day:"},
-          {"sLabel3", "From:"},
-          {"sLabel4", "Until:"},
-          {"sButton1", "Analyze Day"},
-          {"sButton3", "Analyze Period"},
-          {"sButton4", "Erase"},
-          {"sButtonPDF", "PDF Report"}}},
+         {{ui::kMainWindow, "   Data Analysis from 15/03/2012 08:00 until 02/04/2012 17:31"},
+          {ui::kDateRangeFirstDayLabel, "Doble click on the calendar"},
+          {ui::kDateRangeLastDayLabel, ""},
+          {ui::kDayAnalysisGroup, " Analysis per Day "},
+          {ui::kDateRangeGroup, " Analysis per Period "},
+          {ui::kSelectedDayLabel, "Selected day:"},
+          {ui::kDateRangeFromLabel, "From:"},
+          {ui::kDateRangeUntilLabel, "Until:"},
+          {ui::kAnalyzeDayButton, "Analyze Day"},
+          {ui::kAnalyzePeriodButton, "Analyze Period"},
+          {ui::kClearDateRangeButton, "Erase"},
+          {ui::kPdfReportButton, "PDF Report"}}},
         {Lang::fr,
-         {{"Form1", "   Analyse des Données Eco 1 du 15/03/2012 08:00 au 02/04/2012 17:31"},
-          {"sLabel5", "Double clic sur le calendrier"},
-          {"sLabel6", ""},
-          {"sGroupBox1", " Analyse par Jour "},
-          {"sGroupBox3", " Analyse par Période "},
-          {"sLabel1", "Jour sélectionné:"},
-          {"sLabel3", "Du"},
-          {"sLabel4", "Au:"},
-          {"sButton1", "Analyser Jour"},
-          {"sButton3", "Analyser Période"},
-          {"sButton4", "Effacer"},
-          {"sButtonPDF", "Rapport PDF"}}},
+         {{ui::kMainWindow, "   Analyse des Données Eco 1 du 15/03/2012 08:00 au 02/04/2012 17:31"},
+          {ui::kDateRangeFirstDayLabel, "Double clic sur le calendrier"},
+          {ui::kDateRangeLastDayLabel, ""},
+          {ui::kDayAnalysisGroup, " Analyse par Jour "},
+          {ui::kDateRangeGroup, " Analyse par Période "},
+          {ui::kSelectedDayLabel, "Jour sélectionné:"},
+          {ui::kDateRangeFromLabel, "Du"},
+          {ui::kDateRangeUntilLabel, "Au:"},
+          {ui::kAnalyzeDayButton, "Analyser Jour"},
+          {ui::kAnalyzePeriodButton, "Analyser Période"},
+          {ui::kClearDateRangeButton, "Effacer"},
+          {ui::kPdfReportButton, "Rapport PDF"}}},
     };
     for (const auto& c : cases) {
         Board b;
-        b.SetText("sLabel6", "01/04/2012");
+        b.SetText(ui::kDateRangeLastDayLabel, "01/04/2012");
         ShowAnalysisHeading(b, c.lang, in);
         ExpectTexts(b, c.texts, c.lang);
     }
@@ -99,59 +99,60 @@ TEST(StartPage, VehicleInfoWithEveryHeaderValue) {
         Texts texts;
     } cases[] = {
         {Lang::es,
-         {{"sLabel_Emp", "  Transportes del Norte"},
-          {"sLabel_Serie", "Nº de serie Talvero:  0012345"},
-          {"sLabel_Eco", "Nº económico: 117"},
-          {"sLabel_Model", "Modelo:  Kenworth T800"},
-          {"sLabel_Year", "Año: 2010"},
-          {"sLabel_Plate", "Placas:  AB-123-CD"},
-          {"sLabel_InsDate", "Instalado el  02/03/2012"},
-          {"sLabel_InsWho", "por  J. Perez"},
-          {"sLabel_Gps", "Sistema con GPS"},
-          {"sLabel_GpsInfo", ""},
-          {"sLabel_T1", "Tanque 1 (lado pasajero):  400 litros"},
-          {"sLabel_T2", "Tanque 2 (lado operador):  300 litros"},
-          {"sLabel_T3", ""},
-          {"sLabel_TT", "Capacidad total de almacenamiento de combustible: 700 litros"},
-          {"sLabel_TA", "Nº de tanques activos: 2"},
-          {"sLabel_InfoD", ""}}},
+         {{ui::kCompanyLabel, "  Transportes del Norte"},
+          {ui::kSerialNumberLabel, "Nº de serie Talvero:  0012345"},
+          {ui::kEcoNumberLabel, "Nº económico: 117"},
+          {ui::kMakeModelLabel, "Modelo:  Kenworth T800"},
+          {ui::kModelYearLabel, "Año: 2010"},
+          {ui::kLicencePlateLabel, "Placas:  AB-123-CD"},
+          {ui::kInstallDateLabel, "Instalado el  02/03/2012"},
+          {ui::kInstallerLabel, "por  J. Perez"},
+          {ui::kGpsSystemLabel, "Sistema con GPS"},
+          {ui::kNoGpsNoticeLabel, ""},
+          {ui::kTank1CapacityLabel, "Tanque 1 (lado pasajero):  400 litros"},
+          {ui::kTank2CapacityLabel, "Tanque 2 (lado operador):  300 litros"},
+          {ui::kTank3CapacityLabel, ""},
+          {ui::kTotalCapacityLabel, "Capacidad total de almacenamiento de combustible: 700 litros"},
+          {ui::kActiveTanksLabel, "Nº de tanques activos: 2"},
+          {ui::kMissingInfoLabel, ""}}},
         {Lang::en,
-         {{"sLabel_Emp", "  Transportes del Norte"},
-          {"sLabel_Serie", "Talvero serial number:  0012345"},
-          {"sLabel_Eco", "Eco number: 117"},
-          {"sLabel_Model", "Make/Model:  Kenworth T800"},
-          {"sLabel_Year", "Year: 2010"},
-          {"sLabel_Plate", "Licence Plates:  AB-123-CD"},
-          {"sLabel_InsDate", "Installed on the  02/03/2012"},
-          {"sLabel_InsWho", "by  J. Perez"},
-          {"sLabel_Gps", "System with GPS"},
-          {"sLabel_GpsInfo", ""},
-          {"sLabel_T1", "Tank 1 (passenger side):  400 liters"},
-          {"sLabel_T2", "Tank 2 (driver side):  300 liters"},
-          {"sLabel_T3", ""},
-          {"sLabel_TT", "Total fuel capacity: 700 liters"},
-          {"sLabel_TA", "# of tanks activated: 2"},
-          {"sLabel_InfoD", ""}}},
+         {{ui::kCompanyLabel, "  Transportes del Norte"},
+          {ui::kSerialNumberLabel, "Talvero serial number:  0012345"},
+          {ui::kEcoNumberLabel, "Eco number: 117"},
+          {ui::kMakeModelLabel, "Make/Model:  Kenworth T800"},
+          {ui::kModelYearLabel, "Year: 2010"},
+          {ui::kLicencePlateLabel, "Licence Plates:  AB-123-CD"},
+          {ui::kInstallDateLabel, "Installed on the  02/03/2012"},
+          {ui::kInstallerLabel, "by  J. Perez"},
+          {ui::kGpsSystemLabel, "System with GPS"},
+          {ui::kNoGpsNoticeLabel, ""},
+          {ui::kTank1CapacityLabel, "Tank 1 (passenger side):  400 liters"},
+          {ui::kTank2CapacityLabel, "Tank 2 (driver side):  300 liters"},
+          {ui::kTank3CapacityLabel, ""},
+          {ui::kTotalCapacityLabel, "Total fuel capacity: 700 liters"},
+          {ui::kActiveTanksLabel, "# of tanks activated: 2"},
+          {ui::kMissingInfoLabel, ""}}},
         {Lang::fr,
-         {{"sLabel_Emp", "  Transportes del Norte"},
-          {"sLabel_Serie", "Nº de serie Talvero:  0012345"},
-          {"sLabel_Eco", "Numéro Eco:  117"},
-          {"sLabel_Model", "Marque/Modèle:  Kenworth T800"},
-          {"sLabel_Year", "An: 2010"},
-          {"sLabel_Plate", "Immatriculation:  AB-123-CD"},
-          {"sLabel_InsDate", "Installé le  02/03/2012"},
-          {"sLabel_InsWho", "par  J. Perez"},
-          {"sLabel_Gps", "Système avec GPS"},
-          {"sLabel_GpsInfo", ""},
-          {"sLabel_T1", "Réservoir 1 (lado pasajero):  400 litres"},
-          {"sLabel_T2", "Réservoir 2 (lado operador):  300 litres"},
-          {"sLabel_T3", ""},
-          {"sLabel_TT", "Capacité totale de chargement de carburant: 700 litres"},
-          {"sLabel_TA", "Nº de réservoirs actifs: 2"},
-          {"sLabel_InfoD", ""}}},
+         {{ui::kCompanyLabel, "  Transportes del Norte"},
+          {ui::kSerialNumberLabel, "Nº de serie Talvero:  0012345"},
+          {ui::kEcoNumberLabel, "Numéro Eco:  117"},
+          {ui::kMakeModelLabel, "Marque/Modèle:  Kenworth T800"},
+          {ui::kModelYearLabel, "An: 2010"},
+          {ui::kLicencePlateLabel, "Immatriculation:  AB-123-CD"},
+          {ui::kInstallDateLabel, "Installé le  02/03/2012"},
+          {ui::kInstallerLabel, "par  J. Perez"},
+          {ui::kGpsSystemLabel, "Système avec GPS"},
+          {ui::kNoGpsNoticeLabel, ""},
+          {ui::kTank1CapacityLabel, "Réservoir 1 (lado pasajero):  400 litres"},
+          {ui::kTank2CapacityLabel, "Réservoir 2 (lado operador):  300 litres"},
+          {ui::kTank3CapacityLabel, ""},
+          {ui::kTotalCapacityLabel, "Capacité totale de chargement de carburant: 700 litres"},
+          {ui::kActiveTanksLabel, "Nº de réservoirs actifs: 2"},
+          {ui::kMissingInfoLabel, ""}}},
     };
     for (const auto& c : cases) {
-        Board b = test::MarkedBoard({"sLabel_T3", "sLabel_InfoD", "sLabel_GpsInfo"});
+        Board b = test::MarkedBoard(
+            {ui::kTank3CapacityLabel, ui::kMissingInfoLabel, ui::kNoGpsNoticeLabel});
         std::string eco = "old";
         ShowVehicleInfo(b, c.lang, file.In(), eco);
         ExpectTexts(b, c.texts, c.lang);
@@ -168,32 +169,32 @@ TEST(StartPage, VehicleInfoWithMissingValues) {
         Texts texts;
     } cases[] = {
         {Lang::es,
-         {{"sLabel_Emp", "No Disponible"},
-          {"sLabel_Eco", "Nº económico: No disponible"},
-          {"sLabel_Model", "Modelo: No Disponible"},
-          {"sLabel_Year", "Año: No disponible"},
-          {"sLabel_Plate", "Placas: No disponible"},
-          {"sLabel_InfoD",
+         {{ui::kCompanyLabel, "No Disponible"},
+          {ui::kEcoNumberLabel, "Nº económico: No disponible"},
+          {ui::kMakeModelLabel, "Modelo: No Disponible"},
+          {ui::kModelYearLabel, "Año: No disponible"},
+          {ui::kLicencePlateLabel, "Placas: No disponible"},
+          {ui::kMissingInfoLabel,
            "Advertencia: algunas informaciones relativas al vehiculo que no fueron capturadas al "
            "momento de la instalación\r\n y se indican con \"no disponible\".\r\n Es preferible "
            "completar la captura de estos datos a la brevedad."}}},
         {Lang::en,
-         {{"sLabel_Emp", "No Aviable"},
-          {"sLabel_Eco", "Eco number: No aviable"},
-          {"sLabel_Model", "Make/Model: No Disponible"},
-          {"sLabel_Year", "Year: No aviable"},
-          {"sLabel_Plate", "Licence Plates: No aviable"},
-          {"sLabel_InfoD",
+         {{ui::kCompanyLabel, "No Aviable"},
+          {ui::kEcoNumberLabel, "Eco number: No aviable"},
+          {ui::kMakeModelLabel, "Make/Model: No Disponible"},
+          {ui::kModelYearLabel, "Year: No aviable"},
+          {ui::kLicencePlateLabel, "Licence Plates: No aviable"},
+          {ui::kMissingInfoLabel,
            "Warning: some of the vehicle' informations were not captured when the system was "
            "installed\r\n and are shown as \"not available\".\r\n It is advisable to capture the "
            "missing informations as soon as possible."}}},
         {Lang::fr,
-         {{"sLabel_Emp", "Non Disponible"},
-          {"sLabel_Eco", "Numéro Eco: Non disponible"},
-          {"sLabel_Model", "Marque/Modèle: Non disponible"},
-          {"sLabel_Year", "An: No aviable"},
-          {"sLabel_Plate", "Immatriculation: Non disponible"},
-          {"sLabel_InfoD",
+         {{ui::kCompanyLabel, "Non Disponible"},
+          {ui::kEcoNumberLabel, "Numéro Eco: Non disponible"},
+          {ui::kMakeModelLabel, "Marque/Modèle: Non disponible"},
+          {ui::kModelYearLabel, "An: No aviable"},
+          {ui::kLicencePlateLabel, "Immatriculation: Non disponible"},
+          {ui::kMissingInfoLabel,
            "Avertissement: quelques unes des informations du véhicule n'ont pas été capturées "
            "lors de l'installation\r\n et s'indiquent comme \"non disponible\".\r\n Il est "
            "souhaitable de compléter la capture de ces informations au plus tôt."}}},
@@ -214,7 +215,7 @@ TEST(StartPage, EachMissingValueAloneRaisesTheWarning) {
         Board b;
         std::string eco;
         ShowVehicleInfo(b, Lang::en, File(header).In(), eco);
-        EXPECT_NE(b.Text("sLabel_InfoD"), "") << "header " << i;
+        EXPECT_NE(b.Text(ui::kMissingInfoLabel), "") << "header " << i;
     }
     // The serial number is not among the warned values.
     RecordList header = Header();
@@ -222,8 +223,8 @@ TEST(StartPage, EachMissingValueAloneRaisesTheWarning) {
     Board b;
     std::string eco;
     ShowVehicleInfo(b, Lang::es, File(header).In(), eco);
-    EXPECT_EQ(b.Text("sLabel_InfoD"), "");
-    EXPECT_EQ(b.Text("sLabel_Serie"), "Nº de serie Talvero: ");
+    EXPECT_EQ(b.Text(ui::kMissingInfoLabel), "");
+    EXPECT_EQ(b.Text(ui::kSerialNumberLabel), "Nº de serie Talvero: ");
 }
 
 TEST(StartPage, InstallationCases) {
@@ -261,11 +262,11 @@ TEST(StartPage, InstallationCases) {
         RecordList header = Header();
         header[16] = c.date;
         header[17] = c.who;
-        Board b = test::MarkedBoard({"sLabel_InsWho"});
+        Board b = test::MarkedBoard({ui::kInstallerLabel});
         std::string eco;
         ShowVehicleInfo(b, c.lang, File(header).In(), eco);
-        EXPECT_EQ(b.Text("sLabel_InsDate"), c.insDate) << c.date << " / " << c.who;
-        EXPECT_EQ(b.Text("sLabel_InsWho"), c.insWho) << c.date << " / " << c.who;
+        EXPECT_EQ(b.Text(ui::kInstallDateLabel), c.insDate) << c.date << " / " << c.who;
+        EXPECT_EQ(b.Text(ui::kInstallerLabel), c.insWho) << c.date << " / " << c.who;
     }
 }
 
@@ -298,35 +299,38 @@ TEST(StartPage, GpsPresence) {
         Board b;
         std::string eco;
         ShowVehicleInfo(b, c.lang, noGps.In(), eco);
-        EXPECT_EQ(b.Text("sLabel_Gps"), c.without);
-        EXPECT_EQ(b.Text("sLabel_GpsInfo"), c.notice);
+        EXPECT_EQ(b.Text(ui::kGpsSystemLabel), c.without);
+        EXPECT_EQ(b.Text(ui::kNoGpsNoticeLabel), c.notice);
 
         // A later file with GPS empties the notice.
         ShowVehicleInfo(b, c.lang, onePosition.In(), eco);
-        EXPECT_EQ(b.Text("sLabel_Gps"), c.with);
-        EXPECT_EQ(b.Text("sLabel_GpsInfo"), "");
+        EXPECT_EQ(b.Text(ui::kGpsSystemLabel), c.with);
+        EXPECT_EQ(b.Text(ui::kNoGpsNoticeLabel), "");
     }
 }
 
 TEST(StartPage, TankWithoutCapacityLeavesItsLabelEmpty) {
     const FileParts file = File(Header("0", "250", "120"));
-    Board b = test::MarkedBoard({"sLabel_T1"});
+    Board b = test::MarkedBoard({ui::kTank1CapacityLabel});
     std::string eco;
     ShowVehicleInfo(b, Lang::es, file.In(), eco);
     ExpectTexts(b,
-                {{"sLabel_T1", ""},
-                 {"sLabel_T2", "Tanque 2 (lado operador):  250 litros"},
-                 {"sLabel_T3", "Tanque 3 (adicional):  120 litros"},
-                 {"sLabel_TT", "Capacidad total de almacenamiento de combustible: 370 litros"},
-                 {"sLabel_TA", "Nº de tanques activos: 2"}},
+                Texts{{ui::kTank1CapacityLabel, ""},
+                      {ui::kTank2CapacityLabel, "Tanque 2 (lado operador):  250 litros"},
+                      {ui::kTank3CapacityLabel, "Tanque 3 (adicional):  120 litros"},
+                      {ui::kTotalCapacityLabel,
+                       "Capacidad total de almacenamiento de combustible: 370 litros"},
+                      {ui::kActiveTanksLabel, "Nº de tanques activos: 2"}},
                 Lang::es);
 }
 
 TEST(StartPage, CapacityThatIsNotANumberStopsTheStep) {
     for (const char* bad : {"abc", "", "12.5"}) {
         const FileParts file = File(Header("400", bad, "100"));
-        Board b = test::MarkedBoard({"sLabel_T1", "sLabel_T2", "sLabel_T3", "sLabel_TT",
-                                     "sLabel_TA", "sLabel_InfoD", "sLabel_Gps"});
+        Board b =
+            test::MarkedBoard({ui::kTank1CapacityLabel, ui::kTank2CapacityLabel,
+                               ui::kTank3CapacityLabel, ui::kTotalCapacityLabel,
+                               ui::kActiveTanksLabel, ui::kMissingInfoLabel, ui::kGpsSystemLabel});
         std::string eco;
         try {
             ShowVehicleInfo(b, Lang::en, file.In(), eco);
@@ -335,13 +339,13 @@ TEST(StartPage, CapacityThatIsNotANumberStopsTheStep) {
             EXPECT_EQ(e.line(), 21) << "the file line of tank 2's capacity";
         }
         // Written before the failing capacity; emptied tank labels after it; warning untouched.
-        EXPECT_EQ(b.Text("sLabel_Gps"), "System with GPS");
-        EXPECT_EQ(b.Text("sLabel_T1"), "Tank 1 (passenger side):  400 liters");
-        EXPECT_EQ(b.Text("sLabel_T2"), "");
-        EXPECT_EQ(b.Text("sLabel_T3"), "");
-        EXPECT_EQ(b.Text("sLabel_TT"), "");
-        EXPECT_EQ(b.Text("sLabel_TA"), "");
-        EXPECT_EQ(b.Text("sLabel_InfoD"), "(previous)");
+        EXPECT_EQ(b.Text(ui::kGpsSystemLabel), "System with GPS");
+        EXPECT_EQ(b.Text(ui::kTank1CapacityLabel), "Tank 1 (passenger side):  400 liters");
+        EXPECT_EQ(b.Text(ui::kTank2CapacityLabel), "");
+        EXPECT_EQ(b.Text(ui::kTank3CapacityLabel), "");
+        EXPECT_EQ(b.Text(ui::kTotalCapacityLabel), "");
+        EXPECT_EQ(b.Text(ui::kActiveTanksLabel), "");
+        EXPECT_EQ(b.Text(ui::kMissingInfoLabel), "(previous)");
         EXPECT_EQ(eco, " 117") << "set before the tanks are read";
     }
 }
@@ -353,7 +357,7 @@ TEST(StartPage, LoadedMessage) {
               "Le fichier camion.fgr à été chargé avec succès");
     Board b;
     ShowLoadedMessage(b, Lang::fr, "x.fgr");
-    EXPECT_EQ(b.Text("sLabelOk"), "Le fichier x.fgr à été chargé avec succès");
+    EXPECT_EQ(b.Text(ui::kFileLoadedLabel), "Le fichier x.fgr à été chargé avec succès");
 }
 
 }  // namespace

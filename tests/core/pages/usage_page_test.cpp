@@ -40,94 +40,99 @@ TEST(UsagePage, TextsInEachLanguage) {
         Texts texts;
     } cases[] = {
         {Lang::es,
-         {{"sLabelU1",
+         {{ui::kUsageSpanLabel,
            "El periodo seleccionado inicia el 15/03/2012 a las 08:00 y\r\n"
            "termina el 16/03/2012 a las 09:58"},
-          {"sLabelU2",
+          {ui::kUsageDurationLabel,
            "El periodo seleccionado cuenta con 1040 registros\r\n"
            "Total duración del periodo seleccionado: 26 horas\r\n(1 dias 2 horas)"},
-          {"sLabelR1",
+          {ui::kReportSpanLabel,
            "El archivo inicia el 15/03/2012 a las 08:00 y termina el 16/03/2012 a "
            "las 09:58"},
-          {"sLabelR2", "El archivo dura 26 horas (1 dias 2 horas), con 1040 registros"},
-          {"sGroupBoxU1", ""},
-          {"sLabel17", "Status del vehiculo"},
-          {"sLabelU3", "Velocidad promedio: 50 km/h"},
-          {"sLabelU4", "Vehículo andando: 10 horas"},
-          {"sLabelU5", "Motor encendido: 5 horas"},
-          {"sLabelU6", "Motor apagado: 11 horas"},
-          {"sLabelU7", "Parado:12.5 horas"},
-          {"sLabelU8", "Duracion de la ruta: 26 horas"},
-          {"sLabelU9", "Distancia recorrida: 500 km"},
-          {"sLabelU10", "Cambios de status"},
-          {"sGroupBoxU2", " Ignicion "},
-          {"sGroupBoxU3", " Motor "},
-          {"sGroupBoxU4", " Vehiculo "},
-          {"sLabelU11", "On => Off: 3"},
-          {"sLabelU12", "Off => On: 4"},
-          {"sLabelU13", "On => Off: 5"},
-          {"sLabelU14", "Off => On: 6"},
-          {"sLabelU15", "Parado => Andando: 7"},
-          {"sLabelU16", "Andando => Parado: 8"}}},
+          {ui::kReportDurationLabel,
+           "El archivo dura 26 horas (1 dias 2 horas), con 1040 registros"},
+          {ui::kUsageStatusGroup, ""},
+          {ui::kUsageStatusTitleLabel, "Status del vehiculo"},
+          {ui::kUsageAverageSpeedLabel, "Velocidad promedio: 50 km/h"},
+          {ui::kUsageMovingLabel, "Vehículo andando: 10 horas"},
+          {ui::kUsageEngineOnLabel, "Motor encendido: 5 horas"},
+          {ui::kUsageEngineOffLabel, "Motor apagado: 11 horas"},
+          {ui::kUsageStoppedLabel, "Parado:12.5 horas"},
+          {ui::kUsageRouteDurationLabel, "Duracion de la ruta: 26 horas"},
+          {ui::kUsageDistanceLabel, "Distancia recorrida: 500 km"},
+          {ui::kUsageChangesTitleLabel, "Cambios de status"},
+          {ui::kIgnitionChangesGroup, " Ignicion "},
+          {ui::kEngineChangesGroup, " Motor "},
+          {ui::kMotionChangesGroup, " Vehiculo "},
+          {ui::kIgnitionOnToOffLabel, "On => Off: 3"},
+          {ui::kIgnitionOffToOnLabel, "Off => On: 4"},
+          {ui::kEngineOnToOffLabel, "On => Off: 5"},
+          {ui::kEngineOffToOnLabel, "Off => On: 6"},
+          {ui::kStoppedToMovingLabel, "Parado => Andando: 7"},
+          {ui::kMovingToStoppedLabel, "Andando => Parado: 8"}}},
         {Lang::en,
-         {{"sLabelU1",
+         {{ui::kUsageSpanLabel,
            "The data file starts on the 15/03/2012 at 08:00 and\r\n"
            "ends on the 16/03/2012 at 09:58"},
-          {"sLabelU2", "the data file duration is 26 hours, or 1 days 2 hours,\r\nwith 1040 logs"},
-          {"sLabelR1",
+          {ui::kUsageDurationLabel,
+           "the data file duration is 26 hours, or 1 days 2 hours,\r\nwith 1040 logs"},
+          {ui::kReportSpanLabel,
            "The data file starts on the 15/03/2012 at 08:00 and ends on the "
            "16/03/2012 at 09:58"},
-          {"sLabelR2", "the data file duration is 26 hours, or 1 days 2 hours, with 1040 logs"},
-          {"sGroupBoxU1", ""},
-          {"sLabel17", "Vehicule Status"},
-          {"sLabelU3", "Average speed: 50 km/h"},
-          {"sLabelU4", "Vehicle moving: 10 hours"},
-          {"sLabelU5", "Engine On: 5 hours"},
-          {"sLabelU6", "Engine Off: 11 hours"},
-          {"sLabelU7", "Stopped: 12.5 hours"},
-          {"sLabelU8", "Route's duration: 26 hours"},
-          {"sLabelU9", "Distance travelled: 500 km"},
-          {"sLabelU10", "Status changes"},
-          {"sGroupBoxU2", " Ignition "},
-          {"sGroupBoxU3", " Engine "},
-          {"sGroupBoxU4", " Vehicle "},
-          {"sLabelU11", "On => Off: 3"},
-          {"sLabelU12", "Off => On: 4"},
-          {"sLabelU13", "On => Off: 5"},
-          {"sLabelU14", "Off => On: 6"},
-          {"sLabelU15", "Stopped => Mogin: 7"},
-          {"sLabelU16", "Moving => Stopped: 8"}}},
+          {ui::kReportDurationLabel,
+           "the data file duration is 26 hours, or 1 days 2 hours, with 1040 logs"},
+          {ui::kUsageStatusGroup, ""},
+          {ui::kUsageStatusTitleLabel, "Vehicule Status"},
+          {ui::kUsageAverageSpeedLabel, "Average speed: 50 km/h"},
+          {ui::kUsageMovingLabel, "Vehicle moving: 10 hours"},
+          {ui::kUsageEngineOnLabel, "Engine On: 5 hours"},
+          {ui::kUsageEngineOffLabel, "Engine Off: 11 hours"},
+          {ui::kUsageStoppedLabel, "Stopped: 12.5 hours"},
+          {ui::kUsageRouteDurationLabel, "Route's duration: 26 hours"},
+          {ui::kUsageDistanceLabel, "Distance travelled: 500 km"},
+          {ui::kUsageChangesTitleLabel, "Status changes"},
+          {ui::kIgnitionChangesGroup, " Ignition "},
+          {ui::kEngineChangesGroup, " Engine "},
+          {ui::kMotionChangesGroup, " Vehicle "},
+          {ui::kIgnitionOnToOffLabel, "On => Off: 3"},
+          {ui::kIgnitionOffToOnLabel, "Off => On: 4"},
+          {ui::kEngineOnToOffLabel, "On => Off: 5"},
+          {ui::kEngineOffToOnLabel, "Off => On: 6"},
+          {ui::kStoppedToMovingLabel, "Stopped => Mogin: 7"},
+          {ui::kMovingToStoppedLabel, "Moving => Stopped: 8"}}},
         {Lang::fr,
-         {{"sLabelU1",
+         {{ui::kUsageSpanLabel,
            "Le fichier débute le 15/03/2012 à 08:00 et\r\n"
            "se termine le 16/03/2012 à 09:58"},
-          {"sLabelU2", "Le fichier dure 26 heures, ou 1 jours 2 heures,\r\navec 1040 registres"},
-          {"sLabelR1",
+          {ui::kUsageDurationLabel,
+           "Le fichier dure 26 heures, ou 1 jours 2 heures,\r\navec 1040 registres"},
+          {ui::kReportSpanLabel,
            "Le fichier débute le 15/03/2012 à 08:00 et se termine le 16/03/2012 à "
            "09:58"},
-          {"sLabelR2", "Le fichier dure 26 heures, ou 1 jours 2 heures, avec 1040 registres"},
-          {"sGroupBoxU1", ""},
-          {"sLabel17", "Statuts du vehicule"},
-          {"sLabelU3", "Vitesse moyenne: 50 km/h"},
-          {"sLabelU4", "Véhicule en marche: 10 heures"},
-          {"sLabelU5", "Moteur allumé: 5 heures"},
-          {"sLabelU6", "Moteur éteint: 11 heures"},
-          {"sLabelU7", "Arrêté: 12.5 heures"},
-          {"sLabelU8", "Durée de la route: 26 heures"},
-          {"sLabelU9", "Distance parcourue: 500 km"},
-          {"sLabelU10", "Changements de Statuts"},
-          {"sGroupBoxU2", " Ignition "},
-          {"sGroupBoxU3", " Moteur "},
-          {"sGroupBoxU4", " Véhicule "},
-          {"sLabelU11", "On => Off: 3"},
-          {"sLabelU12", "Off => On: 4"},
-          {"sLabelU13", "On => Off: 5"},
-          {"sLabelU14", "Off => On: 6"},
-          {"sLabelU15", "Arrêté => En marche: 7"},
-          {"sLabelU16", "En marche => Arrêté: 8"}}},
+          {ui::kReportDurationLabel,
+           "Le fichier dure 26 heures, ou 1 jours 2 heures, avec 1040 registres"},
+          {ui::kUsageStatusGroup, ""},
+          {ui::kUsageStatusTitleLabel, "Statuts du vehicule"},
+          {ui::kUsageAverageSpeedLabel, "Vitesse moyenne: 50 km/h"},
+          {ui::kUsageMovingLabel, "Véhicule en marche: 10 heures"},
+          {ui::kUsageEngineOnLabel, "Moteur allumé: 5 heures"},
+          {ui::kUsageEngineOffLabel, "Moteur éteint: 11 heures"},
+          {ui::kUsageStoppedLabel, "Arrêté: 12.5 heures"},
+          {ui::kUsageRouteDurationLabel, "Durée de la route: 26 heures"},
+          {ui::kUsageDistanceLabel, "Distance parcourue: 500 km"},
+          {ui::kUsageChangesTitleLabel, "Changements de Statuts"},
+          {ui::kIgnitionChangesGroup, " Ignition "},
+          {ui::kEngineChangesGroup, " Moteur "},
+          {ui::kMotionChangesGroup, " Véhicule "},
+          {ui::kIgnitionOnToOffLabel, "On => Off: 3"},
+          {ui::kIgnitionOffToOnLabel, "Off => On: 4"},
+          {ui::kEngineOnToOffLabel, "On => Off: 5"},
+          {ui::kEngineOffToOnLabel, "Off => On: 6"},
+          {ui::kStoppedToMovingLabel, "Arrêté => En marche: 7"},
+          {ui::kMovingToStoppedLabel, "En marche => Arrêté: 8"}}},
     };
     for (const auto& c : cases) {
-        Board b = test::MarkedBoard({"sGroupBoxU1"});
+        Board b = test::MarkedBoard({ui::kUsageStatusGroup});
         ChartSet charts;
         ShowUsage(b, charts, c.lang, {kFirst, kLast, counts});
         ExpectTexts(b, c.texts, c.lang);
@@ -141,13 +146,14 @@ TEST(UsagePage, ShortPeriodHasNoDaysText) {
     Board b;
     ChartSet charts;
     ShowUsage(b, charts, Lang::es, {kFirst, kFirst + 1.0 / 24, c});
-    EXPECT_EQ(b.Text("sLabelU2"),
+    EXPECT_EQ(b.Text(ui::kUsageDurationLabel),
               "El periodo seleccionado cuenta con 40 registros\r\n"
               "Total duración del periodo seleccionado: 1 horas\r\n");
-    EXPECT_EQ(b.Text("sLabelR2"), "El archivo dura 1 horas , con 40 registros");
+    EXPECT_EQ(b.Text(ui::kReportDurationLabel), "El archivo dura 1 horas , con 40 registros");
     ShowUsage(b, charts, Lang::en, {kFirst, kFirst + 1.0 / 24, c});
-    EXPECT_EQ(b.Text("sLabelU2"), "the data file duration is 1 hours,\r\nwith 40 logs");
-    EXPECT_EQ(b.Text("sLabelU9"), "Distance travelled: 0 km");
+    EXPECT_EQ(b.Text(ui::kUsageDurationLabel),
+              "the data file duration is 1 hours,\r\nwith 40 logs");
+    EXPECT_EQ(b.Text(ui::kUsageDistanceLabel), "Distance travelled: 0 km");
 }
 
 TEST(UsagePage, EngineOnWhileStillCanBeNegative) {
@@ -159,8 +165,8 @@ TEST(UsagePage, EngineOnWhileStillCanBeNegative) {
     Board b;
     ChartSet charts;
     ShowUsage(b, charts, Lang::fr, {kFirst, kFirst, c});
-    EXPECT_EQ(b.Text("sLabelU5"), "Moteur allumé: -0.5 heures");
-    const Series* pie = charts.Get("Chart2").Find("PieSeries1");
+    EXPECT_EQ(b.Text(ui::kUsageEngineOnLabel), "Moteur allumé: -0.5 heures");
+    const Series* pie = charts.Get(ui::kUsageChart).Find(ui::kUsageSeries);
     ASSERT_NE(pie, nullptr);
     ASSERT_EQ(pie->points.size(), 3u);
     EXPECT_EQ(pie->points[2].y, -50);
@@ -179,13 +185,13 @@ TEST(UsagePage, PieSlicesInEachLanguage) {
     for (const auto& c : cases) {
         Board b;
         ChartSet charts;
-        charts.Edit("Chart2").legendVisible = false;
+        charts.Edit(ui::kUsageChart).legendVisible = false;
         // A second variant replaces the slices of the first rather than adding to them.
         ShowUsage(b, charts, Lang::es, {kFirst, kLast, counts});
         ShowUsage(b, charts, c.lang, {kFirst, kLast, counts});
-        const Chart& chart = charts.Get("Chart2");
+        const Chart& chart = charts.Get(ui::kUsageChart);
         EXPECT_TRUE(chart.legendVisible);
-        const Series* pie = chart.Find("PieSeries1");
+        const Series* pie = chart.Find(ui::kUsageSeries);
         ASSERT_NE(pie, nullptr);
         EXPECT_EQ(pie->kind, SeriesKind::Pie);
         ASSERT_EQ(pie->points.size(), 3u) << LangName(c.lang);

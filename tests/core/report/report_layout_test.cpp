@@ -42,14 +42,42 @@ std::vector<ReportImage> Images(const ReportPage& page) {
 // Every label holds its own name, so each report line shows where it came from.
 Board LabelBoard() {
     Board b;
-    for (const char* n :
-         {"sLabelR1", "sLabelR2", "sLabel_Model", "sLabel_Year", "sLabel_Eco", "sLabel_Plate",
-          "sLabel_TA", "sLabel_T1", "sLabel_T2", "sLabel_T3", "sLabel_TT", "sLabel_Serie",
-          "sLabel_InsDate", "sLabel_InsWho", "sLabel_Gps", "sLabelDR1", "sLabelDR2", "sLabelDR3",
-          "sLabelDR4", "sLabelDR5", "sLabelU3", "sLabelU4", "sLabelU5", "sLabelU6", "sLabelU7",
-          "sLabelU8", "sLabelU9", "sLabelS1", "sLabelC1", "sLabelC2", "sLabelC3", "sLabelC4",
-          "sLabelC5", "sLabelC7", "sLabelC9"})
-        b.SetText(n, n);
+    for (ElementId n : {ui::kReportSpanLabel,
+                        ui::kReportDurationLabel,
+                        ui::kMakeModelLabel,
+                        ui::kModelYearLabel,
+                        ui::kEcoNumberLabel,
+                        ui::kLicencePlateLabel,
+                        ui::kActiveTanksLabel,
+                        ui::kTank1CapacityLabel,
+                        ui::kTank2CapacityLabel,
+                        ui::kTank3CapacityLabel,
+                        ui::kTotalCapacityLabel,
+                        ui::kSerialNumberLabel,
+                        ui::kInstallDateLabel,
+                        ui::kInstallerLabel,
+                        ui::kGpsSystemLabel,
+                        ui::kDiagPowerSummaryLabel,
+                        ui::kDiagIgnitionSummaryLabel,
+                        ui::kDiagEngineSummaryLabel,
+                        ui::kDiagTankSummaryLabel,
+                        ui::kDiagGpsSummaryLabel,
+                        ui::kUsageAverageSpeedLabel,
+                        ui::kUsageMovingLabel,
+                        ui::kUsageEngineOnLabel,
+                        ui::kUsageEngineOffLabel,
+                        ui::kUsageStoppedLabel,
+                        ui::kUsageRouteDurationLabel,
+                        ui::kUsageDistanceLabel,
+                        ui::kSpeedMaxLabel,
+                        ui::kInitialLitresLabel,
+                        ui::kFinalLitresLabel,
+                        ui::kConsumptionRefillCountLabel,
+                        ui::kRefilledLitresLabel,
+                        ui::kConsumedLitresLabel,
+                        ui::kConsumptionYieldLabel,
+                        ui::kConsumptionCo2Label})
+        b.SetText(n, ElementName(n));
     return b;
 }
 
@@ -65,6 +93,9 @@ ReportInputs Inputs(std::optional<Lang> lang) {
 }
 
 std::string L(const char* name) { return std::string("      ") + name; }
+std::string L(ElementId label) {
+    return L(ElementName(label));
+}
 
 // (first line's y, texts one 10-pt line apart)
 struct Block {
@@ -98,25 +129,36 @@ std::vector<Line> Expand(std::initializer_list<std::variant<Line, Block>> parts)
 TEST(ReportLayout, FirstPagePlacesEveryLineOfTheCanvas) {
     ReportDocument doc = LayOutReport(LabelBoard(), Inputs(Lang::es));
     ASSERT_EQ(doc.pages.size(), 3u);
-    ExpectLines(Texts(doc.pages[0]),
-                Expand({Line{1.1853, "   Análisis del archivo eco15.fgr", 14},
-                        Line{1.7780, "    TRANSPORTES ÑANDÚ", 12},
-                        Block{2.2013, {L("sLabelR1"), L("sLabelR2")}},
-                        Block{3.4713,
-                              {L("sLabel_Model"), L("sLabel_Year"), L("sLabel_Eco"), L("sLabel_Plate"),
-                               L("sLabel_TA"), L("sLabel_T1"), L("sLabel_T2"), L("sLabel_T3"),
-                               L("sLabel_TT"), L("sLabel_Serie"), L("sLabel_InsDate") + " sLabel_InsWho",
-                               L("sLabel_Gps")}},
-                        Line{9.3980, L("Problemas técnicos encontrados"), 12},
-                        Block{10.3293, {L("sLabelDR1"), L("sLabelDR2"), L("sLabelDR3"), L("sLabelDR4")}},
-                        Line{12.8693, L("Uso del vehiculo"), 12},
-                        Block{13.8007, {L("sLabelU7"), L("sLabelU6"), L("sLabelU5"), L("sLabelU4"),
-                                        L("sLabelU8")}},
-                        Block{16.3407, {L("sLabelU9"), L("sLabelU3"), L("sLabelS1")}},
-                        Line{20.5740, L("Combustible"), 12},
-                        Block{21.5053, {L("sLabelC3"), L("sLabelC1"), L("sLabelC4"), L("sLabelC2"),
-                                        L("sLabelC5")}},
-                        Block{24.0453, {L("sLabelC7"), L("sLabelC9")}}}));
+    ExpectLines(
+        Texts(doc.pages[0]),
+        Expand(
+            {Line{1.1853, "   Análisis del archivo eco15.fgr", 14},
+             Line{1.7780, "    TRANSPORTES ÑANDÚ", 12},
+             Block{2.2013, {L(ui::kReportSpanLabel), L(ui::kReportDurationLabel)}},
+             Block{3.4713,
+                   {L(ui::kMakeModelLabel), L(ui::kModelYearLabel), L(ui::kEcoNumberLabel),
+                    L(ui::kLicencePlateLabel), L(ui::kActiveTanksLabel), L(ui::kTank1CapacityLabel),
+                    L(ui::kTank2CapacityLabel), L(ui::kTank3CapacityLabel),
+                    L(ui::kTotalCapacityLabel), L(ui::kSerialNumberLabel),
+                    L(ui::kInstallDateLabel) + " sLabel_InsWho", L(ui::kGpsSystemLabel)}},
+             Line{9.3980, L("Problemas técnicos encontrados"), 12},
+             Block{10.3293,
+                   {L(ui::kDiagPowerSummaryLabel), L(ui::kDiagIgnitionSummaryLabel),
+                    L(ui::kDiagEngineSummaryLabel), L(ui::kDiagTankSummaryLabel)}},
+             Line{12.8693, L("Uso del vehiculo"), 12},
+             Block{13.8007,
+                   {L(ui::kUsageStoppedLabel), L(ui::kUsageEngineOffLabel),
+                    L(ui::kUsageEngineOnLabel), L(ui::kUsageMovingLabel),
+                    L(ui::kUsageRouteDurationLabel)}},
+             Block{16.3407,
+                   {L(ui::kUsageDistanceLabel), L(ui::kUsageAverageSpeedLabel),
+                    L(ui::kSpeedMaxLabel)}},
+             Line{20.5740, L("Combustible"), 12},
+             Block{21.5053,
+                   {L(ui::kConsumptionRefillCountLabel), L(ui::kInitialLitresLabel),
+                    L(ui::kRefilledLitresLabel), L(ui::kFinalLitresLabel),
+                    L(ui::kConsumedLitresLabel)}},
+             Block{24.0453, {L(ui::kConsumptionYieldLabel), L(ui::kConsumptionCo2Label)}}}));
     for (const ReportItem& item : doc.pages[0].items)
         if (const auto* t = std::get_if<ReportText>(&item)) {
             EXPECT_TRUE(t->font.bold);
@@ -152,13 +194,13 @@ TEST(ReportLayout, BoxesAndImagesStandWhereTheLayoutPutsThem) {
 
     auto p1 = Images(doc.pages[0]);
     ASSERT_EQ(p1.size(), 2u);
-    EXPECT_EQ(p1[0].chart, "Chart2");
+    EXPECT_EQ(p1[0].chart, ui::kUsageChart);
     EXPECT_FALSE(p1[0].hideLegend);
     EXPECT_EQ(p1[0].x, 11.3);
     EXPECT_EQ(p1[0].y, 12.7);
     EXPECT_EQ(p1[0].scaleX, 0.6);
     EXPECT_EQ(p1[0].scaleY, 0.4);
-    EXPECT_EQ(p1[1].chart, "Chart1");
+    EXPECT_EQ(p1[1].chart, ui::kGraphChart);
     EXPECT_TRUE(p1[1].hideLegend);
     EXPECT_EQ(p1[1].x, 7.8);
     EXPECT_EQ(p1[1].y, 18.5);
@@ -171,7 +213,7 @@ TEST(ReportLayout, BoxesAndImagesStandWhereTheLayoutPutsThem) {
     EXPECT_EQ(b2[0].rect.bottom, 25.0);
     auto p2 = Images(doc.pages[1]);
     ASSERT_EQ(p2.size(), 1u);
-    EXPECT_EQ(p2[0].chart, "Chart3");
+    EXPECT_EQ(p2[0].chart, ui::kSpeedBandChart);
     EXPECT_EQ(p2[0].x, 2.5);
     EXPECT_EQ(p2[0].y, 7.0);
     EXPECT_EQ(p2[0].scaleX, 1.0);
@@ -196,8 +238,9 @@ TEST(ReportLayout, SecondPageInEachLanguage) {
         ReportDocument doc = LayOutReport(LabelBoard(), Inputs(c.lang));
         ExpectLines(Texts(doc.pages[1]),
                     Expand({Line{1.5240, L(c.title), 12},
-                            Block{2.3707, {L("sLabelU3"), L("sLabelS1"),
-                                           L(c.above) + "1 horas con 30 minutos."}}}));
+                            Block{2.3707,
+                                  {L(ui::kUsageAverageSpeedLabel), L(ui::kSpeedMaxLabel),
+                                   L(c.above) + "1 horas con 30 minutos."}}}));
     }
 }
 
@@ -224,12 +267,12 @@ TEST(ReportLayout, WithoutRefillTheLitresLoadedLineIsSkipped) {
     ReportInputs in = Inputs(Lang::es);
     in.anyRefill = false;
     auto lines = Texts(LayOutReport(LabelBoard(), in).pages[0]);
-    for (const Line& l : lines) EXPECT_NE(l.text, L("sLabelC4"));
+    for (const Line& l : lines) EXPECT_NE(l.text, L(ui::kRefilledLitresLabel));
     // The lines after it move up by one.
     ASSERT_GE(lines.size(), 2u);
-    EXPECT_EQ(lines.back().text, L("sLabelC9"));
+    EXPECT_EQ(lines.back().text, L(ui::kConsumptionCo2Label));
     EXPECT_NEAR(lines.back().y, 24.4687 - kL10, 1e-4);
-    EXPECT_EQ(lines[lines.size() - 4].text, L("sLabelC2"));
+    EXPECT_EQ(lines[lines.size() - 4].text, L(ui::kFinalLitresLabel));
     EXPECT_NEAR(lines[lines.size() - 4].y, 21.5053 + 2 * kL10, 1e-4);
 }
 
@@ -246,19 +289,19 @@ TEST(ReportLayout, WithoutLanguageTitlesAreLeftOutButLinesKeepTheirPlaces) {
     // Page 2: the labels stay, the title and the 100 km/h line go.
     auto p2 = Texts(without.pages[1]);
     ASSERT_EQ(p2.size(), 2u);
-    EXPECT_EQ(p2[0].text, L("sLabelU3"));
+    EXPECT_EQ(p2[0].text, L(ui::kUsageAverageSpeedLabel));
     EXPECT_NEAR(p2[0].y, 2.3707, 1e-4);
 }
 
 TEST(ReportLayout, LabelLineBreaksBecomeBlanksAndMachineryUsesItsPie) {
     Board b = LabelBoard();
-    b.SetText("sLabelR1", "El periodo inicia el 01/05/2013 y\r\ntermina\nhoy");
+    b.SetText(ui::kReportSpanLabel, "El periodo inicia el 01/05/2013 y\r\ntermina\nhoy");
     ReportInputs in = Inputs(Lang::es);
     in.machinery = true;
     ReportDocument doc = LayOutReport(b, in);
     auto lines = Texts(doc.pages[0]);
     EXPECT_EQ(lines[2].text, L("El periodo inicia el 01/05/2013 y termina hoy"));
-    EXPECT_EQ(Images(doc.pages[0])[0].chart, "ChartTP1");
+    EXPECT_EQ(Images(doc.pages[0])[0].chart, ui::kMachineryUsageChart);
 }
 
 TEST(ReportLayout, PlotReplacesTheMapPicture) {

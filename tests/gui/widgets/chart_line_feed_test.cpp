@@ -138,9 +138,9 @@ int DifferentPixels(const QImage& a, const QImage& b, int tolerance = 60) {
 // switched on: every kind of line the graph page draws, on all three axes.
 ChartSet NoisyYear(size_t records) {
     ChartSet set = TankCharts(records);
-    Chart& c = set.Edit("Chart1");
-    Series& total = c.Get("Series4");
-    Series& speed = c.Get("Series5");
+    Chart& c = set.Edit(ui::kGraphChart);
+    Series& total = c.Get(ui::kGraphTotalSeries);
+    Series& speed = c.Get(ui::kGraphSpeedSeries);
     Noise noise;
     bool engine = false;
     size_t runLeft = 0;
@@ -154,7 +154,7 @@ ChartSet NoisyYear(size_t records) {
         total.points.Set(i, {p.x, p.y + 40 * noise(), engine ? kRed : kBlack});
         speed.points.Set(i, {p.x, engine ? 90 * noise() : 0.0, std::nullopt});
     }
-    c.Get("Series1").active = true;
+    c.Get(ui::kGraphTank1Series).active = true;
     speed.active = true;
     return set;
 }
@@ -382,15 +382,15 @@ void ChartLineFeedTest::yearOfRecordsIsFedAsFewPoints() {
     view.resize(1000, 450);
     view.show();
     QVERIFY(QTest::qWaitForWindowExposed(&view));
-    view.SetChart(set.Get("Chart1"));
+    view.SetChart(set.Get(ui::kGraphChart));
     const QCustomPlot& plot = *view.plot();
     const QRect area = plot.axisRect()->rect();
     // The total only (black, then red): about four points a column, a column where it turns.
     QCOMPARE(plot.graphCount(), 6);  // speed, three tanks, the total in black and in red
     const int perLine = kPointsPerColumn * area.width() + 4;
     QVERIFY2(DataPoints(plot) <= perLine + 4, qPrintable(QString::number(DataPoints(plot))));
-    view.SetSeriesActive(QStringLiteral("Series1"), true);
-    view.SetSeriesActive(QStringLiteral("Series5"), true);
+    view.SetSeriesActive(QName(ui::kGraphTank1Series), true);
+    view.SetSeriesActive(QName(ui::kGraphSpeedSeries), true);
     QVERIFY2(DataPoints(plot) <= 3 * perLine + 4, qPrintable(QString::number(DataPoints(plot))));
 
     // Two narrow zooms into the black half: every point of the window and its neighbours.
@@ -456,7 +456,7 @@ void ChartLineFeedTest::reducedPictureMatchesEveryPoint() {
     const ChartSet year = NoisyYear(n);
     ChartSet supply;
     DeclareMainWindowCharts(supply);
-    Series& band = supply.Edit("ChartDP1").Get("SeriesDP1");
+    Series& band = supply.Edit(ui::kDiagPowerCutChart).Get(ui::kDiagPowerCutSeries);
     band.xIsDateTime = true;
     for (size_t i = 0; i < n; ++i)
         band.Add(AddSeconds(kStart, 90 * static_cast<long long>(i)), 1,
@@ -466,11 +466,11 @@ void ChartLineFeedTest::reducedPictureMatchesEveryPoint() {
         const Chart& chart;
         double from, to;
     } cases[] = {
-        {"chart1", year.Get("Chart1"), 0, 1},
-        {"chart1_third", year.Get("Chart1"), 0.4, 0.73},
-        {"chart1_narrow", year.Get("Chart1"), 0.5, 0.51},  // under four points a column
-        {"chartdp1", supply.Get("ChartDP1"), 0, 1},
-        {"chartdp1_zoomed", supply.Get("ChartDP1"), 0.3, 0.35},
+        {"chart1", year.Get(ui::kGraphChart), 0, 1},
+        {"chart1_third", year.Get(ui::kGraphChart), 0.4, 0.73},
+        {"chart1_narrow", year.Get(ui::kGraphChart), 0.5, 0.51},  // under four points a column
+        {"chartdp1", supply.Get(ui::kDiagPowerCutChart), 0, 1},
+        {"chartdp1_zoomed", supply.Get(ui::kDiagPowerCutChart), 0.3, 0.35},
     };
     const QSize size(1100, 500);
     for (const auto& c : cases) {
@@ -491,7 +491,7 @@ void ChartLineFeedTest::reducedPictureMatchesEveryPoint() {
 // gets its own points back.
 void ChartLineFeedTest::imagesOfAnotherSizeAreFedForIt() {
     const ChartSet set = NoisyYear(200000);
-    const Chart& chart = set.Get("Chart1");
+    const Chart& chart = set.Get(ui::kGraphChart);
     ChartView shown;
     shown.resize(700, 380);
     shown.show();

@@ -67,7 +67,7 @@ void ChartViewTest::totalLineIsRedWhereTheEngineRan() {
     view.resize(900, 420);
     view.show();
     QVERIFY(QTest::qWaitForWindowExposed(&view));
-    view.SetChart(set.Get("Chart1"));
+    view.SetChart(set.Get(ui::kGraphChart));
     const QImage image = view.grab().toImage();
     Keep(image, QStringLiteral("chart1_total"));
     const QRect plotArea = view.plot()->axisRect()->rect();
@@ -87,17 +87,17 @@ void ChartViewTest::legendBoxSwitchesSeries() {
     view.resize(900, 420);
     view.show();
     QVERIFY(QTest::qWaitForWindowExposed(&view));
-    view.SetChart(set.Get("Chart1"));
-    QVERIFY(view.LegendItemRect(QStringLiteral("Series10")).isNull());  // not in the legend
-    const QRect box = view.LegendItemRect(QStringLiteral("Series1"));
+    view.SetChart(set.Get(ui::kGraphChart));
+    QVERIFY(view.LegendItemRect(QName(ui::kGraphZoomTimeSeries)).isNull());  // not in the legend
+    const QRect box = view.LegendItemRect(QName(ui::kGraphTank1Series));
     QVERIFY(!box.isNull());
     QSignalSpy spy(&view, &ChartView::seriesToggled);
 
     QTest::mouseClick(view.plot(), Qt::LeftButton, {}, box.center());
     QCOMPARE(spy.count(), 1);
-    QCOMPARE(spy.at(0).at(0).toString(), QStringLiteral("Series1"));
+    QCOMPARE(spy.at(0).at(0).toString(), QName(ui::kGraphTank1Series));
     QCOMPARE(spy.at(0).at(1).toBool(), true);
-    QVERIFY(view.SeriesActive(QStringLiteral("Series1")));
+    QVERIFY(view.SeriesActive(QName(ui::kGraphTank1Series)));
     const QRect plotArea = view.plot()->axisRect()->rect();
     QImage image = view.grab().toImage();
     Keep(image, QStringLiteral("chart1_tank1_on"));
@@ -110,9 +110,9 @@ void ChartViewTest::legendBoxSwitchesSeries() {
     QCOMPARE(CountColour(image, kTank1, plotArea, 20), 0);
 
     // Set from the model's side: no signal back.
-    view.SetSeriesActive(QStringLiteral("Series5"), true);
+    view.SetSeriesActive(QName(ui::kGraphSpeedSeries), true);
     QCOMPARE(spy.count(), 2);
-    QVERIFY(view.SeriesActive(QStringLiteral("Series5")));
+    QVERIFY(view.SeriesActive(QName(ui::kGraphSpeedSeries)));
 }
 
 void ChartViewTest::rectangleZoomReportsTheTopAxisWindow() {
@@ -122,7 +122,7 @@ void ChartViewTest::rectangleZoomReportsTheTopAxisWindow() {
     view.resize(900, 420);
     view.show();
     QVERIFY(QTest::qWaitForWindowExposed(&view));
-    view.SetChart(set.Get("Chart1"));
+    view.SetChart(set.Get(ui::kGraphChart));
     QSignalSpy zoomed(&view, &ChartView::zoomed);
     QSignalSpy unzoomed(&view, &ChartView::unzoomed);
     const double first = static_cast<double>(DateTimeToUnixValue(kStart));
@@ -172,11 +172,11 @@ void ChartViewTest::rectangleZoomReportsTheTopAxisWindow() {
 void ChartViewTest::zoomWithoutTopAxisReportsTheBottomWindow() {
     ChartSet set;
     DeclareMainWindowCharts(set);
-    Chart& c = set.Edit("Chart7");
+    Chart& c = set.Edit(ui::kEventsChart);
     for (int i = 0; i < 40; ++i) {
         const DateTime x = AddSeconds(kStart, 90LL * i);
-        c.Get("LineSeries8").Add(x, 500 - i, i % 2 ? kRed : kBlack);
-        c.Get("AreaSeries2").Add(x, 50);
+        c.Get(ui::kEventsTotalSeries).Add(x, 500 - i, i % 2 ? kRed : kBlack);
+        c.Get(ui::kEventsSpeedSeries).Add(x, 50);
     }
     ChartView view;
     view.resize(700, 360);
@@ -195,8 +195,8 @@ void ChartViewTest::zoomWithoutTopAxisReportsTheBottomWindow() {
 
     // Charts whose zoom is not allowed ignore it.
     ChartView bars;
-    Chart& c5 = set.Edit("Chart5");
-    c5.Get("Series12").Add(0, 100, kGreen, "Carga 1");
+    Chart& c5 = set.Edit(ui::kConsumptionFuelEventsChart);
+    c5.Get(ui::kConsumptionFuelEventsSeries).Add(0, 100, kGreen, "Carga 1");
     bars.SetChart(c5);
     QSignalSpy barZoom(&bars, &ChartView::zoomed);
     bars.ZoomToPixelRect(QRect(10, 10, 200, 100));
@@ -206,24 +206,25 @@ void ChartViewTest::zoomWithoutTopAxisReportsTheBottomWindow() {
 void ChartViewTest::refillChartFollowsItsDesign() {
     ChartSet set;
     DeclareMainWindowCharts(set);
-    Chart& c = set.Edit("Chart4");
+    Chart& c = set.Edit(ui::kRefillChart);
     c.leftAxisTitle = "litros";
     for (int i = 0; i < 41; ++i) {
         const double x = 35 + i;
         const double jump = i >= 20 ? 150 : 0;
-        c.Get("Series8").Add(x, 100 + jump * 0.6);
-        c.Get("Series9").Add(x, 80 + jump * 0.4);
-        c.Get("Series3").Add(x, 0);
-        c.Get("Series11").Add(x, 180 + jump);
+        c.Get(ui::kRefillTank1Series).Add(x, 100 + jump * 0.6);
+        c.Get(ui::kRefillTank2Series).Add(x, 80 + jump * 0.4);
+        c.Get(ui::kRefillTank3Series).Add(x, 0);
+        c.Get(ui::kRefillTotalSeries).Add(x, 180 + jump);
     }
-    for (const char* n : {"Series8", "Series9", "Series3"}) c.Get(n).active = false;
+    for (ElementId n : {ui::kRefillTank1Series, ui::kRefillTank2Series, ui::kRefillTank3Series})
+        c.Get(n).active = false;
     ChartView view;
     view.resize(640, 340);
     view.show();
     QVERIFY(QTest::qWaitForWindowExposed(&view));
     view.SetChart(c);
-    view.SetSeriesActive(QStringLiteral("Series8"), true);
-    view.SetSeriesActive(QStringLiteral("Series9"), true);
+    view.SetSeriesActive(QName(ui::kRefillTank1Series), true);
+    view.SetSeriesActive(QName(ui::kRefillTank2Series), true);
     Keep(view.grab().toImage(), QStringLiteral("chart4_refill"));
     QCOMPARE(view.plot()->xAxis->label(), QStringLiteral("Tiempo: 1 hora"));
     QCOMPARE(view.plot()->graphCount(), 4);
@@ -237,9 +238,9 @@ void ChartViewTest::refillChartFollowsItsDesign() {
 void ChartViewTest::diagnosticBandsShowCutsInRed() {
     ChartSet set;
     DeclareMainWindowCharts(set);
-    Chart& c = set.Edit("ChartDT1");
+    Chart& c = set.Edit(ui::kDiagTankCutChart);
     c.leftAxisTitle = "tanques";
-    const char* names[] = {"SeriesDT1", "SeriesDT2", "SeriesDT3"};
+    ElementId names[] = {ui::kDiagTank1CutSeries, ui::kDiagTank2CutSeries, ui::kDiagTank3CutSeries};
     for (int k = 0; k < 3; ++k) {
         Series& s = c.Get(names[k]);
         s.active = true;
@@ -264,14 +265,14 @@ void ChartViewTest::diagnosticBandsShowCutsInRed() {
              qPrintable(QString::number(red)));
     QVERIFY(green > 18 * area.width() * 2);
     QVERIFY(view.LegendVisible());
-    QVERIFY(!view.LegendItemRect(QStringLiteral("SeriesDT3")).isNull());
+    QVERIFY(!view.LegendItemRect(QName(ui::kDiagTank3CutSeries)).isNull());
 }
 
 void ChartViewTest::savedImagesAreRealFiles() {
     QTemporaryDir dir;
     const ChartSet set = TankCharts(200);
     ChartView view;  // never shown: renders at its export size
-    view.SetChart(set.Get("Chart1"));
+    view.SetChart(set.Get(ui::kGraphChart));
     const QString bmp = dir.filePath(QStringLiteral("pdf/tankt.bmp"));
     QVERIFY(view.SaveImage(bmp, true));
     QCOMPARE(FileStart(bmp, 2), QByteArray("BM"));
@@ -293,9 +294,9 @@ void ChartViewTest::savedImagesAreRealFiles() {
 void ChartViewTest::barsCarryTheirColoursAndLabels() {
     ChartSet set;
     DeclareMainWindowCharts(set);
-    Chart& c = set.Edit("Chart5");
+    Chart& c = set.Edit(ui::kConsumptionFuelEventsChart);
     c.leftAxisTitle = "litros";
-    Series& s = c.Get("Series12");
+    Series& s = c.Get(ui::kConsumptionFuelEventsSeries);
     s.Add(0, 120, kGreen, "Carga 1");
     s.Add(1, 95, kGreen, "Carga 2");
     s.Add(2, 80, kRed, "Evento 1");
@@ -324,11 +325,11 @@ void ChartViewTest::yearOfRecordsDraws() {
     QVERIFY(QTest::qWaitForWindowExposed(&view));
     QElapsedTimer timer;
     timer.start();
-    view.SetChart(set.Get("Chart1"));
+    view.SetChart(set.Get(ui::kGraphChart));
     const qint64 build = timer.restart();
-    view.SetSeriesActive(QStringLiteral("Series1"), true);
+    view.SetSeriesActive(QName(ui::kGraphTank1Series), true);
     const qint64 t1 = timer.restart();
-    view.SetSeriesActive(QStringLiteral("Series5"), true);
+    view.SetSeriesActive(QName(ui::kGraphSpeedSeries), true);
     const qint64 t2 = timer.restart();
     const QImage image = view.grab().toImage();
     const qint64 t3 = timer.restart();
@@ -348,8 +349,8 @@ void ChartViewTest::yearOfRecordsDraws() {
 void ChartViewTest::colourRunsStayApartWhenSampled() {
     ChartSet set;
     DeclareMainWindowCharts(set);
-    Chart& c = set.Edit("Chart1");
-    Series& total = c.Get("Series4");
+    Chart& c = set.Edit(ui::kGraphChart);
+    Series& total = c.Get(ui::kGraphTotalSeries);
     const int records = 120000, block = 10000;  // 12 blocks, black first
     for (int i = 0; i < records; ++i)
         total.Add(AddSeconds(kStart, 90LL * i), 500 + 100 * std::sin(i / 3.0),
@@ -380,8 +381,8 @@ void ChartViewTest::colourRunsStayApartWhenSampled() {
 void ChartViewTest::sampledAreaKeepsItsPeaks() {
     ChartSet set;
     DeclareMainWindowCharts(set);
-    Chart& c = set.Edit("Chart7");
-    Series& speed = c.Get("AreaSeries2");
+    Chart& c = set.Edit(ui::kEventsChart);
+    Series& speed = c.Get(ui::kEventsSpeedSeries);
     speed.colour = kRed;
     const int records = 50000;
     for (int i = 0; i < records; ++i)

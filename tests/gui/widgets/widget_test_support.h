@@ -13,6 +13,7 @@
 
 #include <cmath>
 
+#include "../element_names.h"
 #include "pages/chart_model.h"
 #include "pages/main_window_charts.h"
 #include "text/date_time.h"
@@ -57,15 +58,15 @@ inline const talvero::DateTime kStart = EncodeDateTime(2012, 3, 10, 22, 0, 0);
 inline talvero::ChartSet TankCharts(size_t records) {
     ChartSet set;
     DeclareMainWindowCharts(set);
-    Chart& c = set.Edit("Chart1");
+    Chart& c = set.Edit(ui::kGraphChart);
     c.leftAxisTitle = "litros";
     c.rightAxisTitle = "km/h";
-    Series& t1 = c.Get("Series1");
-    Series& t2 = c.Get("Series2");
-    Series& t3 = c.Get("Series7");
-    Series& total = c.Get("Series4");
-    Series& speed = c.Get("Series5");
-    Series& aux = c.Get("Series10");
+    Series& t1 = c.Get(ui::kGraphTank1Series);
+    Series& t2 = c.Get(ui::kGraphTank2Series);
+    Series& t3 = c.Get(ui::kGraphTank3Series);
+    Series& total = c.Get(ui::kGraphTotalSeries);
+    Series& speed = c.Get(ui::kGraphSpeedSeries);
+    Series& aux = c.Get(ui::kGraphZoomTimeSeries);
     for (Series* s : {&t1, &t2, &t3, &total, &speed, &aux}) s->points.reserve(records);
     for (size_t i = 0; i < records; ++i) {
         const DateTime x = AddSeconds(kStart, static_cast<long long>(90 * i));

@@ -48,8 +48,8 @@ void WidgetsTest::pieSharesFollowTheChartFormat() {
 
     ChartSet set;
     DeclareMainWindowCharts(set);
-    Chart& usage = set.Edit("Chart2");
-    Series& pie = usage.Get("PieSeries1");
+    Chart& usage = set.Edit(ui::kUsageChart);
+    Series& pie = usage.Get(ui::kUsageSeries);
     pie.Add(0, 50, std::nullopt, "Motor encendido y en movimiento");
     pie.Add(1, 30, std::nullopt, "Motor apagado");
     pie.Add(2, 20, std::nullopt, "Motor encendido y detenido");
@@ -60,9 +60,9 @@ void WidgetsTest::pieSharesFollowTheChartFormat() {
     QCOMPARE(view.ShareTexts(), (QStringList{"50%", "30%", "20%"}));
 
     // The speed pie: counts become shares with one decimal; a slice of nothing draws nothing.
-    Chart& speed = set.Edit("Chart3");
+    Chart& speed = set.Edit(ui::kSpeedBandChart);
     speed.title = "Velocidades de mas de 50 km/h";
-    Series& bands = speed.Get("Series6");
+    Series& bands = speed.Get(ui::kSpeedBandSeries);
     bands.kind = SeriesKind::Pie;
     bands.Add(0, 7, std::nullopt, "Menos de 70 km/h.");
     bands.Add(1, 2, std::nullopt, "70 - 80 km/h");
@@ -80,8 +80,8 @@ void WidgetsTest::pieSharesFollowTheChartFormat() {
 void WidgetsTest::pieLegendCanBeLeftOutOfTheImage() {
     ChartSet set;
     DeclareMainWindowCharts(set);
-    Chart& usage = set.Edit("Chart2");
-    Series& pie = usage.Get("PieSeries1");
+    Chart& usage = set.Edit(ui::kUsageChart);
+    Series& pie = usage.Get(ui::kUsageSeries);
     pie.Add(0, 61, kRed, "Moving");
     pie.Add(1, 25, kGreen, "Engine off");
     pie.Add(2, 14, RgbColour(0, 0, 255), "Engine on, still");

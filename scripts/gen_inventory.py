@@ -1,51 +1,224 @@
 #!/usr/bin/env python3
-"""Writes the Qt Designer forms of the four windows (src/gui/forms/*.ui) from the element
-inventories of the core (src/core/pages/*_elements.cpp, secondary_windows.cpp) and the layout
-in form_layouts.py. Every inventory element that is a component gets a widget whose objectName is its name;
-the script stops when one is placed twice or not at all.
+"""The windows' element inventories (src/core/pages/inventory/*.json) turned into what the build
+and the shell need:
 
-Run from anywhere:  python3 scripts/gen_forms.py   (then commit the .ui files)
+  gen_inventory.py --code OUTDIR      pages/element_ids.h (one id per element) and
+                                      pages/element_table.cpp (names, kinds, captions, pages)
+  gen_inventory.py --forms DIR        the Qt Designer forms (main_window.ui ...)
+  gen_inventory.py --check-forms DIR  fails when the forms in DIR differ from what the
+                                      inventories give (run by the tests on src/gui/forms)
+
+Every inventory element that is a component gets a widget whose objectName is its name; the
+script stops when one is placed twice or not at all, or when a name or id repeats.
 """
+import argparse
+import json
 import re
 import sys
 from pathlib import Path
 from xml.sax.saxutils import escape
 
 ROOT = Path(__file__).resolve().parent.parent
-FORMS = ROOT / "src/gui/forms"
-
-# ---------------------------------------------------------------- inventory
-
-DECL = re.compile(r'\{"([^"]+)",\s*K::(\w+)(?:,\s*(nullptr|"(?:[^"\\]|\\.)*"))?(?:,\s*([\w| ]+))?\}')
+INVENTORY = ROOT / "src/core/pages/inventory"
+WINDOWS = [  # file, C++ window kind, form file
+    ("main_window.json", "Main", "main_window.ui"),
+    ("drop_window.json", "Drop", "drop_window.ui"),
+    ("options_window.json", "Options", "options_window.ui"),
+    ("icon_window.json", "Icons", "icon_window.ui"),
+]
+KINDS = {"Form", "TabSheet", "Label", "Button", "Edit", "CheckBox", "ListBox", "ComboBox", "GroupBox",
+         "Gauge", "TrackBar", "Browser", "Chart", "Image", "MenuItem", "Calendar", "TimeLine", "Panel", "Other"}
 CAPTIONED = {"Form", "TabSheet", "Label", "Button", "GroupBox", "CheckBox", "ComboBox", "MenuItem"}
+FLAGS = {"hidden": "kElementHidden", "disabled": "kElementDisabled", "checked": "kElementChecked",
+         "written-only": "kElementWrittenOnly"}
 
 
-def inventory(path, array):
-    text = (ROOT / path).read_text(encoding="utf-8")
-    start = text.index(f"constexpr ElementDecl {array}[]")
-    body = text[start:text.index("};", start)]
-    out = {}
-    for name, kind, design, flags in DECL.findall(body):
-        if design and design != "nullptr":
-            caption = bytes(design[1:-1], "utf-8").decode("unicode_escape").encode("latin-1").decode("utf-8")
+def fail(path, message):
+    sys.exit(f"{path.relative_to(ROOT)}: {message}")
+
+
+def load(path):
+    """JSON with whole-line // comments."""
+    lines = path.read_text(encoding="utf-8").splitlines()
+    text = "\n".join("" if line.lstrip().startswith("//") else line for line in lines)
+    try:
+        return json.loads(text)
+    except json.JSONDecodeError as e:
+        fail(path, f"line {e.lineno}: {e.msg}")
+
+
+class Window:
+    def __init__(self, file, kind, form_file):
+        self.path = INVENTORY / file
+        self.kind, self.form_file = kind, form_file
+        data = load(self.path)
+        self.data = data
+        self.namespace = data["namespace"]
+        self.elements = []  # dicts in table order
+        self.series = {}    # series id -> (first index, names)
+        for e in data["elements"]:
+            if "series" in e:
+                first = len(self.elements)
+                for n in e["names"]:
+                    self.elements.append({"name": n, "kind": e["kind"]})
+                self.series[e["series"]] = (first, e["names"])
+            else:
+                self.elements.append(e)
+        names, ids = set(), set()
+        for e in self.elements:
+            if e["name"] in names:
+                fail(self.path, f"{e['name']} listed twice")
+            names.add(e["name"])
+            if e["kind"] not in KINDS:
+                fail(self.path, f"{e['name']}: unknown kind {e['kind']}")
+            if "id" in e:
+                if not re.fullmatch(r"k[A-Z][A-Za-z0-9]*", e["id"]):
+                    fail(self.path, f"{e['name']}: id {e['id']} is not kUpperCamelCase")
+                if e["id"] in ids:
+                    fail(self.path, f"id {e['id']} given twice")
+                ids.add(e["id"])
+            for f in e.get("flags", []):
+                if f not in FLAGS:
+                    fail(self.path, f"{e['name']}: unknown flag {f}")
+        self.index = {e["name"]: i for i, e in enumerate(self.elements)}
+        for e in self.elements:
+            page = e.get("page")
+            if page and (page not in self.index or self.elements[self.index[page]]["kind"] != "TabSheet"):
+                fail(self.path, f"{e['name']}: page {page} is no page of this window")
+
+    def caption(self, e):
+        if "design" in e:
+            return e["design"]
+        return e["name"] if e["kind"] in CAPTIONED else ""
+
+    def form_elements(self):
+        return {e["name"]: {"kind": e["kind"], "caption": self.caption(e),
+                            "flags": " ".join(f.capitalize() for f in e.get("flags", []))}
+                for e in self.elements}
+
+
+# ---------------------------------------------------------------- code
+
+
+def cpp_string(text):
+    out = []
+    for ch in text:
+        if ch in "\\\"":
+            out.append("\\" + ch)
+        elif ord(ch) < 0x20:
+            out.append("\\x%02x" % ord(ch))
         else:
-            caption = name if kind in CAPTIONED else ""
-        out[name] = {"kind": kind, "caption": caption, "flags": flags or ""}
-    if not out:
-        sys.exit(f"no elements found in {path} {array}")
-    return out
+            out.append(ch)
+    return '"' + "".join(out) + '"'
 
 
-MAIN = inventory("src/core/pages/main_window_elements.cpp", "kMainWindow")
-DROP = inventory("src/core/pages/secondary_windows.cpp", "kDropWindow")
-OPTIONS = inventory("src/core/pages/secondary_windows.cpp", "kOptionsWindow")
-ICON = inventory("src/core/pages/secondary_windows.cpp", "kIconWindowFixed")
-for n in range(1, 105):  # numbered pins; 100 to 104 carry late component numbers
-    ICON[f"Image{n if n < 100 else [170, 176, 201, 227, 272][n - 100]}"] = {"kind": "Image", "caption": "", "flags": ""}
-for n in range(70):
-    ICON[f"Image{100 + n}"] = {"kind": "Image", "caption": "", "flags": ""}
+def write_if_changed(path, text):
+    path.parent.mkdir(parents=True, exist_ok=True)
+    if not path.exists() or path.read_text(encoding="utf-8") != text:
+        path.write_text(text, encoding="utf-8")
 
-from form_layouts import DROP_LAYOUT, ICON_LAYOUT, MAIN_PAGES, OPTIONS_LAYOUT, Tabs, V  # noqa: E402
+
+def write_code(windows, outdir):
+    h = ["// Written by scripts/gen_inventory.py from src/core/pages/inventory; edit those files.",
+         "#pragma once", "", "#include \"pages/element_id.h\"", ""]
+    for w in windows:
+        h.append(f"namespace talvero::{w.namespace} {{")
+        for i, e in enumerate(w.elements):
+            if "id" in e:
+                h.append(f"inline constexpr ElementId {e['id']}{{WindowKind::{w.kind}, {i}}};  // {e['name']}")
+        for sid, (first, names) in w.series.items():
+            h.append(f"inline constexpr ElementId {sid}[{len(names)}] = {{")
+            h.extend(f"    {{WindowKind::{w.kind}, {first + k}}},  // {n}" for k, n in enumerate(names))
+            h.append("};")
+        h.append(f"}}  // namespace talvero::{w.namespace}")
+        h.append("")
+    c = ["// Written by scripts/gen_inventory.py from src/core/pages/inventory; edit those files.",
+         "#include \"pages/element_inventory.h\"", "", "namespace talvero {", "", "namespace {", ""]
+    for w in windows:
+        c.append(f"constexpr ElementDecl k{w.kind}[] = {{")
+        for e in w.elements:
+            flags = " | ".join(FLAGS[f] for f in e.get("flags", [])) or "0"
+            page = w.index[e["page"]] if e.get("page") else -1
+            c.append(f"    {{{cpp_string(e['name'])}, {cpp_string(e.get('id', ''))}, ElementKind::{e['kind']}, "
+                     f"{cpp_string(w.caption(e))}, {flags}, {page}}},")
+        c.append("};")
+        c.append("")
+    c.append("}  // namespace")
+    c.append("")
+    c.append("std::span<const ElementDecl> Inventory(WindowKind window) {")
+    c.append("    switch (window) {")
+    for w in windows:
+        c.append(f"        case WindowKind::{w.kind}: return k{w.kind};")
+    c.append("    }")
+    c.append("    return {};")
+    c.append("}")
+    c.append("")
+    c.append("}  // namespace talvero")
+    write_if_changed(outdir / "pages/element_ids.h", "\n".join(h) + "\n")
+    write_if_changed(outdir / "pages/element_table.cpp", "\n".join(c) + "\n")
+
+
+# ---------------------------------------------------------------- layout
+
+
+class Node:
+    def __init__(self, kind, *items, **opts):
+        self.kind, self.items, self.opts = kind, list(items), opts
+
+
+STRETCH = Node("Stretch")
+
+
+def build(w, j):
+    """A layout node of the data file as the writer's tree."""
+    styles = w.data.get("styles", {})
+
+    def props(d, skip):
+        out = {}
+        for k, v in d.items():
+            if k in skip:
+                continue
+            if k == "style":
+                m = re.search(r"@([\w-]+)$", v)
+                if m:
+                    v = v[:m.start()] + styles[m.group(1)]
+            elif k == "overlay":
+                v = [(build(w, child), tuple(g)) for child, g in v]
+            elif isinstance(v, list):
+                v = tuple(v)
+            out[k] = v
+        return out
+
+    if j is None:
+        return None
+    if j == "stretch":
+        return STRETCH
+    if isinstance(j, str):
+        return Node("W", j)
+    if "w" in j:
+        return Node("W", j["w"], **props(j, {"w"}))
+    for k in ("V", "H"):
+        if k in j:
+            return Node(k, *[build(w, i) for i in j[k]], **props(j, {k}))
+    if "G" in j:
+        return Node("G", *[[build(w, c) for c in row] for row in j["G"]], **props(j, {"G"}))
+    if "series-grid" in j:
+        names, cols = w.series[j["series-grid"]][1], j["columns"]
+        cell = props(j["cell"], set())
+        rows = [[Node("W", n, **cell) for n in names[r:r + cols]] for r in range(0, len(names), cols)]
+        return Node("G", *rows, **props(j, {"series-grid", "columns", "cell"}))
+    for key, kind in (("group", "Box"), ("scroll", "Scroll"), ("panel", "Panel")):
+        if key in j:
+            return Node(kind, j[key], build(w, j["layout"]), **props(j, {key, "layout"}))
+    if "tabs" in j:
+        pages = [Node("Page", p["page"], build(w, p["layout"])) for p in j["pages"]]
+        return Node("Tabs", j["tabs"], *pages, **props(j, {"tabs", "pages"}))
+    if "span" in j:
+        return Node("Span", build(w, j["span"]), cols=j["cols"])
+    fail(w.path, f"unknown layout node {json.dumps(j)[:80]}")
+
+
+# ---------------------------------------------------------------- .ui writer
 
 PIES = {"Chart2", "Chart3", "ChartTP1"}
 DIALS = {"GaugeS", "GaugeM"}
@@ -313,47 +486,8 @@ class Writer:
 
 
 HEAD = '<?xml version="1.0" encoding="UTF-8"?>\n<ui version="4.0">'
-NOTE = ("<!-- Written by scripts/gen_forms.py from the core's element inventories and"
-        " scripts/form_layouts.py; edit those, not this file. -->")
-
-
-def main_window():
-    w = Writer(MAIN)
-    form = w.claim("Form1")
-    w.out += [HEAD, NOTE, " <class>TForm1</class>"]
-    w.emit(1, '<widget class="QMainWindow" name="Form1">')
-    w.prop(2, "geometry", "<rect><x>0</x><y>0</y><width>877</width><height>655</height></rect>")
-    w.prop(2, "windowTitle", w.string(form["caption"]))
-    w.emit(2, '<widget class="QWidget" name="centralwidget">')
-    w.layout(V(Tabs("sPageControl1", *MAIN_PAGES, iconSize=(20, 20)), margins=4), 3)
-    w.emit(2, "</widget>")
-    # Main menu: Tools > Languages > es/en/fr, Options; the update item on the bar itself.
-    w.emit(2, '<widget class="QMenuBar" name="MainMenu1">')
-    w.emit(3, '<widget class="QMenu" name="menu_t">')
-    w.prop(4, "title", w.string(w.claim("menu_t")["caption"]))
-    w.emit(4, '<widget class="QMenu" name="menu_l">')
-    w.prop(5, "title", w.string(w.claim("menu_l")["caption"]))
-    for item in ("menu_es", "menu_en", "menu_fr"):
-        w.emit(5, f'<addaction name="{item}"/>')
-    w.emit(4, "</widget>")
-    w.emit(4, '<addaction name="menu_l"/>')
-    w.emit(4, '<addaction name="menu_o"/>')
-    w.emit(3, "</widget>")
-    w.emit(3, '<addaction name="menu_t"/>')
-    w.emit(3, '<addaction name="menu_u"/>')
-    w.emit(2, "</widget>")
-    for item in ("menu_es", "menu_en", "menu_fr", "menu_o", "menu_u"):
-        e = w.claim(item)
-        w.emit(2, f'<action name="{item}">')
-        if item in ("menu_es", "menu_en", "menu_fr"):
-            w.prop(3, "checkable", "<bool>true</bool>")
-        if "Off" in e["flags"]:
-            w.prop(3, "enabled", "<bool>false</bool>")
-        w.prop(3, "text", w.string(e["caption"]))
-        w.emit(2, "</action>")
-    w.emit(1, "</widget>")
-    w.check_complete("main window", exempt=set())
-    return finish(w)
+NOTE = ("<!-- Written by scripts/gen_inventory.py from the window's inventory in"
+        " src/core/pages/inventory; edit that, not this file. -->")
 
 
 def finish(w):
@@ -364,34 +498,88 @@ def finish(w):
     return "\n".join(w.out) + "\n"
 
 
-def simple_window(elements, ui_class, base, form, layout, size, title=None, minimum=None):
-    w = Writer(elements)
-    e = w.claim(form)
-    w.out += [HEAD, NOTE, f" <class>{ui_class}</class>"]
-    w.emit(1, f'<widget class="{base}" name="{form}">')
-    w.prop(2, "geometry", f"<rect><x>0</x><y>0</y><width>{size[0]}</width><height>{size[1]}</height></rect>")
-    w.prop(2, "windowTitle", w.string(title or e["caption"]))
-    if minimum:
-        w.prop(2, "minimumSize", w.size(*minimum))
-    w.layout(layout, 2)
+def menu_bar(w, items, depth):
+    """Menus first, then the entries of each level in order, then one action per leaf."""
+    def menu(node, d):
+        w.emit(d, f'<widget class="QMenu" name="{node["menu"]}">')
+        w.prop(d + 1, "title", w.string(w.claim(node["menu"])["caption"]))
+        for child in node["items"]:
+            if isinstance(child, dict) and "menu" in child:
+                menu(child, d + 1)
+        for child in node["items"]:
+            w.emit(d + 1, f'<addaction name="{entry(child)}"/>')
+        w.emit(d, "</widget>")
+
+    def entry(node):
+        return node if isinstance(node, str) else node.get("menu") or node["action"]
+
+    def leaves(nodes):
+        for n in nodes:
+            if isinstance(n, dict) and "menu" in n:
+                yield from leaves(n["items"])
+            else:
+                yield n
+
+    w.emit(depth, '<widget class="QMenuBar" name="MainMenu1">')
+    for top in items:
+        if isinstance(top, dict) and "menu" in top:
+            menu(top, depth + 1)
+    for top in items:
+        w.emit(depth + 1, f'<addaction name="{entry(top)}"/>')
+    w.emit(depth, "</widget>")
+    for leaf in leaves(items):
+        name = entry(leaf)
+        e = w.claim(name)
+        w.emit(depth, f'<action name="{name}">')
+        if isinstance(leaf, dict) and leaf.get("checkable"):
+            w.prop(depth + 1, "checkable", "<bool>true</bool>")
+        if "Disabled" in e["flags"]:
+            w.prop(depth + 1, "enabled", "<bool>false</bool>")
+        w.prop(depth + 1, "text", w.string(e["caption"]))
+        w.emit(depth, "</action>")
+
+
+def form(window):
+    d = window.data
+    w = Writer(window.form_elements())
+    e = w.claim(d["form"])
+    w.out += [HEAD, NOTE, f" <class>{d['class']}</class>"]
+    w.emit(1, f'<widget class="{d["base"]}" name="{d["form"]}">')
+    width, height = d["size"]
+    w.prop(2, "geometry", f"<rect><x>0</x><y>0</y><width>{width}</width><height>{height}</height></rect>")
+    w.prop(2, "windowTitle", w.string(e["caption"]))
+    layout = build(window, d["layout"])
+    if d["base"] == "QMainWindow":
+        w.emit(2, '<widget class="QWidget" name="centralwidget">')
+        w.layout(layout, 3)
+        w.emit(2, "</widget>")
+        menu_bar(w, d.get("menu", []), 2)
+    else:
+        w.layout(layout, 2)
     w.emit(1, "</widget>")
-    w.check_complete(form, exempt=set())
+    w.check_complete(d["form"], exempt=set())
     return finish(w)
 
 
 def main():
-    FORMS.mkdir(parents=True, exist_ok=True)
-    outputs = {
-        "main_window.ui": main_window(),
-        "drop_window.ui": simple_window(DROP, "TFormDis", "QWidget", "FormDis", DROP_LAYOUT, (820, 520)),
-        "options_window.ui": simple_window(OPTIONS, "TFormOp", "QDialog", "FormOp", OPTIONS_LAYOUT, (460, 420)),
-        "icon_window.ui": simple_window(ICON, "TFormIco", "QDialog", "FormIco", ICON_LAYOUT, (520, 470)),
-    }
-    for name, text in outputs.items():
-        path = FORMS / name
-        if not path.exists() or path.read_text(encoding="utf-8") != text:
-            path.write_text(text, encoding="utf-8")
-            print(f"wrote {path.relative_to(ROOT)}")
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--code", type=Path)
+    parser.add_argument("--forms", type=Path)
+    parser.add_argument("--check-forms", type=Path)
+    args = parser.parse_args()
+    windows = [Window(*w) for w in WINDOWS]
+    if args.code:
+        write_code(windows, args.code)
+    if args.forms:
+        for window in windows:
+            write_if_changed(args.forms / window.form_file, form(window))
+    if args.check_forms:
+        stale = [window.form_file for window in windows
+                 if not (args.check_forms / window.form_file).exists()
+                 or (args.check_forms / window.form_file).read_text(encoding="utf-8") != form(window)]
+        if stale:
+            sys.exit(f"forms out of date with the inventories: {', '.join(stale)}; "
+                     "run scripts/gen_inventory.py --forms src/gui/forms")
 
 
 if __name__ == "__main__":
