@@ -10,28 +10,21 @@ namespace talvero::gui {
 
 namespace {
 
-// MODEL: a handler the window model has; the build fails when it goes away or changes.
-// LATER: a handler the model is still to offer; it is called once the model has it, with
-// this very signature, and does nothing until then (the tests list these).
+using S = Shell;
+
+// MODEL: a handler of a window model; the build fails when it goes away or changes.
 // SHELL: an action of the shell itself (dialogs, showing windows).
 // clang-format off
 #define MODEL(window, element, on, target, call)                                    \
-    HandlerEntry{window, element, On::on, #call, true,                              \
-                 [](S& s, [[maybe_unused]] const SignalArgs& a) { s.target().call; }}
-#define LATER(window, element, on, target, call)                                    \
     HandlerEntry{window, element, On::on, #call,                                    \
-                 requires(S& s, const SignalArgs& a) { s.target().call; },          \
-                 [](S& s, [[maybe_unused]] const SignalArgs& a) {                   \
-                     if constexpr (requires { s.target().call; }) s.target().call; \
-                 }}
+                 [](S& s, [[maybe_unused]] const SignalArgs& a) { s.target().call; }}
 #define SHELL(window, element, on, call)                                            \
-    HandlerEntry{window, element, On::on, #call, true,                              \
+    HandlerEntry{window, element, On::on, #call,                                    \
                  [](S& s, [[maybe_unused]] const SignalArgs& a) { s.call; }}
 // clang-format on
 
 // The picker's icon images other than Image6 (whose handler has its own name, k): one
 // handler that finds the image by name. The names live as long as the table.
-template <class S>
 void AddIconImages(std::vector<HandlerEntry>& table) {
     static const std::deque<std::string> names = [] {
         std::deque<std::string> all;
@@ -41,15 +34,13 @@ void AddIconImages(std::vector<HandlerEntry>& table) {
     }();
     for (const std::string& name : names) {
         if (name == "Image6") continue;
-        table.push_back(HandlerEntry{"FormIco", name.c_str(), On::Click, "ImageClick(image)", true,
+        table.push_back(HandlerEntry{"FormIco", name.c_str(), On::Click, "ImageClick(image)",
                                      [](S& s, const SignalArgs& a) {
                                          s.iconPicker().ImageClick(a.element);
                                      }});
     }
 }
 
-// A template only so that LATER can ask whether the model has a handler.
-template <class S>
 std::vector<HandlerEntry> BuildTable() {
     std::vector<HandlerEntry> table{
         // Start page: file, calendar, day and period, report.
@@ -60,7 +51,7 @@ std::vector<HandlerEntry> BuildTable() {
         MODEL("Form1", "sButton3", Click, main, sButton3Click()),
         MODEL("Form1", "sButton4", Click, main, sButton4Click()),
         MODEL("Form1", "ButtonAna", Click, main, ButtonAnaClick()),
-        LATER("Form1", "sButtonPDF", Click, main, sButtonPDFClick()),
+        MODEL("Form1", "sButtonPDF", Click, main, sButtonPDFClick()),
         // Navigation between pages and windows.
         MODEL("Form1", "sButtonC1", Click, main, sButtonC1Click()),
         MODEL("Form1", "sButtonTP1", Click, main, sButtonTP1Click()),
@@ -85,9 +76,9 @@ std::vector<HandlerEntry> BuildTable() {
         // Period on the time line.
         MODEL("Form1", "time2", SectionChanging, main, time2SectionPositionChanging(a.from, a.to)),
         MODEL("Form1", "sButtonL1", Click, main, sButtonL1Click()),
-        LATER("Form1", "sButtonL2", Click, main, sButtonL2Click()),
-        LATER("Form1", "sButtonL3", Click, main, sButtonL3Click()),
-        LATER("Form1", "sButtonL4", Click, main, sButtonL4Click()),
+        MODEL("Form1", "sButtonL2", Click, main, sButtonL2Click()),
+        MODEL("Form1", "sButtonL3", Click, main, sButtonL3Click()),
+        MODEL("Form1", "sButtonL4", Click, main, sButtonL4Click()),
         // Diagnostics.
         MODEL("Form1", "sListBoxDP1", RowChosen, main, sListBoxDP1Click(a.index)),
         MODEL("Form1", "sListBoxDT1", RowChosen, main, sListBoxDT1Click(a.index)),
@@ -136,7 +127,7 @@ std::vector<HandlerEntry> BuildTable() {
         MODEL("Form1", "menu_en", Triggered, main, menu_enClick()),
         MODEL("Form1", "menu_fr", Triggered, main, menu_frClick()),
         SHELL("Form1", "menu_o", Triggered, ShowOptionsDialog()),
-        LATER("Form1", "menu_u", Triggered, main, menu_uClick()),
+        MODEL("Form1", "menu_u", Triggered, main, menu_uClick()),
 
         // Drop-event window.
         MODEL("FormDis", "sListBox1", RowChosen, drop, sListBox1Click(a.index)),
@@ -154,18 +145,17 @@ std::vector<HandlerEntry> BuildTable() {
         MODEL("FormIco", "Image6", Click, iconPicker, k()),
         SHELL("FormIco", "sButton1", Click, ConfirmIcon()),
     };
-    AddIconImages<S>(table);
+    AddIconImages(table);
     return table;
 }
 
 #undef MODEL
-#undef LATER
 #undef SHELL
 
 }  // namespace
 
 const std::vector<HandlerEntry>& HandlerTable() {
-    static const std::vector<HandlerEntry> table = BuildTable<Shell>();
+    static const std::vector<HandlerEntry> table = BuildTable();
     return table;
 }
 
