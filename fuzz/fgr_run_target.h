@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/desktop.h"
+#include "ports/desktop.h"
 #include "app/main_window_model.h"
 #include "fuzz_check.h"
 #include "records/selection.h"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Writes pictures of every page of the main window after a load, in Spanish and English,
-# plus the secondary windows, into docs/screenshots/ (or DIR): for reviewing the layout
-# without a screen. Usage: scripts/screenshots.sh [FILE] [DIR]
+# plus the secondary windows, into docs/screenshots/ (or DIR), with the developer's tool
+# talvero-screenshots: for reviewing the layout without a screen.
+# Usage: scripts/screenshots.sh [FILE] [DIR]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${TALVERO_BUILD_DIR:-$root/build}
@@ -32,7 +33,7 @@ if [ -z "${TALVERO_MAPS_API_BASE:-}" ]; then
 fi
 
 if [ "${SCREENSHOTS_XVFB:-0}" = 1 ] && command -v xvfb-run >/dev/null; then
-  xvfb-run -a -s "-screen 0 1280x900x24" "$build/bin/talvero-analyse" --screenshots "$out" "$file"
+  xvfb-run -a -s "-screen 0 1280x900x24" "$build/bin/talvero-screenshots" "$out" "$file"
 else
-  QT_QPA_PLATFORM=offscreen "$build/bin/talvero-analyse" --screenshots "$out" "$file" 2>/dev/null
+  QT_QPA_PLATFORM=offscreen "$build/bin/talvero-screenshots" "$out" "$file" 2>/dev/null
 fi

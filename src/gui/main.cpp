@@ -1,16 +1,12 @@
 // talvero-analyse: the desktop program. `talvero-analyse [FILE]` opens the main window and,
-// given FILE, loads it at once; `talvero-analyse --screenshots DIR FILE [LANGS]` writes
-// pictures of the windows instead (see shell/screenshots.h).
+// given FILE, loads it at once.
 #include <QApplication>
 #include <QStringList>
 #include <QTimer>
 
-#include <cstdio>
-
 #include "app/window_context.h"
 #include "shell/app_setup.h"
 #include "shell/qt_desktop.h"
-#include "shell/screenshots.h"
 #include "shell/shell.h"
 
 int main(int argc, char** argv) {
@@ -20,17 +16,6 @@ int main(int argc, char** argv) {
 
     const QStringList args = QCoreApplication::arguments();
     auto env = talvero::AppEnvironment::FromProcess(talvero::gui::DefaultWebBase().toStdString());
-
-    if (args.size() > 1 && args[1] == QLatin1String("--screenshots")) {
-        if (args.size() != 4 && args.size() != 5) {
-            std::fprintf(stderr, "usage: talvero-analyse --screenshots DIR FILE [es,en,fr]\n");
-            return 1;
-        }
-        if (args.size() == 5)
-            return talvero::gui::RunScreenshots(args[2], args[3], env,
-                                                args[4].split(QLatin1Char(',')));
-        return talvero::gui::RunScreenshots(args[2], args[3], env);
-    }
 
     talvero::gui::QtDesktop desktop;
     talvero::gui::Shell shell(desktop, env);

@@ -7,7 +7,6 @@
 #include <algorithm>
 
 #include "gui_tests.h"
-#include "shell/handler_table.h"
 #include "shell_fixture.h"
 
 namespace talvero::gui::test {
@@ -39,13 +38,6 @@ class FormCoverageTest : public QObject {
     void handlerTableFindsItsWidgets() {
         ShellFixture f;
         QVERIFY2(f.shell().wiringErrors().empty(), qPrintable(Join(f.shell().wiringErrors())));
-        std::vector<std::string> pending;
-        for (const HandlerEntry& e : HandlerTable())
-            if (!e.available)
-                pending.push_back(std::string(ElementName(e.window)) + "." + e.handler);
-        // Not a failure: these entries come alive when the window models offer the handlers.
-        if (!pending.empty())
-            qInfo("handlers the models do not offer yet: %s", qPrintable(Join(pending)));
     }
 
     void everySampleKeepsEveryElementOnAWidget_data() {

@@ -31,12 +31,6 @@ namespace talvero::gui::test {
 
 namespace {
 
-// The graph zoom is wired once the model offers it.
-template <class M>
-constexpr bool kModelHasChart1Zoom = requires(M& m) {
-    m.Chart1Zoom(0.0, 0.0);
-};
-
 QTabWidget* Pages(Shell& s) {
     return s.mainBinder().FindAs<QTabWidget>(ui::kMainPages);
 }
@@ -177,27 +171,23 @@ class MainWindowTest : public QObject {
     }
 
     void chartZoomEnablesTheDetailsButton() {
-        if constexpr (!kModelHasChart1Zoom<MainWindowModel>) {
-            QSKIP("the main window model has no Chart1Zoom yet");
-        } else {
-            ShellFixture f;
-            Shell& s = f.shell();
-            s.LoadFile(QString::fromStdString(SamplePath("truck_2days.fgr")));
-            BoardBinder& b = s.mainBinder();
-            ShowPage(s, ui::kGraphTab);
-            auto* details = b.FindAs<QPushButton>(ui::kGraphZoomDetailsButton);
-            QVERIFY(!details->isEnabled());
-            auto* chart = b.FindAs<ChartView>(ui::kGraphChart);
-            QRect area = chart->rect();
-            chart->ZoomToPixelRect(
-                QRect(area.width() / 3, area.height() / 4, area.width() / 4, area.height() / 2));
-            QVERIFY(details->isEnabled());
-            QVERIFY(b.FindAs<QLabel>(ui::kGraphZoomStartLabel)
-                        ->text()
-                        .contains(QStringLiteral("/2013 ")));
-            chart->Unzoom();
-            QVERIFY(!details->isEnabled());
-        }
+        ShellFixture f;
+        Shell& s = f.shell();
+        s.LoadFile(QString::fromStdString(SamplePath("truck_2days.fgr")));
+        BoardBinder& b = s.mainBinder();
+        ShowPage(s, ui::kGraphTab);
+        auto* details = b.FindAs<QPushButton>(ui::kGraphZoomDetailsButton);
+        QVERIFY(!details->isEnabled());
+        auto* chart = b.FindAs<ChartView>(ui::kGraphChart);
+        QRect area = chart->rect();
+        chart->ZoomToPixelRect(
+            QRect(area.width() / 3, area.height() / 4, area.width() / 4, area.height() / 2));
+        QVERIFY(details->isEnabled());
+        QVERIFY(b.FindAs<QLabel>(ui::kGraphZoomStartLabel)
+                    ->text()
+                    .contains(QStringLiteral("/2013 ")));
+        chart->Unzoom();
+        QVERIFY(!details->isEnabled());
     }
 
     void realDesktopMovesTheGaugeAndSavesChartImages() {

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "app/desktop.h"
+#include "ports/desktop.h"
 #include "app/install_paths.h"
 #include "app/window_context.h"
 #include "element_names.h"

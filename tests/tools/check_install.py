@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
-"""Installs the build into a temporary prefix and uses it as a user would: the desktop entry,
-the file type and the icons where a Linux desktop looks for them, and the installed
-talvero-cli run from another folder on a copy of a sample (records, analyse, report). Nothing
-the programs write (output, data folder, map pages, PDF) may name the source or the build
-folder, and every icon a map page names must exist in the installed web folder.
+"""Installs the build into a temporary prefix and uses it as a user would: the two programs in
+bin/ and no developer's tool, the desktop entry, the file type and the icons where a Linux
+desktop looks for them, and the installed talvero-cli run from another folder on a copy of a
+sample (records, analyse, report). Nothing the programs write (output, data folder, map pages,
+PDF) may name the source or the build folder, and every icon a map page names must exist in
+the installed web folder.
 
 With --package, the .deb that CPack builds is read back instead of running the programs: it
 holds under /usr exactly what the install puts under its prefix, and depends only on Debian
@@ -56,6 +57,19 @@ def check_layout(prefix):
         exe = prefix / "bin" / program
         if not (exe.is_file() and os.access(exe, os.X_OK)):
             problems.append(f"bin/{program}: not installed as a program")
+    # The developer's tools stay in the build tree: the screenshot tour is neither installed
+    # nor linked into the program users get.
+    extra = sorted(p.name for p in (prefix / "bin").iterdir()
+                   if p.name not in ("talvero-cli", "talvero-analyse"))
+    if extra:
+        problems.append(f"bin/ holds more than the two programs: {', '.join(extra)}")
+    analyse = prefix / "bin/talvero-analyse"
+    if analyse.is_file():
+        data = analyse.read_bytes()
+        for trace in (b"--screenshots", b"RunScreenshots"):
+            if trace in data:
+                problems.append(f"bin/talvero-analyse holds {trace.decode()}: the screenshot "
+                                "tour belongs to talvero-screenshots")
     web = prefix / "share/talvero-analyse/web"
     for f in ("icons/truck.png", "icons/ico_number/rouge/12r.png", "talv_bienvenido.html"):
         if not (web / f).is_file():

@@ -6,7 +6,7 @@
 
 #include <optional>
 
-#include "app/desktop.h"
+#include "ports/desktop.h"
 #include "app/window_context.h"
 #include "app/window_data.h"
 #include "pages/board.h"

@@ -3,19 +3,38 @@
 // the CLI and the tests drive it headless.
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
 
-#include "app/desktop.h"
 #include "app/page_models.h"
 #include "app/window_context.h"
 #include "app/window_data.h"
 #include "pages/board.h"
 #include "pages/chart_model.h"
+#include "ports/desktop.h"
 #include "settings/ini_file.h"
 
 namespace talvero {
+
+// Passes everything on to another desktop, except messages while muted: a run repeated only
+// to put back results the user has already seen repeats none of its messages.
+class MutableDesktop : public Desktop {
+public:
+    explicit MutableDesktop(Desktop& to) : to_(to) {}
+    void ShowMessage(const std::string& text) override {
+        if (!muted) to_.ShowMessage(text);
+    }
+    void OpenDocument(const std::filesystem::path& file) override { to_.OpenDocument(file); }
+    void RestartProgram() override { to_.RestartProgram(); }
+    void Progress(int percent) override { to_.Progress(percent); }
+
+    bool muted = false;
+
+private:
+    Desktop& to_;
+};
 
 class MainWindowModel {
 public:

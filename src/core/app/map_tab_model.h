@@ -9,7 +9,7 @@
 #include "app/map_geofence_panel.h"
 #include "app/map_marker_panel.h"
 #include "app/map_tab_context.h"
-#include "app/map_timer.h"
+#include "ports/map_timer.h"
 #include "app/map_trajectory_panel.h"
 #include "app/period_page_model.h"
 #include "app/voltage_events.h"

@@ -8,7 +8,7 @@
 #include <span>
 
 #include "app/map_tab_context.h"
-#include "app/map_timer.h"
+#include "ports/map_timer.h"
 
 namespace talvero {
 

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "app/desktop.h"
+#include "ports/desktop.h"
 #include "pages/board.h"
 #include "settings/ini_file.h"
 

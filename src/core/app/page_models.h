@@ -11,7 +11,7 @@
 #include "app/icon_picker_model.h"
 #include "app/machinery_page_model.h"
 #include "app/map_tab_model.h"
-#include "app/map_timer.h"
+#include "ports/map_timer.h"
 #include "app/period_page_model.h"
 #include "app/refill_page_model.h"
 #include "app/report_model.h"

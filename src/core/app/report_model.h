@@ -9,19 +9,11 @@
 #include "app/snapshot_model.h"
 #include "app/window_context.h"
 #include "app/window_data.h"
+#include "ports/report_painter.h"
 #include "report/report_document.h"
 #include "report/summary.h"
 
 namespace talvero {
-
-// Draws a report description into a PDF file (QPdfWriter in the shell).
-class ReportPainter {
-public:
-    virtual ~ReportPainter() = default;
-    // Writes `doc` to `file`, replacing it. Throws std::exception with a text for the user
-    // when the file cannot be written or an image cannot be read.
-    virtual void WritePdf(const ReportDocument& doc, const std::filesystem::path& file) = 0;
-};
 
 struct ReportPaths {
     std::filesystem::path dataRoot;  // images under PdfDir(dataRoot)

@@ -11,10 +11,6 @@ const Tri kCopyFailed{"No se pudo guardar la imagen: ", "The picture could not b
                       "L'image n'a pas pu être enregistrée : "};
 }  // namespace
 
-void SnapshotHost::CopyFile(const std::filesystem::path& from, const std::filesystem::path& to) {
-    std::filesystem::copy_file(from, to, std::filesystem::copy_options::overwrite_existing);
-}
-
 void SnapshotModel::sButtonM5Click() {
     std::filesystem::path file = ShotFile(ctx_.env.dataRoot, ShotKind::Map);
     host_.CaptureMapBrowser(file);

@@ -9,27 +9,11 @@
 #include <string>
 
 #include "app/window_context.h"
+#include "ports/update_transport.h"
 #include "update/update_control.h"
 #include "update/version.h"
 
 namespace talvero {
-
-// The network side, implemented by the shell (Qt Network, with a time-out so that a start
-// without network is not held up). Both calls block until they have an answer.
-class UpdateTransport {
-public:
-    struct Reply {
-        bool ok = false;
-        std::string body;   // the text or the bytes received
-        std::string error;  // why not, for the log and the message
-    };
-    virtual ~UpdateTransport() = default;
-    // The control file (http, https or file address).
-    virtual Reply FetchControl(const std::string& url) = 0;
-    // The package (an https address; the model refuses any other before calling), with the
-    // download progress shown and no question asked.
-    virtual Reply DownloadPackage(const std::string& url) = 0;
-};
 
 // For the command-line tool and the tests: a control file at a "file:" address (the
 // program's own web folder) is read from disk; everything else fails as without network.

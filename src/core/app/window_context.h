@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-#include "app/desktop.h"
+#include "ports/desktop.h"
 #include "app/window_data.h"
 #include "lang/language.h"
 #include "maps/map_pages.h"

@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "lang/language.h"
-#include "maps/map_surface.h"
+#include "ports/map_surface.h"
 
 namespace talvero {
 

@@ -10,7 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "maps/map_surface.h"
+#include "ports/map_surface.h"
 
 namespace talvero {
 

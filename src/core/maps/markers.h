@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "maps/map_surface.h"
+#include "ports/map_surface.h"
 
 namespace talvero {
 

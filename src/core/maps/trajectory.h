@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "maps/map_surface.h"
+#include "ports/map_surface.h"
 #include "records/record_table.h"
 
 namespace talvero {

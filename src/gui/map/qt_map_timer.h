@@ -7,7 +7,7 @@
 
 #include <functional>
 
-#include "app/map_timer.h"
+#include "ports/map_timer.h"
 
 namespace talvero::gui {
 

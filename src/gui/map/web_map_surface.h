@@ -16,7 +16,7 @@
 #include <functional>
 
 #include "lang/language.h"
-#include "maps/map_surface.h"
+#include "ports/map_surface.h"
 
 class QWebChannel;
 class QWebEngineView;

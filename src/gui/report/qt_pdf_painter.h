@@ -5,7 +5,7 @@
 
 #include <filesystem>
 
-#include "app/report_model.h"
+#include "ports/report_painter.h"
 
 namespace talvero::gui {
 

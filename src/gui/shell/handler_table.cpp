@@ -9,28 +9,21 @@ namespace talvero::gui {
 
 namespace {
 
-// MODEL: a handler the window model has; the build fails when it goes away or changes.
-// LATER: a handler the model is still to offer; it is called once the model has it, with
-// this very signature, and does nothing until then (the tests list these).
+using S = Shell;
+
+// MODEL: a handler of a window model; the build fails when it goes away or changes.
 // SHELL: an action of the shell itself (dialogs, showing windows).
 // clang-format off
 #define MODEL(window, element, on, target, call)                                    \
-    HandlerEntry{window, element, On::on, #call, true,                              \
-                 [](S& s, [[maybe_unused]] const SignalArgs& a) { s.target().call; }}
-#define LATER(window, element, on, target, call)                                    \
     HandlerEntry{window, element, On::on, #call,                                    \
-                 requires(S& s, const SignalArgs& a) { s.target().call; },          \
-                 [](S& s, [[maybe_unused]] const SignalArgs& a) {                   \
-                     if constexpr (requires { s.target().call; }) s.target().call; \
-                 }}
+                 [](S& s, [[maybe_unused]] const SignalArgs& a) { s.target().call; }}
 #define SHELL(window, element, on, call)                                            \
-    HandlerEntry{window, element, On::on, #call, true,                              \
+    HandlerEntry{window, element, On::on, #call,                                    \
                  [](S& s, [[maybe_unused]] const SignalArgs& a) { s.call; }}
 // clang-format on
 
 // The picker's icon images other than Image6 (whose handler has its own name, k): one
 // handler that finds the image by the element that sent the click.
-template <class S>
 void AddIconImages(std::vector<HandlerEntry>& table) {
     std::vector<ElementId> images;
     for (int n = 1; n <= 104; ++n) images.push_back(NumberedIconImage(n));
@@ -38,13 +31,11 @@ void AddIconImages(std::vector<HandlerEntry>& table) {
     for (ElementId image : images) {
         if (image == ui::icons::kNumberedIcons[5]) continue;
         table.push_back(
-            HandlerEntry{ui::icons::kIconPickerWindow, image, On::Click, "ImageClick(image)", true,
+            HandlerEntry{ui::icons::kIconPickerWindow, image, On::Click, "ImageClick(image)",
                          [](S& s, const SignalArgs& a) { s.iconPicker().ImageClick(a.element); }});
     }
 }
 
-// A template only so that LATER can ask whether the model has a handler.
-template <class S>
 std::vector<HandlerEntry> BuildTable() {
     std::vector<HandlerEntry> table{
         // Start page: file, calendar, day and period, report.
@@ -55,7 +46,7 @@ std::vector<HandlerEntry> BuildTable() {
         MODEL(ui::kMainWindow, ui::kAnalyzePeriodButton, Click, main, sButton3Click()),
         MODEL(ui::kMainWindow, ui::kClearDateRangeButton, Click, main, sButton4Click()),
         MODEL(ui::kMainWindow, ui::kRunAnalysisButton, Click, main, ButtonAnaClick()),
-        LATER(ui::kMainWindow, ui::kPdfReportButton, Click, main, sButtonPDFClick()),
+        MODEL(ui::kMainWindow, ui::kPdfReportButton, Click, main, sButtonPDFClick()),
         // Navigation between pages and windows.
         MODEL(ui::kMainWindow, ui::kConsumptionSeeRefillsButton, Click, main, sButtonC1Click()),
         MODEL(ui::kMainWindow, ui::kMachinerySeeRefillsButton, Click, main, sButtonTP1Click()),
@@ -81,9 +72,9 @@ std::vector<HandlerEntry> BuildTable() {
         MODEL(ui::kMainWindow, ui::kPeriodTimeLine, SectionChanging, main,
               time2SectionPositionChanging(a.from, a.to)),
         MODEL(ui::kMainWindow, ui::kPeriodAnalyseButton, Click, main, sButtonL1Click()),
-        LATER(ui::kMainWindow, ui::kPeriodCreateGeofenceButton, Click, main, sButtonL2Click()),
-        LATER(ui::kMainWindow, ui::kPeriodCreateMarkerButton, Click, main, sButtonL3Click()),
-        LATER(ui::kMainWindow, ui::kPeriodScreenCaptureButton, Click, main, sButtonL4Click()),
+        MODEL(ui::kMainWindow, ui::kPeriodCreateGeofenceButton, Click, main, sButtonL2Click()),
+        MODEL(ui::kMainWindow, ui::kPeriodCreateMarkerButton, Click, main, sButtonL3Click()),
+        MODEL(ui::kMainWindow, ui::kPeriodScreenCaptureButton, Click, main, sButtonL4Click()),
         // Diagnostics.
         MODEL(ui::kMainWindow, ui::kDiagPowerCutList, RowChosen, main, sListBoxDP1Click(a.index)),
         MODEL(ui::kMainWindow, ui::kDiagTankCutList, RowChosen, main, sListBoxDT1Click(a.index)),
@@ -150,7 +141,7 @@ std::vector<HandlerEntry> BuildTable() {
         MODEL(ui::kMainWindow, ui::kEnglishMenu, Triggered, main, menu_enClick()),
         MODEL(ui::kMainWindow, ui::kFrenchMenu, Triggered, main, menu_frClick()),
         SHELL(ui::kMainWindow, ui::kOptionsMenu, Triggered, ShowOptionsDialog()),
-        LATER(ui::kMainWindow, ui::kUpdateMenu, Triggered, main, menu_uClick()),
+        MODEL(ui::kMainWindow, ui::kUpdateMenu, Triggered, main, menu_uClick()),
 
         // Drop-event window.
         MODEL(ui::drop::kDropWindow, ui::drop::kDropList, RowChosen, drop, sListBox1Click(a.index)),
@@ -175,18 +166,17 @@ std::vector<HandlerEntry> BuildTable() {
         MODEL(ui::icons::kIconPickerWindow, ui::icons::kNumberedIcons[5], Click, iconPicker, k()),
         SHELL(ui::icons::kIconPickerWindow, ui::icons::kApplyIconButton, Click, ConfirmIcon()),
     };
-    AddIconImages<S>(table);
+    AddIconImages(table);
     return table;
 }
 
 #undef MODEL
-#undef LATER
 #undef SHELL
 
 }  // namespace
 
 const std::vector<HandlerEntry>& HandlerTable() {
-    static const std::vector<HandlerEntry> table = BuildTable<Shell>();
+    static const std::vector<HandlerEntry> table = BuildTable();
     return table;
 }
 

@@ -1,6 +1,5 @@
 // The one table that says which handler each user action on each window calls. The shell
-// connects it at start-up; the tests read it to check that every entry found its widget and
-// to list the handlers the window models do not offer yet.
+// connects it at start-up; the tests read it to check that every entry found its widget.
 #pragma once
 
 #include <vector>
@@ -16,8 +15,6 @@ struct HandlerEntry {
     ElementId element;
     On on;
     const char* handler;  // the call, as the model names it
-    // False while the model has no such handler: the entry is connected but does nothing.
-    bool available;
     void (*call)(Shell&, const SignalArgs&);
 };
 

@@ -3,7 +3,7 @@
 // gauge while a run goes on. Attached to the Shell once its windows exist.
 #pragma once
 
-#include "app/desktop.h"
+#include "ports/desktop.h"
 
 namespace talvero::gui {
 

@@ -41,18 +41,6 @@ void CentreOnScreen(QWidget* w) {
     w->move(area.center() - QPoint(size.width() / 2, size.height() / 2));
 }
 
-// FormShow of the main window builds the interactive map while its tab is in front, then
-// returns to the start page. Until the model offers it, only the two page changes happen.
-template <class Model>
-void MainFormShow(Model& m) {
-    if constexpr (requires { m.FormShow(); }) {
-        m.FormShow();
-    } else {
-        m.board().SetText(ui::kMainPages, ElementName(ui::kMapTab));
-        m.board().SetText(ui::kMainPages, ElementName(ui::kStartTab));
-    }
-}
-
 // The forms put the legend labels of a chart (and Chart6's "?" button) inside the chart
 // view, so they show and hide with it. Here they get a row of their own above the plot,
 // where they hide no curve.
@@ -205,7 +193,7 @@ void Shell::ConnectHandlers() {
 void Shell::Show() {
     CentreOnScreen(mainWindow_.get());
     mainWindow_->show();
-    Run([this] { MainFormShow(*main_); });
+    Run([this] { main_->FormShow(); });
     // The update question window creation did not wait for, once the window has painted.
     QTimer::singleShot(0, mainWindow_.get(), [this] {
         AskUpdateAfterShow(*updateTransport_, main_->pages().update,

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "app/desktop.h"
+#include "ports/desktop.h"
 #include "app/drop_window_model.h"
 #include "app/main_window_model.h"
 #include "app/options_model.h"

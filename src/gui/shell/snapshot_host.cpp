@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "browser/browser_host.h"
+#include "pages/element_inventory.h"
 
 namespace talvero::gui {
 

@@ -11,7 +11,7 @@
 #include <optional>
 #include <string_view>
 
-#include "app/snapshot_model.h"
+#include "ports/snapshot_host.h"
 
 class QImage;
 

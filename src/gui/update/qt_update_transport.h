@@ -11,7 +11,7 @@
 #include <memory>
 #include <string>
 
-#include "app/update_model.h"
+#include "ports/update_transport.h"
 #include "lang/language.h"
 
 class QNetworkAccessManager;

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "maps/map_surface.h"
+#include "ports/map_surface.h"
 
 namespace talvero::test {
 

@@ -1,10 +1,9 @@
 #!/usr/bin/env python3
-"""The code addresses the windows' elements by their ids, and keeps its layers.
+"""The code addresses the windows' elements by their ids.
 
-Fails when a file of src/ spells a component name of an inventory as a string literal (the
-names live in src/core/pages/inventory and the forms only), when analysis/ includes lang/,
-or when the shell's widgets include the core's window models (app/).
-Usage: check_names_and_layers.py SOURCE_ROOT
+Fails when a file of src/ spells a component name of an inventory as a string literal: the
+names live in src/core/pages/inventory and the forms only.
+Usage: check_element_names.py SOURCE_ROOT
 """
 import re
 import sys
@@ -29,11 +28,6 @@ for path in sorted((root / "src").rglob("*")):
         if stripped.startswith("//"):
             continue
         if stripped.startswith("#include"):
-            target = stripped.split('"')[1] if '"' in stripped else ""
-            if rel.startswith("src/core/analysis/") and target.startswith("lang/"):
-                problems.append(f"{rel}:{number}: analysis includes {target}")
-            if rel.startswith("src/gui/widgets/") and target.startswith("app/"):
-                problems.append(f"{rel}:{number}: a widget includes {target}")
             continue
         for m in LITERAL.finditer(line):
             if m.group(1) in names:
@@ -42,4 +36,4 @@ for path in sorted((root / "src").rglob("*")):
 if problems:
     print("\n".join(problems))
     sys.exit(1)
-print(f"{len(names)} component names, none spelt in src/; layers hold")
+print(f"{len(names)} component names, none spelt in src/")

@@ -1,4 +1,4 @@
-// What the window models ask of the desktop: messages, chart images, documents, restart.
+// What the window models ask of the desktop: messages, documents, restart, progress.
 // The Qt shell implements it; tests use a recording fake.
 #pragma once
 
@@ -27,24 +27,6 @@ public:
     void OpenDocument(const std::filesystem::path&) override {}
     void RestartProgram() override {}
     std::string last_message;
-};
-
-// Passes everything on to another desktop, except messages while muted: a run repeated only
-// to put back results the user has already seen repeats none of its messages.
-class MutableDesktop : public Desktop {
-public:
-    explicit MutableDesktop(Desktop& to) : to_(to) {}
-    void ShowMessage(const std::string& text) override {
-        if (!muted) to_.ShowMessage(text);
-    }
-    void OpenDocument(const std::filesystem::path& file) override { to_.OpenDocument(file); }
-    void RestartProgram() override { to_.RestartProgram(); }
-    void Progress(int percent) override { to_.Progress(percent); }
-
-    bool muted = false;
-
-private:
-    Desktop& to_;
 };
 
 }  // namespace talvero

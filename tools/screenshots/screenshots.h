@@ -1,7 +1,7 @@
-// The screenshot mode of talvero-analyse (--screenshots DIR FILE [LANGS]): loads FILE and
-// writes a picture of every page that shows, in each language (Spanish and English unless
-// LANGS says "es,en,fr"), plus the secondary windows, as DIR/<lang>_<page>.png. For
-// reviewing the layout without a person at the screen.
+// The screenshot tour of talvero-screenshots (DIR FILE [LANGS]): loads FILE in the real
+// windows and writes a picture of every page that shows, in each language (Spanish and
+// English unless LANGS says "es,en,fr"), plus the secondary windows, as
+// DIR/<lang>_<page>.png. For reviewing the layout without a person at the screen.
 #pragma once
 
 #include <QString>

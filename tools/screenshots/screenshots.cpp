@@ -1,4 +1,4 @@
-#include "shell/screenshots.h"
+#include "screenshots.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
