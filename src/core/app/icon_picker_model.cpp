@@ -12,18 +12,20 @@ constexpr int kNumberedPins = 104;
 constexpr int kVariousIcons = 70;
 
 constexpr FrameText kIconWindowTexts[] = {
-    {frame::kIconWindow,
-     "FormIco",
-     {"Selectionar Icono del Marcador", "Select Icon for Marker",
-      "Selectionner Icone pour le Marqueur"}},
-    {"sTabSheet1", "sTabSheet1", {"Numeros", "Numbers", "Numero"}},
-    {"sTabSheet2", "sTabSheet2", {"Diversos", "Divers", "Divers"}},
-    {"sGroupBox1", "sGroupBox1", {"Color", "Color", "Couleur"}},
-    {"sLabel1", "sLabel1", {"Seleccionar Color:", "Selecct Color:", "Selectionner Couleur:"}},
-    {"sLabel2", "sLabel2", {"Icono Selecionado:", "Icon Selected:", "Icone selectionée:"}},
-    {"sButton1", "sButton1", {"Validar", "Apply", "Valider"}},
-    {"sGroupBox2", "", {"", "", ""}},
+    {frame::kIconWindow, "FormIco", Msg::icon_window_title},
+    {"sTabSheet1", "sTabSheet1", Msg::icon_numbers_tab},
+    {"sTabSheet2", "sTabSheet2", Msg::icon_various_tab},
+    {"sGroupBox1", "sGroupBox1", Msg::icon_colour_box},
+    {"sLabel1", "sLabel1", Msg::icon_select_colour},
+    {"sLabel2", "sLabel2", Msg::icon_selected},
+    {"sButton1", "sButton1", Msg::icon_apply},
 };
+
+// The second group box shows no caption in any language.
+void ApplyIconWindowTexts(Board& board, Lang lang) {
+    WriteFrameTexts(board, lang, kIconWindowTexts);
+    board.SetText("sGroupBox2", "");
+}
 
 }  // namespace
 
@@ -34,8 +36,7 @@ IconPickerModel::IconPickerModel(const IniFile& config, Board& mainBoard, Marker
 
 void IconPickerModel::FormCreate() {
     board_.SetEnabled("sButton1", false);
-    RunFrameStep(config_, board_,
-                 [](Board& b, Lang l) { WriteFrameTexts(b, l, kIconWindowTexts); });
+    RunFrameStep(config_, board_, ApplyIconWindowTexts);
     board_.SetText("Imageb", IconCode(0, kBluePin));
     board_.SetText("Imager", IconCode(0, kRedPin));
     ClearNumberImages();

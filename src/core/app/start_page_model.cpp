@@ -1,19 +1,10 @@
 #include "app/start_page_model.h"
 
+#include "lang/catalogue.h"
 #include "lang/language.h"
 #include "pages/start_page.h"
 
 namespace talvero {
-
-namespace {
-const Tri kDayPrefix{"Dia seleccionado: ", "Day selected: ", "Jour selectioné: "};
-const Tri kSecondPickPrompt{"Doble clic en el calendario", "Doble click on the calendar",
-                            "Double clic sur le calendrier"};
-const Tri kClearPrompt{"Doble clic en el calendario", "Doble click on the calendar",
-                       "Double click sur le calendrier"};
-const Tri kFirstDayHint{"Inicio", "Start", "Début"};
-const Tri kLastDayHint{"Final", "End", "Fin"};
-}  // namespace
 
 void StartPage::ShowLoadedFile() {
     const LoadedFile& f = ctx_.data.file;
@@ -30,7 +21,8 @@ void StartPage::ShowLoaded() {
 void StartPage::cal1Click(DateTime day) {
     ctx_.data.selectedDay = DateOf(day);
     ctx_.board.SetValue("cal1", ctx_.data.selectedDay);
-    for (Lang l : ctx_.Languages()) ctx_.board.SetText("sLabel1", kDayPrefix.Get(l) + DateToText(day));
+    for (Lang l : ctx_.Languages())
+        ctx_.board.SetText("sLabel1", Format(l, Msg::start_selected_day, DateToText(day)));
     ctx_.board.SetEnabled("sButton1", true);
 }
 
@@ -40,7 +32,8 @@ void StartPage::cal1DblClick(DateTime day) {
     ctx_.board.SetValue("cal1", day);
     if (ctx_.board.Text("sLabel6").empty()) {
         ctx_.board.SetText("sLabel5", DateToText(day));
-        for (Lang l : ctx_.Languages()) ctx_.board.SetText("sLabel6", kSecondPickPrompt.Get(l));
+        for (Lang l : ctx_.Languages())
+            ctx_.board.SetText("sLabel6", Text(l, Msg::start_double_click));
         ctx_.board.SetEnabled("sButton3", false);
         ctx_.data.datepi = day;
     } else {
@@ -64,12 +57,13 @@ std::optional<CalendarDayHint> StartPage::cal1DateStatus(DateTime day) const {
     if (!first && !last) return std::nullopt;
     CalendarDayHint hint;
     // A one-day file shows the last-day text: that branch is written after the first.
-    for (Lang l : ctx_.Languages()) hint.text = (last ? kLastDayHint : kFirstDayHint).Get(l);
+    for (Lang l : ctx_.Languages())
+        hint.text = Text(l, last ? Msg::calendar_last_day : Msg::calendar_first_day);
     return hint;
 }
 
 void StartPage::sButton4Click() {
-    for (Lang l : ctx_.Languages()) ctx_.board.SetText("sLabel5", kClearPrompt.Get(l));
+    for (Lang l : ctx_.Languages()) ctx_.board.SetText("sLabel5", Text(l, Msg::start_clear_prompt));
     ctx_.board.SetText("sLabel6", "");
 }
 

@@ -6,56 +6,50 @@ namespace talvero {
 
 namespace {
 
-// {component, design caption, {Spanish, English, French}}; nullptr: that variant leaves it.
+// {component, design caption, message}; a language without the message leaves the element.
 constexpr FrameText kMenuTexts[] = {
-    {"menu_t", "Tool", {"Herramientas", "Tools", "Outils"}},
-    {"menu_l", "lang", {"Idiomas", "Languages", "Languages"}},
-    {"menu_o", "Option", {"Opciones", "Options", "Options"}},
-    {"menu_en", "menu_en", {"Ingles", "English", "Anglais"}},
-    {"menu_es", "menu_es", {"Español", "Spanish", "Espagnol"}},
-    {"menu_fr", "menu_fr", {"Frances", "French", "Français"}},
-    {"sButtonFgr", "sButtonFgr",
-     {"Seleccionar un Archivo ...", "Select a file ...", "Seleccionner un fichier ..."}},
+    {"menu_t", "Tool", Msg::menu_tools},
+    {"menu_l", "lang", Msg::menu_languages},
+    {"menu_o", "Option", Msg::menu_options},
+    {"menu_en", "menu_en", Msg::menu_english},
+    {"menu_es", "menu_es", Msg::menu_spanish},
+    {"menu_fr", "menu_fr", Msg::menu_french},
+    {"sButtonFgr", "sButtonFgr", Msg::select_file_button},
 };
 
 constexpr FrameText kPageCaptionTexts[] = {
-    {"sTabSheet1", "Inicio", {"Inicio", "Start", "Début"}},
-    {"sTabSheet2", "Uso", {"Uso", "Usage", "Usage"}},
-    {"sTabSheet3", "Consumo", {"Consumo", "Consumption", "Consom"}},
-    {"sTabSheet4", "Cargas", {"Cargas", "Refills", "Pleins"}},
-    {"sTabSheet5", "Velocidad", {"Velocidad", "Speed", "Vitesse"}},
-    {"sTabSheet6", "Mapas", {"Mapas", "Maps", "Trajets"}},
-    {"sTabSheet7", "Graficas", {"Graficas", "Graphs", "Graphes"}},
-    {"sTabSheet8", "Diagnostico", {"Diagnostico", "Diagnostic", "Diagno"}},
-    {"sTabSheet9", "Eventos", {"Eventos", "Events", "Evénéments"}},
-    {"sTabSheet10", "Ana det", {"Ana det", "Det Ana", "Ana det"}},
-    {"sTabSheet11", "Maquinaria", {"Maquinaria", "Caterpilar", "Véhicule de chantier"}},
-    {"sTabSheet17", "sTabSheet17", {"Resumen", "Sumary", "Resumé"}},
-    {"sTabSheet18", "sTabSheet18", {"Fuente de Poder", "Power Source", "Alimentation"}},
-    {"sTabSheet19", "sTabSheet19", {"Ignicion", "Ignition", "Ignition"}},
-    {"sTabSheet20", "sTabSheet20", {"Motor", "Motor", "Moteur"}},
-    {"sTabSheet21", "sTabSheet21", {"Tanque", "Tank", "Réservoirs"}},
-    {"sTabSheet22", "sTabSheet22", {"GPS", "GPS", "GPS"}},
-    {"sButtonCZ", "sButtonCZ", {"Detalles", nullptr, nullptr}},
+    {"sTabSheet1", "Inicio", Msg::tab_start},
+    {"sTabSheet2", "Uso", Msg::tab_usage},
+    {"sTabSheet3", "Consumo", Msg::tab_consumption},
+    {"sTabSheet4", "Cargas", Msg::tab_refills},
+    {"sTabSheet5", "Velocidad", Msg::tab_speed},
+    {"sTabSheet6", "Mapas", Msg::tab_maps},
+    {"sTabSheet7", "Graficas", Msg::tab_graphs},
+    {"sTabSheet8", "Diagnostico", Msg::tab_diagnostics},
+    {"sTabSheet9", "Eventos", Msg::tab_events},
+    {"sTabSheet10", "Ana det", Msg::tab_detailed_analysis},
+    {"sTabSheet11", "Maquinaria", Msg::tab_machinery},
+    {"sTabSheet17", "sTabSheet17", Msg::tab_summary},
+    {"sTabSheet18", "sTabSheet18", Msg::tab_power_source},
+    {"sTabSheet19", "sTabSheet19", Msg::tab_ignition},
+    {"sTabSheet20", "sTabSheet20", Msg::tab_engine},
+    {"sTabSheet21", "sTabSheet21", Msg::tab_tank},
+    {"sTabSheet22", "sTabSheet22", Msg::tab_gps},
+    {"sButtonCZ", "sButtonCZ", Msg::details_button},
     // Ours: the original gives the tank events' label no caption, so it showed its name.
-    {"sLabelDT5", "sLabelDT5",
-     {"Cortes y reconexiones de los sensores:", "Sensor cuts and reconnections:",
-      "Coupures et reconnexions des capteurs :"}},
+    {"sLabelDT5", "sLabelDT5", Msg::sensor_cuts_label},
 };
 
 constexpr FrameText kGraphTexts[] = {
-    {"LabelT1", "LabelT1",
-     {"Total tanque = Motor Apagado", "Total tank = Engine Off", "Total réservoir = Moteur Eteint"}},
-    {"sLabelT2", "sLabelT2",
-     {"Total tanque = Motor Encendido", "Total tank = Engine On",
-      "Total réservoir = Moteur Allumé"}},
-    {"Chart1.LeftAxis", "", {"litros", "liters", "litres"}},
-    {"Chart1.BottomAxis", "", {"tiempo", "time", "temps"}},
-    {"Series1", "", {"Tanque 1", "Tank 1", "Réservoir 1"}},
-    {"Series2", "", {"Tanque 2", "Tank 2", "Réservoir 2"}},
-    {"Series7", "", {"Tanque 3", "Tank 3", "Réservoir 3"}},
-    {"Series4", "", {"Tanque Total", "Total Tank", "Total Réservoirs"}},
-    {"Series5", "", {"Velocidad", "Speed", "Vitesse"}},
+    {"LabelT1", "LabelT1", Msg::legend_engine_off},
+    {"sLabelT2", "sLabelT2", Msg::legend_engine_on},
+    {"Chart1.LeftAxis", "", Msg::axis_litres},
+    {"Chart1.BottomAxis", "", Msg::axis_time},
+    {"Series1", "", Msg::series_tank1},
+    {"Series2", "", Msg::series_tank2},
+    {"Series7", "", Msg::series_tank3},
+    {"Series4", "", Msg::series_total_tank},
+    {"Series5", "", Msg::series_speed},
 };
 
 // The original program has Spanish words only for the map page: in English and French its
@@ -65,155 +59,117 @@ constexpr FrameText kGraphTexts[] = {
 // sLabelM23 and sLabelM29 (Spanish: their design captions). Labels that handlers write at run
 // time (sLabelM2, sLabelM3, sLabelM10, sLabelME5 ...) are not written here.
 constexpr FrameText kMapPageTexts[] = {
-    {"sTabSheet12", "Opciones", {"Opciones", "Options", "Options"}},
-    {"sTabSheet13", "Talvero", {"Talvero", "Talvero", "Talvero"}},
-    {"sTabSheet14", "Geolock", {"GeoCerca", "Geofences", "Géozones"}},
-    {"sTabSheet15", "Marcador", {"Marcadores", "Markers", "Marqueurs"}},
-    {"sTabSheet16", "Event Geo", {"Evento V", "Voltage Events", "Evénements tension"}},
-    {"sGroupBoxM2", "sGroupBoxM2",
-     {" Posicion del Raton ", " Mouse Position ", " Position de la souris "}},
-    {"sLabelM1", "sLabelM1", {"Coordenadas:", "Coordinates:", "Coordonnées :"}},
-    {"sGroupBoxM3", "sGroupBoxM3",
-     {" Modo Geocerca/Marcador ", " Geofence/Marker Mode ", " Mode Géozone/Marqueur "}},
-    {"GaugeM", "", {"Velocidad\r\n   km/h", "Speed\r\n   km/h", "Vitesse\r\n   km/h"}},
+    {"sTabSheet12", "Opciones", Msg::map_tab_options},
+    {"sTabSheet13", "Talvero", Msg::map_tab_talvero},
+    {"sTabSheet14", "Geolock", Msg::map_tab_geofences},
+    {"sTabSheet15", "Marcador", Msg::map_tab_markers},
+    {"sTabSheet16", "Event Geo", Msg::map_tab_voltage_events},
+    {"sGroupBoxM2", "sGroupBoxM2", Msg::map_mouse_position_box},
+    {"sLabelM1", "sLabelM1", Msg::map_coordinates},
+    {"sGroupBoxM3", "sGroupBoxM3", Msg::map_mode_box},
+    {"GaugeM", "", Msg::speed_gauge},
     // Options sub-page
-    {"sGroupBoxM4", "sGroupBoxM4",
-     {" Control del Mapa", " Map Controls ", " Contrôles de la carte "}},
-    {"sComboBoxM1", " tipo...", {"tipo...", "type...", "type..."}},
-    {"sCheckBoxM1", "sCheckBoxM1",
-     {"Control del typo de Mapa", "Map type control", "Contrôle du type de carte"}},
-    {"sCheckBoxM2", "sCheckBoxM2",
-     {"Control de la navegacion", "Navigation control", "Contrôle de navigation"}},
-    {"sCheckBoxM3", "sCheckBoxM3",
-     {"Control de la escala", "Scale control", "Contrôle de l'échelle"}},
-    {"sCheckBoxM4", "sCheckBoxM4",
-     {"Control Calle", "Street View control", "Contrôle Street View"}},
-    {"sButtonM1", "sButtonM1", {"Monstrar Todo", "Show All", "Tout afficher"}},
-    {"sButtonM2", "sButtonM2", {"Quitar Todo", "Remove All", "Tout retirer"}},
-    {"sButtonM4", "sButtonM4", {"Guardar Imagen", "Save Image", "Enregistrer l'image"}},
-    {"sButtonM5", "sButtonM5",
-     {"Capturar Imagen del Mapa", "Capture Map Image", "Capturer l'image de la carte"}},
+    {"sGroupBoxM4", "sGroupBoxM4", Msg::map_controls_box},
+    {"sComboBoxM1", " tipo...", Msg::map_type_prompt},
+    {"sCheckBoxM1", "sCheckBoxM1", Msg::map_type_control},
+    {"sCheckBoxM2", "sCheckBoxM2", Msg::map_navigation_control},
+    {"sCheckBoxM3", "sCheckBoxM3", Msg::map_scale_control},
+    {"sCheckBoxM4", "sCheckBoxM4", Msg::map_street_view_control},
+    {"sButtonM1", "sButtonM1", Msg::map_show_all},
+    {"sButtonM2", "sButtonM2", Msg::map_remove_all},
+    {"sButtonM4", "sButtonM4", Msg::map_save_image},
+    {"sButtonM5", "sButtonM5", Msg::map_capture_image},
     // Trajectory sub-page
-    {"sGroupBoxM6", "sGroupBoxM6",
-     {" Veloiodad de la Animacion ", " Animation Speed ", " Vitesse de l'animation "}},
-    {"sButtonM6", "Cargas", {"Cargas", "Refills", "Pleins"}},
-    {"sButtonM7", "Trayectoria", {"Trayectoria", "Trajectory", "Trajectoire"}},
-    {"sButtonM8", "Esconder", {"Esconder", "Hide", "Masquer"}},
-    {"sButtonM9", "Mostrar", {"Monstrar", "Show", "Afficher"}},
-    {"sButtonM10", "Clear", {"Clear", "Clear", "Effacer"}},
-    {"sButtonM11", "Stop", {"Stop", "Stop", "Arrêter"}},
-    {"sButtonM12", "Animar", {"Animar", "Animate", "Animer"}},
-    {"sLabelM6", "sLabelM6",
-     {"1 hora real = 0.04 secundos", "1 real hour = 0.04 seconds",
-      "1 heure réelle = 0.04 secondes"}},
-    {"sLabelM7", "sLabelM7", {"Zoom Animacion:", "Animation zoom:", "Zoom de l'animation :"}},
-    {"sCheckBoxM5", "sCheckBoxM5",
-     {"Animacion con trajectoria", "Animation with trajectory", "Animation avec trajectoire"}},
-    {"sLabelM8", "sLabelM8", {"Ignicion", "Ignition", "Ignition"}},
-    {"sLabelM9", "sLabelM9", {"Motor", "Engine", "Moteur"}},
+    {"sGroupBoxM6", "sGroupBoxM6", Msg::map_animation_speed_box},
+    {"sButtonM6", "Cargas", Msg::map_refills_button},
+    {"sButtonM7", "Trayectoria", Msg::map_trajectory},
+    {"sButtonM8", "Esconder", Msg::map_hide},
+    {"sButtonM9", "Mostrar", Msg::map_show},
+    {"sButtonM10", "Clear", Msg::map_clear},
+    {"sButtonM11", "Stop", Msg::map_stop},
+    {"sButtonM12", "Animar", Msg::map_animate},
+    {"sLabelM6", "sLabelM6", Msg::map_animation_scale},
+    {"sLabelM7", "sLabelM7", Msg::map_animation_zoom},
+    {"sCheckBoxM5", "sCheckBoxM5", Msg::map_animation_with_trajectory},
+    {"sLabelM8", "sLabelM8", Msg::map_ignition},
+    {"sLabelM9", "sLabelM9", Msg::map_engine},
     // Geofence sub-page
-    {"sCheckBoxM6", "sCheckBoxM6",
-     {"Crear una geocerca", "Create a geofence", "Créer une géozone"}},
-    {"sGroupBoxM7", "sGroupBoxM7",
-     {" Doble Clic en el Mapa ", " Double Click on the Map ", " Double clic sur la carte "}},
-    {"sLabelM12", "sLabelM12", {"Nombre", "Name", "Nom"}},
-    {"sLabelM13", "sLabelM13", {"Coor GPS", "GPS Coord", "Coord GPS"}},
-    {"sLabelM15", "sLabelM15",
-     {"rayo de la geocerca (en m)", "geofence radius (in m)", "rayon de la géozone (en m)"}},
-    {"sCheckBoxM7", "sCheckBoxM7", {"No Autorizado", "Not Authorized", "Non autorisée"}},
-    {"sButtonM13", "Guardar Geocerca",
-     {"Guardar Geocerca", "Save Geofence", "Enregistrer la géozone"}},
-    {"sGroupBoxM8", "sGroupBoxM8",
-     {" Administracion de Geocercas ", " Geofence Management ", " Gestion des géozones "}},
-    {"sLabelM16", "sLabelM16",
-     {"Lista de las Geocercas:", "Geofence list:", "Liste des géozones :"}},
-    {"sLabelM17", "sLabelM17", {"Nombre", "Name", "Nom"}},
-    {"sLabelM19", "Gps", {"Gps", "GPS", "GPS"}},
-    {"sLabelM21", "sLabelM21",
-     {"Cambiar el radio (m):", "Change the radius (m):", "Changer le rayon (m) :"}},
-    {"sCheckBoxM8", "sCheckBoxM8", {"No Autorisado", "Not Authorized", "Non autorisée"}},
-    {"sButtonM14", "Cambiar", {"Guardar", "Save", "Enregistrer"}},
-    {"sButtonM15", "Borrar", {"Borrar", "Delete", "Supprimer"}},
+    {"sCheckBoxM6", "sCheckBoxM6", Msg::geofence_create},
+    {"sGroupBoxM7", "sGroupBoxM7", Msg::map_double_click_box},
+    {"sLabelM12", "sLabelM12", Msg::map_name},
+    {"sLabelM13", "sLabelM13", Msg::geofence_gps_coordinates},
+    {"sLabelM15", "sLabelM15", Msg::geofence_radius},
+    {"sCheckBoxM7", "sCheckBoxM7", Msg::geofence_not_authorized},
+    {"sButtonM13", "Guardar Geocerca", Msg::geofence_save},
+    {"sGroupBoxM8", "sGroupBoxM8", Msg::geofence_management_box},
+    {"sLabelM16", "sLabelM16", Msg::geofence_list},
+    {"sLabelM17", "sLabelM17", Msg::map_name},
+    {"sLabelM19", "Gps", Msg::map_gps},
+    {"sLabelM21", "sLabelM21", Msg::geofence_change_radius},
+    {"sCheckBoxM8", "sCheckBoxM8", Msg::geofence_edit_not_authorized},
+    {"sButtonM14", "Cambiar", Msg::geofence_save_changes},
+    {"sButtonM15", "Borrar", Msg::map_delete},
     // Marker sub-page
-    {"sCheckBoxM9", "sCheckBoxM9", {"Crear un marcador", "Create a marker", "Créer un marqueur"}},
-    {"sGroupBoxM10", "sGroupBoxM10",
-     {" Doble Clic en el Mapa ", " Double Click on the Map ", " Double clic sur la carte "}},
-    {"sLabelM22", "Nombre", {"Nombre", "Name", "Nom"}},
-    {"sLabelM23", "Coor GPS:", {"Coor GPS:", "GPS Coord:", "Coord GPS :"}},
-    {"sLabelM25", "Icono", {"Icono", "Icon", "Icône"}},
-    {"sGroupBoxM11", " Administracion de Marcadores ",
-     {" Administracion de Marcadores", " Marker Management ", " Gestion des marqueurs "}},
-    {"sLabelM26", "sLabelM26", {"Lista de Marcadores:", "Marker list:", "Liste des marqueurs :"}},
-    {"sLabelM27", "Nombre:", {"Nombre", "Name", "Nom"}},
-    {"sLabelM29", "Gps", {"Gps", "GPS", "GPS"}},
-    {"sLabelM31", "Icono", {"Icono", "Icon", "Icône"}},
-    {"sButtonM16", "Guardar Marcador",
-     {"Guardar Marcador", "Save Marker", "Enregistrer le marqueur"}},
-    {"sButtonM17", "Cambiar", {"Cambiar", "Change", "Modifier"}},
-    {"sButtonM18", "Borrar", {"Borrar", "Delete", "Supprimer"}},
+    {"sCheckBoxM9", "sCheckBoxM9", Msg::marker_create},
+    {"sGroupBoxM10", "sGroupBoxM10", Msg::map_double_click_box},
+    {"sLabelM22", "Nombre", Msg::map_name},
+    {"sLabelM23", "Coor GPS:", Msg::marker_gps_coordinates},
+    {"sLabelM25", "Icono", Msg::map_icon},
+    {"sGroupBoxM11", " Administracion de Marcadores ", Msg::marker_management_box},
+    {"sLabelM26", "sLabelM26", Msg::marker_list},
+    {"sLabelM27", "Nombre:", Msg::map_name},
+    {"sLabelM29", "Gps", Msg::map_gps},
+    {"sLabelM31", "Icono", Msg::map_icon},
+    {"sButtonM16", "Guardar Marcador", Msg::marker_save},
+    {"sButtonM17", "Cambiar", Msg::marker_change},
+    {"sButtonM18", "Borrar", Msg::map_delete},
     // Voltage-sensor event sub-page
-    {"sLabelME1", "sLabelME1", {"Lista de Evento:", "Event list:", "Liste des événements :"}},
-    {"sGroupBoxME1", "sGroupBoxME1", {" Informacion ", " Information ", " Information "}},
-    {"sLabelME2", "sLabelME2", {"Cuando:", "When:", "Quand :"}},
-    {"sLabelME3", "sLabelME3", {"Position:", "Position:", "Position :"}},
-    {"sLabelME4", "sLabelME4", {"Ubicacion", "Location", "Emplacement"}},
-    {"sCheckBoxME1", "sCheckBoxME1", {"Solo NA", "NA only", "NA seulement"}},
+    {"sLabelME1", "sLabelME1", Msg::voltage_list},
+    {"sGroupBoxME1", "sGroupBoxME1", Msg::voltage_information_box},
+    {"sLabelME2", "sLabelME2", Msg::voltage_when},
+    {"sLabelME3", "sLabelME3", Msg::voltage_position},
+    {"sLabelME4", "sLabelME4", Msg::voltage_location},
+    {"sCheckBoxME1", "sCheckBoxME1", Msg::voltage_na_only},
 };
 
 // The map group has Spanish captions only in the original catalogue; English and French ones
 // are ours, so that a window in either language shows no component names.
 constexpr FrameText kOptionsTexts[] = {
-    {"FormOp", "FormOp", {"Opciones", "Options", "Options"}},
-    {"sGroupBox1", "sGroupBox1",
-     {" Cambiar la sensibilidad ", " Change the sensibility ", " Changer la sensibilité "}},
-    {"sLabel1", "sLabel1",
-     {"Litros minimos par detectar una carga", "Minimum litrers to detect a fuel refill",
-      "Litres minimum pour détecter un plein de carburant"}},
-    {"sLabel2", "sLabel2",
-     {"Litros minimos par detectar una descarga", "Minimum litrers to detect a fuel milking",
-      "Litres minimum pour détecter un retrait de carburant"}},
-    {"sButton1", "sButton1", {"Validar", "Validate", "Valider"}},
-    {"sGroupBox2", "sGroupBox2", {" Tipo de vehiculo ", " Vehicule type ", " Type de véhicules "}},
-    {"sComboBox1", "sComboBox1", {" Elejir...", " Choose...", " Choisir..."}},
-    {"sButton2", "sButton2", {"Validar", "Validate", "Valider"}},
-    {"sGroupBox3", "sGroupBox3", {" Mapa ", " Map ", " Carte "}},
-    {"sLabel3", "sLabel3", {"Centro del Mapa:", "Map centre:", "Centre de la carte :"}},
-    {"sLabel4", "sLabel4", {"latitud", "Latitude", "Latitude"}},
-    {"sLabel5", "sLabel5", {"Longitud", "Longitude", "Longitude"}},
-    {"sLabel6", "sLabel6", {"Nivel del Zoom", "Zoom level", "Niveau de zoom"}},
-    {"sButton3", "sButton3", {"Validar", "Validate", "Valider"}},
-    {"sCheckBox1", "sCheckBox1", {"Sensor de Voltaje", "Voltage sensor", "Capteur de tension"}},
+    {"FormOp", "FormOp", Msg::options_title},
+    {"sGroupBox1", "sGroupBox1", Msg::options_sensitivity_box},
+    {"sLabel1", "sLabel1", Msg::options_refill_litres},
+    {"sLabel2", "sLabel2", Msg::options_drop_litres},
+    {"sButton1", "sButton1", Msg::options_validate},
+    {"sGroupBox2", "sGroupBox2", Msg::options_vehicle_type_box},
+    {"sComboBox1", "sComboBox1", Msg::options_choose},
+    {"sButton2", "sButton2", Msg::options_validate},
+    {"sGroupBox3", "sGroupBox3", Msg::options_map_box},
+    {"sLabel3", "sLabel3", Msg::options_map_centre},
+    {"sLabel4", "sLabel4", Msg::options_latitude},
+    {"sLabel5", "sLabel5", Msg::options_longitude},
+    {"sLabel6", "sLabel6", Msg::options_zoom_level},
+    {"sButton3", "sButton3", Msg::options_validate},
+    {"sCheckBox1", "sCheckBox1", Msg::options_voltage_sensor},
 };
 
 constexpr FrameText kDropWindowTexts[] = {
-    {"FormDis", "FormDis",
-     {"Analisis del conumo excesivo de combustible", "Fuel excess consumption Analysis",
-      "Analyse de la surconsommation de carburant"}},
-    {"sGroupBox1", "sGroupBox1",
-     {" Consumo excesivo ", " Excess consumption ", " Surconsommation"}},
-    {"sLabel1", "sLabel1",
-     {"Seleccionar el evento", "Select the event", "Sélectionner l'événement"}},
-    {"ChartD.LeftAxis", "Litros", {"litros", "liters", "litres"}},
-    {"ChartD.BottomAxis", "Tiempo: 1 hora", {"tiempo", "time", "temps"}},
-    {"SeriesDt1", "Tanque 1", {"Tanque 1", "Tank 1", "Réservoir 1"}},
-    {"SeriesDt2", "Tanque 2", {"Tanque 2", "Tank 2", "Réservoir 2"}},
-    {"SeriesDt3", "Tanque 3", {"Tanque 3", "Tank 3", "Réservoir 3"}},
-    {"SeriesDtt", "Tanque Total", {"Tanque Total", "Total Tanks", "Total Réservoirs"}},
+    {"FormDis", "FormDis", Msg::drop_window_title},
+    {"sGroupBox1", "sGroupBox1", Msg::drop_excess_box},
+    {"sLabel1", "sLabel1", Msg::drop_select_event},
+    {"ChartD.LeftAxis", "Litros", Msg::axis_litres},
+    {"ChartD.BottomAxis", "Tiempo: 1 hora", Msg::axis_time},
+    {"SeriesDt1", "Tanque 1", Msg::series_tank1},
+    {"SeriesDt2", "Tanque 2", Msg::series_tank2},
+    {"SeriesDt3", "Tanque 3", Msg::series_tank3},
+    {"SeriesDtt", "Tanque Total", Msg::drop_series_total},
 };
 
-constexpr Tri kVehicleTypeItems[] = {
-    {"Tractos", "Truck", "Camion"},
-    {"Maquinaria", "Caterpilar", "Véhicule de chantier"},
-};
+constexpr Msg kVehicleTypeItems[] = {Msg::vehicle_truck, Msg::vehicle_machinery};
 
 // Read by position (0 roadmap, 1 satellite, 2 hybrid, 3 terrain), so the words may differ.
 // English and French are ours: without them the list stayed empty in those languages.
-constexpr Tri kMapTypeItems[] = {
-    {"Normal", "Normal", "Plan"},
-    {"Satelite", "Satellite", "Satellite"},
-    {"Hybrido", "Hybrid", "Hybride"},
-    {"Terreno", "Terrain", "Relief"},
-};
+constexpr Msg kMapTypeItems[] = {Msg::map_type_roadmap, Msg::map_type_satellite,
+                                 Msg::map_type_hybrid, Msg::map_type_terrain};
 
 }  // namespace
 
@@ -223,36 +179,19 @@ std::span<const FrameText> GraphTexts() { return kGraphTexts; }
 std::span<const FrameText> MapPageTexts() { return kMapPageTexts; }
 std::span<const FrameText> OptionsTexts() { return kOptionsTexts; }
 std::span<const FrameText> DropWindowTexts() { return kDropWindowTexts; }
-std::span<const Tri> VehicleTypeItems() { return kVehicleTypeItems; }
-std::span<const Tri> MapTypeItems() { return kMapTypeItems; }
-
-namespace frame {
-const Tri kVersionTruck{"Version para tractos", "Truck Version", "Version pour les Camions"};
-const Tri kVersionMachinery{"Version para Maquinaria", "Caterpilar Version",
-                            "Version pour les machines de chantier"};
-const Tri kUpdateAvailable{"¡Nueva Actualizacion Disponible!", "¡A New Update Aviable!",
-                           "¡Nouvelle Version Disponible!"};
-const Tri kUpToDate{"¡El programa esta Actualizado!", "¡The Software is Up to Date!",
-                    "¡Le Programme est actualisé!"};
-const Tri kRestartMessage{"Para validar los cambios, el programa se reiniciara",
-                          "To validate the change the application will restart",
-                          "Pour valider les changements, l'application va redémarrer"};
-const Tri kThresholdsTooLowMessage{"Litros demaciados bajos, deben ser superior a 40 litros",
-                                   "Liters level too low! Must be above 40 liters",
-                                   "Niveau trop bas! Il doit être supérieur à 40 litres"};
-}  // namespace frame
+std::span<const Msg> VehicleTypeItems() {
+    return kVehicleTypeItems;
+}
+std::span<const Msg> MapTypeItems() {
+    return kMapTypeItems;
+}
 
 LanguageChoice LanguageMenuChoice(Lang chosen) {
-    static constexpr Tri kMessage{
-        "Para validar los cambios de idiomas, el programa se reiniciara",
-        "To validate the language change the application will restart",
-        "Pour valider les changements de langues, l'application va redémarrer"};
-    static constexpr Tri kItem{"menu_es", "menu_en", "menu_fr"};
-    return {chosen,
-            {{{"es", chosen == Lang::es}, {"en", chosen == Lang::en}, {"fr", chosen == Lang::fr}}},
-            {kItem.es, kItem.en, kItem.fr},
-            kItem.Get(chosen),
-            kMessage.Get(chosen)};
+    static constexpr std::array<const char*, 3> kItem{"menu_es", "menu_en", "menu_fr"};
+    LanguageChoice choice{
+        chosen, {}, kItem, kItem[static_cast<size_t>(chosen)], Text(chosen, Msg::language_restart)};
+    for (Lang l : kAllLangs) choice.keys[static_cast<size_t>(l)] = {LangCode(l), l == chosen};
+    return choice;
 }
 
 void WriteLanguageChoice(IniFile& ini, const LanguageChoice& choice) {

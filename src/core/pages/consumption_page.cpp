@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "lang/catalogue.h"
 #include "pages/refill_page.h"
 #include "text/number_text.h"
 
@@ -12,16 +13,9 @@ namespace {
 
 constexpr const char* kBarCharts[][2] = {{"Chart5", "Series12"}, {"ChartTP2", "BarSeries1"}};
 
-constexpr Tri kLitres = {" litros", " liters", " litres"};
-constexpr Tri kYieldUnavailable = {"Rendimiento de la ruta: No disponible",
-                                   "Route's yield: No aviable",
-                                   "Rendement de la route: Non disponible"};
-constexpr Tri kYieldPrefix = {
-    "Rendimiento de la ruta: ", "Route's yield: ", "Rendement de la route: "};
-
 std::string YieldLabel(Lang lang, const std::optional<double>& yield) {
-    if (!yield) return kYieldUnavailable.Get(lang);
-    return kYieldPrefix.Get(lang) + FormatNumber(RoundHalfEven(*yield, 2)) + " km/lts";
+    if (!yield) return Text(lang, Msg::consumption_yield_unavailable);
+    return Format(lang, Msg::consumption_yield, FormatNumber(RoundHalfEven(*yield, 2)));
 }
 
 Series& BarSeries(ChartSet& charts, const char* chart, const char* series) {
@@ -52,32 +46,19 @@ void RemoveDropBars(Series& s) {
 }  // namespace
 
 void ShowConsumptionCaptions(Board& board, Lang lang, const ConsumptionFigures& figures) {
-    board.SetText("sGroupBoxC1", Tri{" Consumo detectado durante la ruta ",
-                                     " Consumption detected during the route ",
-                                     " Consommation détectée pendant la route "}
-                                     .Get(lang));
-    board.SetText("sGroupBoxC2",
-                  Tri{" Cargas detectadas ", " Detected Refills ", " Pleins détectés "}.Get(lang));
+    board.SetText("sGroupBoxC1", Text(lang, Msg::consumption_box));
+    board.SetText("sGroupBoxC2", Text(lang, Msg::consumption_refills_box));
     board.SetText("sGroupBoxC3", "");
-    board.SetText(
-        "sLabelC1",
-        Tri{"En tanques al inicio: ", "In tanks at departure: ", "En réservoirs au départ: "}.Get(
-            lang) +
-            std::to_string(figures.departure) + kLitres.Get(lang));
-    board.SetText(
-        "sLabelC2",
-        Tri{"En tanques al fin: ", "In tanks at arrival: ", "En réservoirs à l'arrivée: "}.Get(
-            lang) +
-            std::to_string(figures.arrival) + kLitres.Get(lang));
-    board.SetText("sButtonC2", Tri{"Ver recorrido", "See Itinerary", "Voir le trajet"}.Get(lang));
+    board.SetText("sLabelC1",
+                  Format(lang, Msg::consumption_departure, std::to_string(figures.departure)));
+    board.SetText("sLabelC2",
+                  Format(lang, Msg::consumption_arrival, std::to_string(figures.arrival)));
+    board.SetText("sButtonC2", Text(lang, Msg::consumption_see_route));
     board.SetText("sLabelC6", board.Text("sLabelU9"));
-    board.SetText("sLabelC8", Tri{"Movimientos de combustible en tanques durante la ruta:",
-                                  "Fuel Movement in tanks during the route:",
-                                  "Mouvements du carburant dans les réservoirs pendant la route:"}
-                                  .Get(lang));
-    board.SetText("sButtonC3", Tri{"Grafica", "Graph", "Graphes"}.Get(lang));
+    board.SetText("sLabelC8", Text(lang, Msg::consumption_fuel_movements));
+    board.SetText("sButtonC3", Text(lang, Msg::consumption_graph_button));
     board.SetText("sButtonC4", "¿CO2?");
-    board.SetText("sButtonC5", Tri{"Ver", "Look", "Voir"}.Get(lang));
+    board.SetText("sButtonC5", Text(lang, Msg::consumption_drops_button));
 }
 
 std::string MachineryYieldText(int consumed, int engineRunning) {
@@ -93,32 +74,22 @@ void ShowRefillConsumption(Board& board, ChartSet& charts, Lang lang,
     const std::string R = std::to_string(in.refills.size());
     const std::string C = std::to_string(f.consumed);
 
-    board.SetText("sButtonC1", Tri{"Ver", "See", "Voir"}.Get(lang));
-    board.SetText("sLabelC3", Tri{"Se detecto ", "Detected: ", "Détecté: "}.Get(lang) + R +
-                                  Tri{" cargas", " refills", " pleins"}.Get(lang));
-    board.SetText("sLabelC4",
-                  Tri{"Se cargo en total: ", "Total loaded: ", "Chargé un total de: "}.Get(lang) +
-                      std::to_string(f.refilled) + kLitres.Get(lang));
-    board.SetText("sLabelC5", Tri{"Se consumió ", "Consumption: ", "Consommation: "}.Get(lang) + C +
-                                  Tri{" litros durante la ruta", " liters during the route",
-                                      " litres pendant la route"}
-                                      .Get(lang));
+    board.SetText("sButtonC1", Text(lang, Msg::consumption_refills_button));
+    board.SetText("sLabelC3", Format(lang, Msg::consumption_refills_detected, R));
+    board.SetText("sLabelC4", Format(lang, Msg::consumption_refilled, std::to_string(f.refilled)));
+    board.SetText("sLabelC5", Format(lang, Msg::consumption_consumed, C));
     board.SetText("sLabelC7", YieldLabel(lang, f.consumed == 0 ? std::nullopt : f.yield));
-    board.SetText(
-        "sLabelC9",
-        Tri{"Se emitio ", "Emissions: ", "Emission: "}.Get(lang) + std::to_string(f.co2) +
-            Tri{" kilogramos de CO2", " kilograms of CO2", " kilogrammes de CO2"}.Get(lang));
+    board.SetText("sLabelC9", Format(lang, Msg::consumption_emissions, std::to_string(f.co2)));
     ShowRefillPageTexts(board, charts, lang, RefillPageInputs{in.refills});
 
     // The bar series were emptied by the run just before; clearing here as well keeps a
     // second language variant from adding the bars twice.
-    static constexpr Tri kBarLabel = {"Carga ", "Refill ", "Plein "};
     for (const auto& cs : kBarCharts) {
         Series& s = BarSeries(charts, cs[0], cs[1]);
         s.Clear();
         for (size_t k = 0; k < in.refills.size(); ++k)
             AddBar(s, in.refills[k].litres, kRefillBarColour,
-                   kBarLabel.Get(lang) + std::to_string(k + 1));
+                   Format(lang, Msg::consumption_refill_bar, std::to_string(k + 1)));
     }
 
     board.SetText("sLabelTP11", MachineryYieldText(f.consumed, in.engineRunning));
@@ -126,20 +97,13 @@ void ShowRefillConsumption(Board& board, ChartSet& charts, Lang lang,
 
 void ShowNoRefillConsumption(Board& board, Lang lang, const NoRefillConsumptionInputs& in) {
     const ConsumptionFigures& f = in.figures;
-    board.SetText(
-        "sLabelC3",
-        Tri{"No se detecto cargas", "No refill detected", "Aucun plein détecté!"}.Get(lang));
+    board.SetText("sLabelC3", Text(lang, Msg::consumption_no_refill));
     board.SetText("sLabelC4", "");
-    board.SetText("sLabelC5", Tri{"Se consumo ", "Consumption: ", "Consommation: "}.Get(lang) +
-                                  std::to_string(f.consumed) +
-                                  Tri{" litros durante la ruta", " liters during the route",
-                                      " litres pendant la route"}
-                                      .Get(lang));
+    board.SetText("sLabelC5",
+                  Format(lang, Msg::consumption_consumed_no_refill, std::to_string(f.consumed)));
     board.SetText("sLabelC7", YieldLabel(lang, f.departure == f.arrival ? std::nullopt : f.yield));
-    board.SetText(
-        "sLabelC9",
-        Tri{"Se emitio ", "Emissions: ", "Emissions: "}.Get(lang) + std::to_string(f.co2) +
-            Tri{" kilogramos de CO2", " kilograms of CO2", " kilogrammes de CO2"}.Get(lang));
+    board.SetText("sLabelC9",
+                  Format(lang, Msg::consumption_emissions_no_refill, std::to_string(f.co2)));
     // Written here too, so a run without refills never shows the yield of an earlier run.
     board.SetText("sLabelTP11", MachineryYieldText(f.consumed, in.engineRunning));
 }
@@ -150,35 +114,17 @@ void ShowDropMessage(Board& board, ChartSet& charts, Lang lang, const DropInputs
     if (m == 0) {
         board.SetText("sLabelC10", "");
     } else if (m == 1) {
-        board.SetText("sLabelC10",
-                      Tri{"Se detecto un evento de desnivel de mas de 60 litros.",
-                          "One event of more than 60 liters was detected.",
-                          "Un événement de surconsomation de plus de 60 litres à été détecté."}
-                          .Get(lang));
+        board.SetText("sLabelC10", Text(lang, Msg::consumption_one_drop));
     } else {
-        const std::string M = std::to_string(m);
-        switch (lang) {
-            case Lang::es:
-                board.SetText("sLabelC10",
-                              "Se detecto " + M + " eventos de desnivel de mas de 60 litros.");
-                break;
-            case Lang::en:
-                board.SetText("sLabelC10", M + " events of more than 60 liters was detected.");
-                break;
-            case Lang::fr:
-                board.SetText("sLabelC10", M + " événements de surconsomations de plus de 60 "
-                                               "litres ont été détecté.");
-                break;
-        }
+        board.SetText("sLabelC10", Format(lang, Msg::consumption_drops, std::to_string(m)));
     }
 
-    static constexpr Tri kBarLabel = {"Evento ", "Event ", "Evénement "};
     for (const auto& cs : kBarCharts) {
         Series& s = BarSeries(charts, cs[0], cs[1]);
         RemoveDropBars(s);
         for (size_t k = 0; k < m; ++k)
             AddBar(s, in.drops[k].litres, kDropBarColour,
-                   kBarLabel.Get(lang) + std::to_string(k + 1));
+                   Format(lang, Msg::consumption_drop_bar, std::to_string(k + 1)));
     }
 }
 
@@ -186,7 +132,7 @@ void ShowFuelBarCharts(ChartSet& charts, Lang lang, bool anyRefillOrDrop) {
     for (const auto& cs : kBarCharts) {
         Chart& chart = charts.Edit(cs[0]);
         chart.visible = anyRefillOrDrop;
-        if (anyRefillOrDrop) chart.leftAxisTitle = Tri{"litros", "liters", "litres"}.Get(lang);
+        if (anyRefillOrDrop) chart.leftAxisTitle = Text(lang, Msg::axis_litres);
     }
 }
 

@@ -143,10 +143,10 @@ TEST_F(DiagnosticsPageTest, PowerOffDuringTheWholeList) {
     for (Lang l : kAllLangs) {
         Language(l);
         page_.RunStage();
-        Tri whole = {"La fuente de poder fue desconectada durante toda la ruta.",
-                     "The power source was Off during the whole trip.",
-                     "L'alimentation a été déconnectée pendant toute la route."};
-        EXPECT_EQ(B().Text("sLabelDP2"), whole.Get(l));
+        const char* whole[] = {"La fuente de poder fue desconectada durante toda la ruta.",
+                               "The power source was Off during the whole trip.",
+                               "L'alimentation a été déconnectée pendant toute la route."};
+        EXPECT_EQ(B().Text("sLabelDP2"), whole[static_cast<size_t>(l)]);
     }
     EXPECT_EQ(B().Get("sLabelDP2").fontColor, kRed);
     EXPECT_TRUE(B().Get("sListBoxDP1").items.empty());
