@@ -49,12 +49,12 @@ def parse_text(raw, where):
 
 def placeholders(text, where):
     found = set()
-    for part in re.split(r"(\{[^{}]*\})", text):
-        if part.startswith("{") and part.endswith("}"):
-            if not re.fullmatch(r"\{[0-9]\}", part):
-                raise CatalogueError(f"{where}: {part} is no placeholder; use {{0}} to {{9}}")
-            found.add(int(part[1:-1]))
-        elif "{" in part or "}" in part:
+    for piece in re.split(r"(\{[^{}]*\})", text):
+        if piece.startswith("{") and piece.endswith("}"):
+            if not re.fullmatch(r"\{[0-9]\}", piece):
+                raise CatalogueError(f"{where}: {piece} is no placeholder; use {{0}} to {{9}}")
+            found.add(int(piece[1:-1]))
+        elif "{" in piece or "}" in piece:
             raise CatalogueError(f"{where}: a brace outside a placeholder")
     if found and found != set(range(max(found) + 1)):
         raise CatalogueError(f"{where}: placeholders {sorted(found)} leave a gap")
