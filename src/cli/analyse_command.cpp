@@ -29,13 +29,6 @@ public:
     int messages = 0;
 };
 
-std::optional<Lang> ParseLang(const std::string& s) {
-    if (s == "es") return Lang::es;
-    if (s == "en") return Lang::en;
-    if (s == "fr") return Lang::fr;
-    return std::nullopt;
-}
-
 void ReplaceAll(std::string& text, const std::string& from, const std::string& to) {
     for (size_t p = 0; !from.empty() && (p = text.find(from, p)) != std::string::npos; p += to.size())
         text.replace(p, from.size(), to);
@@ -181,7 +174,7 @@ AnalyseOptions ParseAnalyseArgs(const std::vector<std::string>& args) {
             o.mapsDir = value(i + 1, a);
             i += 2;
         } else if (a == "--lang") {
-            if (i + 1 >= args.size() || !(o.lang = ParseLang(args[i + 1])))
+            if (i + 1 >= args.size() || !(o.lang = LangFromCode(args[i + 1])))
                 throw UsageError("--lang needs es, en or fr");
             i += 2;
         } else if (!a.empty() && a[0] == '-') {

@@ -46,14 +46,8 @@ ReportOptions ParseReportArgs(const std::vector<std::string>& args) {
         } else if (a == "--lang") {
             const std::string v = i + 1 < args.size() ? args[i + 1] : "";
             if (o.lang) throw UsageError("only one --lang");
-            if (v == "es")
-                o.lang = Lang::es;
-            else if (v == "en")
-                o.lang = Lang::en;
-            else if (v == "fr")
-                o.lang = Lang::fr;
-            else
-                throw UsageError("--lang needs es, en or fr");
+            o.lang = LangFromCode(v);
+            if (!o.lang) throw UsageError("--lang needs es, en or fr");
             i += 2;
         } else if (!a.empty() && a[0] == '-') {
             throw UsageError("unknown option " + a);

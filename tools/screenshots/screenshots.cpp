@@ -158,9 +158,7 @@ int RunScreenshots(const QString& dirPath, const QString& file, const AppEnviron
     }
     bool ok = true;
     for (const QString& code : languages) {
-        Lang lang = code == QLatin1String("en")   ? Lang::en
-                    : code == QLatin1String("fr") ? Lang::fr
-                                                  : Lang::es;
+        const Lang lang = LangFromCode(code.toStdString()).value_or(Lang::es);
         LanguageOverride::Set({lang});
         QtDesktop desktop;
         desktop.SetQuiet(true);

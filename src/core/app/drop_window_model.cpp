@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "analysis/fuel_events.h"
+#include "lang/catalogue.h"
 #include "lang/messages.h"
 #include "maps/map_pages.h"
 #include "pages/frame_steps.h"
@@ -30,30 +31,12 @@ void DeclareDropChart(ChartSet& charts, const Board& board) {
 }
 
 std::string DropLine(Lang lang, const FuelEvent& drop) {
-    const std::string time = drop.TimeText(), litres = std::to_string(drop.litres);
-    switch (lang) {
-        case Lang::es:
-            return time + " Eventos: " + litres + " litros";
-        case Lang::en:
-            return time + " Event: " + litres + " liters";
-        case Lang::fr:
-            return time + " Evénement: " + litres + " litres";
-    }
-    return {};
+    return Format(lang, Msg::drop_line, drop.TimeText(), std::to_string(drop.litres));
 }
 
 // No blank before the unit.
 std::string DropAmount(Lang lang, const FuelEvent& drop) {
-    const std::string litres = std::to_string(drop.litres);
-    switch (lang) {
-        case Lang::es:
-            return "Litros consumidos: " + litres + "litros";
-        case Lang::en:
-            return "Consumed liters: " + litres + "liters";
-        case Lang::fr:
-            return "Litres consomé: " + litres + "litres";
-    }
-    return {};
+    return Format(lang, Msg::drop_amount, std::to_string(drop.litres));
 }
 
 }  // namespace

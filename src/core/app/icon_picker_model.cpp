@@ -14,19 +14,20 @@ constexpr int kNumberedPins = 104;
 constexpr int kVariousIcons = 70;
 
 constexpr FrameText kIconWindowTexts[] = {
-    {frame::kIconWindow,
-     {"Selectionar Icono del Marcador", "Select Icon for Marker",
-      "Selectionner Icone pour le Marqueur"}},
-    {ui::icons::kNumberedPinsTab, {"Numeros", "Numbers", "Numero"}},
-    {ui::icons::kVariousIconsTab, {"Diversos", "Divers", "Divers"}},
-    {ui::icons::kPinColourGroup, {"Color", "Color", "Couleur"}},
-    {ui::icons::kPinColourCaptionLabel,
-     {"Seleccionar Color:", "Selecct Color:", "Selectionner Couleur:"}},
-    {ui::icons::kChosenIconCaptionLabel,
-     {"Icono Selecionado:", "Icon Selected:", "Icone selectionée:"}},
-    {ui::icons::kApplyIconButton, {"Validar", "Apply", "Valider"}},
-    {ui::icons::kChosenIconGroup, {"", "", ""}},
+    {frame::kIconWindow, Msg::icon_window_title},
+    {ui::icons::kNumberedPinsTab, Msg::icon_numbers_tab},
+    {ui::icons::kVariousIconsTab, Msg::icon_various_tab},
+    {ui::icons::kPinColourGroup, Msg::icon_colour_box},
+    {ui::icons::kPinColourCaptionLabel, Msg::icon_select_colour},
+    {ui::icons::kChosenIconCaptionLabel, Msg::icon_selected},
+    {ui::icons::kApplyIconButton, Msg::icon_apply},
 };
+
+// The second group box shows no caption in any language.
+void ApplyIconWindowTexts(Board& board, Lang lang) {
+    WriteFrameTexts(board, lang, kIconWindowTexts);
+    board.SetText(ui::icons::kChosenIconGroup, "");
+}
 
 }  // namespace
 
@@ -37,8 +38,7 @@ IconPickerModel::IconPickerModel(const IniFile& config, Board& mainBoard, Marker
 
 void IconPickerModel::FormCreate() {
     board_.SetEnabled(ui::icons::kApplyIconButton, false);
-    RunFrameStep(config_, board_,
-                 [](Board& b, Lang l) { WriteFrameTexts(b, l, kIconWindowTexts); });
+    RunFrameStep(config_, board_, ApplyIconWindowTexts);
     board_.SetText(ui::icons::kBluePinsImage, IconCode(0, kBluePin));
     board_.SetText(ui::icons::kRedPinsImage, IconCode(0, kRedPin));
     ClearNumberImages();

@@ -20,36 +20,15 @@ constexpr int kZoomMin = 1, kZoomMax = 15;
 // The edits a save reads, named in the message when their text is not a number.
 struct Field {
     ElementId edit;
-    Tri name;
+    Msg name;
 };
-const Field kRefillField{
-    ui::options::kRefillMinimumEdit,
-    {"litros mínimos para detectar una carga", "minimum litres to detect a refill",
-     "litres minimum pour détecter un plein"}};
-const Field kDropField{
-    ui::options::kDropMinimumEdit,
-    {"litros mínimos para detectar una descarga", "minimum litres to detect a drop",
-     "litres minimum pour détecter un retrait"}};
-const Field kLatitudeField{
-    ui::options::kMapLatitudeEdit,
-    {"latitud del centro del mapa", "map centre latitude", "latitude du centre de la carte"}};
-const Field kLongitudeField{
-    ui::options::kMapLongitudeEdit,
-    {"longitud del centro del mapa", "map centre longitude", "longitude du centre de la carte"}};
+const Field kRefillField{ui::options::kRefillMinimumEdit, Msg::field_refill_threshold};
+const Field kDropField{ui::options::kDropMinimumEdit, Msg::field_drop_threshold};
+const Field kLatitudeField{ui::options::kMapLatitudeEdit, Msg::field_latitude};
+const Field kLongitudeField{ui::options::kMapLongitudeEdit, Msg::field_longitude};
 
 std::string NotANumberMessage(Lang lang, const Field& field, const std::string& text) {
-    std::string name = field.name.Get(lang);
-    switch (lang) {
-        case Lang::en:
-            return "The value of \"" + name + "\" is not a number: \"" + text +
-                   "\". Nothing was saved.";
-        case Lang::fr:
-            return "La valeur de « " + name + " » n'est pas un nombre : \"" + text +
-                   "\". Rien n'a été enregistré.";
-        default:
-            return "El valor de «" + name + "» no es un número: \"" + text +
-                   "\". No se guardó ningún cambio.";
-    }
+    return Format(lang, Msg::options_not_a_number, Text(lang, field.name), text);
 }
 
 std::string ZoomText(int position) {
@@ -100,7 +79,7 @@ bool OptionsModel::SaveAndRestart(Write&& write) {
         desktop_.ShowMessage(e.what());
         return false;
     }
-    desktop_.ShowMessage(frame::kRestartMessage.Get(MessageLanguage(ini_)));
+    desktop_.ShowMessage(Text(MessageLanguage(ini_), Msg::options_restart));
     desktop_.RestartProgram();
     return true;
 }
@@ -120,7 +99,7 @@ bool OptionsModel::sButton1Click() {
     }
     int cons = values[0], dis = values[1];
     if (cons <= kThresholdFloor || dis <= kThresholdFloor) {
-        desktop_.ShowMessage(frame::kThresholdsTooLowMessage.Get(MessageLanguage(ini_)));
+        desktop_.ShowMessage(Text(MessageLanguage(ini_), Msg::options_thresholds_too_low));
         return false;
     }
     return SaveAndRestart([&](IniFile::Batch& batch) {

@@ -4,6 +4,7 @@
 
 #include "analysis/period.h"
 #include "analysis/speed.h"
+#include "lang/catalogue.h"
 #include "lang/messages.h"
 #include "report/report_files.h"
 #include "report/report_layout.h"
@@ -15,16 +16,6 @@
 namespace talvero {
 
 namespace {
-
-const Tri kImageMissing{"No se encontró la imagen del reporte: ",
-                        "A picture of the report was not found: ",
-                        "Une image du rapport est introuvable : "};
-const Tri kPdfFailed{"No se pudo escribir el reporte: ", "The report could not be written: ",
-                     "Le rapport n'a pas pu être écrit : "};
-const Tri kSavedIn{
-    "La carpeta actual no admite escritura; el reporte se guardó en: ",
-    "The current folder cannot be written; the report was saved in: ",
-    "Le dossier courant n'est pas accessible en écriture ; le rapport a été enregistré dans : "};
 
 std::string_view Header(const RecordList& header, size_t i) {
     return i < header.size() ? HeaderValue(header[i]) : std::string_view{};
@@ -79,8 +70,10 @@ std::optional<std::filesystem::path> ReportModel::sButtonPDFClick(const std::fil
     for (const ReportPage& page : last_.pages)
         for (const ReportItem& item : page.items)
             if (const auto* image = std::get_if<ReportImage>(&item);
-                image && !image->chart && !std::filesystem::is_regular_file(image->file, ec)) {
-                ctx_.desktop.ShowMessage(kImageMissing.Get(lang) + PathToUtf8(image->file));
+                image && !image->chart &&
+                !std::filesystem::is_regular_file(image->file, ec)) {
+                ctx_.desktop.ShowMessage(
+                    Format(lang, Msg::report_image_missing, PathToUtf8(image->file)));
                 return std::nullopt;
             }
 
@@ -88,10 +81,11 @@ std::optional<std::filesystem::path> ReportModel::sButtonPDFClick(const std::fil
     try {
         painter_.WritePdf(last_, target.file);
     } catch (const std::exception& e) {
-        ctx_.desktop.ShowMessage(std::string(kPdfFailed.Get(lang)) + e.what());
+        ctx_.desktop.ShowMessage(Format(lang, Msg::report_failed, e.what()));
         return std::nullopt;
     }
-    if (target.fellBack) ctx_.desktop.ShowMessage(kSavedIn.Get(lang) + PathToUtf8(target.file));
+    if (target.fellBack)
+        ctx_.desktop.ShowMessage(Format(lang, Msg::report_saved_in, PathToUtf8(target.file)));
     ctx_.desktop.OpenDocument(target.file);
     return target.file;
 }

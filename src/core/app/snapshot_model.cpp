@@ -2,14 +2,14 @@
 
 #include <system_error>
 
+#include "lang/catalogue.h"
 #include "text/path_text.h"
 
 namespace talvero {
 
-namespace {
-const Tri kCopyFailed{"No se pudo guardar la imagen: ", "The picture could not be saved: ",
-                      "L'image n'a pas pu être enregistrée : "};
-}  // namespace
+void SnapshotHost::CopyFile(const std::filesystem::path& from, const std::filesystem::path& to) {
+    std::filesystem::copy_file(from, to, std::filesystem::copy_options::overwrite_existing);
+}
 
 void SnapshotModel::sButtonM5Click() {
     std::filesystem::path file = ShotFile(ctx_.env.dataRoot, ShotKind::Map);
@@ -48,7 +48,7 @@ std::optional<std::filesystem::path> SnapshotModel::OfferSnapshotCopy(ShotKind k
         std::filesystem::rename(partial, *target);
     } catch (const std::exception& e) {
         std::filesystem::remove(partial, ec);
-        ctx_.desktop.ShowMessage(std::string(kCopyFailed.Get(ctx_.MessageLang())) + e.what());
+        ctx_.desktop.ShowMessage(Format(ctx_.MessageLang(), Msg::snapshot_failed, e.what()));
         return std::nullopt;
     }
     return target;

@@ -1,19 +1,10 @@
 #include "app/start_page_model.h"
 
+#include "lang/catalogue.h"
 #include "lang/language.h"
 #include "pages/start_page.h"
 
 namespace talvero {
-
-namespace {
-const Tri kDayPrefix{"Dia seleccionado: ", "Day selected: ", "Jour selectioné: "};
-const Tri kSecondPickPrompt{"Doble clic en el calendario", "Doble click on the calendar",
-                            "Double clic sur le calendrier"};
-const Tri kClearPrompt{"Doble clic en el calendario", "Doble click on the calendar",
-                       "Double click sur le calendrier"};
-const Tri kFirstDayHint{"Inicio", "Start", "Début"};
-const Tri kLastDayHint{"Final", "End", "Fin"};
-}  // namespace
 
 void StartPage::ShowLoadedFile() {
     const LoadedFile& f = ctx_.data.file;
@@ -31,7 +22,7 @@ void StartPage::cal1Click(DateTime day) {
     ctx_.data.selectedDay = DateOf(day);
     ctx_.board.SetValue(ui::kDayCalendar, ctx_.data.selectedDay);
     for (Lang l : ctx_.Languages())
-        ctx_.board.SetText(ui::kSelectedDayLabel, kDayPrefix.Get(l) + DateToText(day));
+        ctx_.board.SetText(ui::kSelectedDayLabel, Format(l, Msg::start_selected_day, DateToText(day)));
     ctx_.board.SetEnabled(ui::kAnalyzeDayButton, true);
 }
 
@@ -42,7 +33,7 @@ void StartPage::cal1DblClick(DateTime day) {
     if (ctx_.board.Text(ui::kDateRangeLastDayLabel).empty()) {
         ctx_.board.SetText(ui::kDateRangeFirstDayLabel, DateToText(day));
         for (Lang l : ctx_.Languages())
-            ctx_.board.SetText(ui::kDateRangeLastDayLabel, kSecondPickPrompt.Get(l));
+            ctx_.board.SetText(ui::kDateRangeLastDayLabel, Text(l, Msg::start_double_click));
         ctx_.board.SetEnabled(ui::kAnalyzePeriodButton, false);
         ctx_.data.datepi = day;
     } else {
@@ -66,13 +57,13 @@ std::optional<CalendarDayHint> StartPage::cal1DateStatus(DateTime day) const {
     if (!first && !last) return std::nullopt;
     CalendarDayHint hint;
     // A one-day file shows the last-day text: that branch is written after the first.
-    for (Lang l : ctx_.Languages()) hint.text = (last ? kLastDayHint : kFirstDayHint).Get(l);
+    for (Lang l : ctx_.Languages())
+        hint.text = Text(l, last ? Msg::calendar_last_day : Msg::calendar_first_day);
     return hint;
 }
 
 void StartPage::sButton4Click() {
-    for (Lang l : ctx_.Languages())
-        ctx_.board.SetText(ui::kDateRangeFirstDayLabel, kClearPrompt.Get(l));
+    for (Lang l : ctx_.Languages()) ctx_.board.SetText(ui::kDateRangeFirstDayLabel, Text(l, Msg::start_clear_prompt));
     ctx_.board.SetText(ui::kDateRangeLastDayLabel, "");
 }
 

@@ -4,6 +4,7 @@
 #include <iterator>
 #include <system_error>
 
+#include "lang/catalogue.h"
 #include "pages/frame_steps.h"
 #include "settings/data_root.h"
 #include "text/path_text.h"
@@ -13,22 +14,6 @@
 namespace talvero {
 
 namespace {
-
-const Tri kRefused{
-    "La actualización no se instaló: su dirección no es segura (se requiere https): ",
-    "The update was not installed: its address is not secure (https is required): ",
-    "La mise à jour n'a pas été installée : son adresse n'est pas sûre (https requis) : "};
-const Tri kDownloadFailed{"No se pudo descargar la actualización: ",
-                          "The update could not be downloaded: ",
-                          "La mise à jour n'a pas pu être téléchargée : "};
-const Tri kMismatch{
-    "La actualización descargada no corresponde a la publicada (SHA-256 distinto); no se instaló.",
-    "The downloaded update does not match the published one (SHA-256 differs); it was not "
-    "installed.",
-    "La mise à jour téléchargée ne correspond pas à celle publiée (SHA-256 différent) ; elle n'a "
-    "pas été installée."};
-const Tri kSaveFailed{"No se pudo guardar la actualización: ", "The update could not be saved: ",
-                      "La mise à jour n'a pas pu être enregistrée : "};
 
 // Written whole under a scratch name, then renamed: a half-written package never carries
 // the name that gets started.
@@ -145,17 +130,18 @@ UpdateState UpdateModel::DoUpdate() {
     const Lang lang = ctx_.MessageLang();
     Log("update to " + info.version + " from " + info.url);
     if (!IsSecurePackageUrl(info.url))
-        return Fail(UpdateState::Refused, kRefused.Get(lang) + info.url,
+        return Fail(UpdateState::Refused, Format(lang, Msg::update_refused, info.url),
                     "refused: the package address is not https: " + info.url);
 
     UpdateTransport::Reply reply = transport_.DownloadPackage(info.url);
     if (!reply.ok)
-        return Fail(UpdateState::DownloadFailed, kDownloadFailed.Get(lang) + reply.error,
+        return Fail(UpdateState::DownloadFailed,
+                    Format(lang, Msg::update_download_failed, reply.error),
                     "download failed: " + reply.error);
 
     std::string digest = Sha256Hex(reply.body);
     if (digest != info.sha256)
-        return Fail(UpdateState::Mismatch, kMismatch.Get(lang),
+        return Fail(UpdateState::Mismatch, Text(lang, Msg::update_mismatch),
                     "refused: SHA-256 of the package is " + digest + ", the control file says " +
                         info.sha256 + " (" + std::to_string(reply.body.size()) + " bytes)");
 
@@ -163,7 +149,7 @@ UpdateState UpdateModel::DoUpdate() {
     try {
         WritePackage(file, reply.body);
     } catch (const std::exception& e) {
-        return Fail(UpdateState::SaveFailed, std::string(kSaveFailed.Get(lang)) + e.what(),
+        return Fail(UpdateState::SaveFailed, Format(lang, Msg::update_save_failed, e.what()),
                     std::string("save failed: ") + e.what());
     }
     Log("verified (SHA-256 " + digest + "), started " + PathToUtf8(file));

@@ -1,6 +1,7 @@
 #include "app/voltage_events.h"
 
 #include "analysis/voltage.h"
+#include "lang/catalogue.h"
 #include "settings/data_root.h"
 #include "settings/ini_file.h"
 
@@ -9,13 +10,7 @@ namespace talvero {
 std::string SkippedGeofencesMessage(Lang lang, const std::vector<std::string>& sections) {
     std::string names;
     for (const std::string& s : sections) names += (names.empty() ? "" : ", ") + s;
-    return Tri{"Geocercas sin un radio valido (rad), no usadas para ubicar los eventos de "
-               "voltaje: ",
-               "Geofences without a valid radius (rad), not used to locate the voltage events: ",
-               "Géorepérages sans rayon valide (rad), non utilisés pour localiser les "
-               "événements de tension: "}
-               .Get(lang) +
-           names;
+    return Format(lang, Msg::voltage_skipped_geofences, names);
 }
 
 std::vector<std::string> VoltageEvents::Places() const {

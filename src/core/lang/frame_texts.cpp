@@ -6,57 +6,50 @@ namespace talvero {
 
 namespace {
 
-// {component, {Spanish, English, French}}; nullptr: that variant leaves it.
+// {component, message}; a language without the message leaves the element.
 constexpr FrameText kMenuTexts[] = {
-    {ui::kToolsMenu, {"Herramientas", "Tools", "Outils"}},
-    {ui::kLanguagesMenu, {"Idiomas", "Languages", "Languages"}},
-    {ui::kOptionsMenu, {"Opciones", "Options", "Options"}},
-    {ui::kEnglishMenu, {"Ingles", "English", "Anglais"}},
-    {ui::kSpanishMenu, {"Español", "Spanish", "Espagnol"}},
-    {ui::kFrenchMenu, {"Frances", "French", "Français"}},
-    {ui::kOpenFileButton,
-     {"Seleccionar un Archivo ...", "Select a file ...", "Seleccionner un fichier ..."}},
+    {ui::kToolsMenu, Msg::menu_tools},
+    {ui::kLanguagesMenu, Msg::menu_languages},
+    {ui::kOptionsMenu, Msg::menu_options},
+    {ui::kEnglishMenu, Msg::menu_english},
+    {ui::kSpanishMenu, Msg::menu_spanish},
+    {ui::kFrenchMenu, Msg::menu_french},
+    {ui::kOpenFileButton, Msg::select_file_button},
 };
 
 constexpr FrameText kPageCaptionTexts[] = {
-    {ui::kStartTab, {"Inicio", "Start", "Début"}},
-    {ui::kUsageTab, {"Uso", "Usage", "Usage"}},
-    {ui::kConsumptionTab, {"Consumo", "Consumption", "Consom"}},
-    {ui::kRefillsTab, {"Cargas", "Refills", "Pleins"}},
-    {ui::kSpeedTab, {"Velocidad", "Speed", "Vitesse"}},
-    {ui::kMapTab, {"Mapas", "Maps", "Trajets"}},
-    {ui::kGraphTab, {"Graficas", "Graphs", "Graphes"}},
-    {ui::kDiagnosticsTab, {"Diagnostico", "Diagnostic", "Diagno"}},
-    {ui::kEventsTab, {"Eventos", "Events", "Evénéments"}},
-    {ui::kPeriodTab, {"Ana det", "Det Ana", "Ana det"}},
-    {ui::kMachineryTab, {"Maquinaria", "Caterpilar", "Véhicule de chantier"}},
-    {ui::kDiagSummaryTab, {"Resumen", "Sumary", "Resumé"}},
-    {ui::kDiagPowerSourceTab, {"Fuente de Poder", "Power Source", "Alimentation"}},
-    {ui::kDiagIgnitionTab, {"Ignicion", "Ignition", "Ignition"}},
-    {ui::kDiagEngineTab, {"Motor", "Motor", "Moteur"}},
-    {ui::kDiagTankTab, {"Tanque", "Tank", "Réservoirs"}},
-    {ui::kDiagGpsTab, {"GPS", "GPS", "GPS"}},
-    {ui::kGraphZoomDetailsButton, {"Detalles", nullptr, nullptr}},
+    {ui::kStartTab, Msg::tab_start},
+    {ui::kUsageTab, Msg::tab_usage},
+    {ui::kConsumptionTab, Msg::tab_consumption},
+    {ui::kRefillsTab, Msg::tab_refills},
+    {ui::kSpeedTab, Msg::tab_speed},
+    {ui::kMapTab, Msg::tab_maps},
+    {ui::kGraphTab, Msg::tab_graphs},
+    {ui::kDiagnosticsTab, Msg::tab_diagnostics},
+    {ui::kEventsTab, Msg::tab_events},
+    {ui::kPeriodTab, Msg::tab_detailed_analysis},
+    {ui::kMachineryTab, Msg::tab_machinery},
+    {ui::kDiagSummaryTab, Msg::tab_summary},
+    {ui::kDiagPowerSourceTab, Msg::tab_power_source},
+    {ui::kDiagIgnitionTab, Msg::tab_ignition},
+    {ui::kDiagEngineTab, Msg::tab_engine},
+    {ui::kDiagTankTab, Msg::tab_tank},
+    {ui::kDiagGpsTab, Msg::tab_gps},
+    {ui::kGraphZoomDetailsButton, Msg::details_button},
     // Ours: the original gives the tank events' label no caption, so it showed its name.
-    {ui::kDiagTankCutListCaptionLabel,
-     {"Cortes y reconexiones de los sensores:", "Sensor cuts and reconnections:",
-      "Coupures et reconnexions des capteurs :"}},
+    {ui::kDiagTankCutListCaptionLabel, Msg::sensor_cuts_label},
 };
 
 constexpr FrameText kGraphTexts[] = {
-    {ui::kGraphEngineOffLegendLabel,
-     {"Total tanque = Motor Apagado", "Total tank = Engine Off",
-      "Total réservoir = Moteur Eteint"}},
-    {ui::kGraphEngineOnLegendLabel,
-     {"Total tanque = Motor Encendido", "Total tank = Engine On",
-      "Total réservoir = Moteur Allumé"}},
-    {ui::kGraphChartLitresAxis, {"litros", "liters", "litres"}},
-    {ui::kGraphChartTimeAxis, {"tiempo", "time", "temps"}},
-    {ui::kGraphTank1Series, {"Tanque 1", "Tank 1", "Réservoir 1"}},
-    {ui::kGraphTank2Series, {"Tanque 2", "Tank 2", "Réservoir 2"}},
-    {ui::kGraphTank3Series, {"Tanque 3", "Tank 3", "Réservoir 3"}},
-    {ui::kGraphTotalSeries, {"Tanque Total", "Total Tank", "Total Réservoirs"}},
-    {ui::kGraphSpeedSeries, {"Velocidad", "Speed", "Vitesse"}},
+    {ui::kGraphEngineOffLegendLabel, Msg::legend_engine_off},
+    {ui::kGraphEngineOnLegendLabel, Msg::legend_engine_on},
+    {ui::kGraphChartLitresAxis, Msg::axis_litres},
+    {ui::kGraphChartTimeAxis, Msg::axis_time},
+    {ui::kGraphTank1Series, Msg::series_tank1},
+    {ui::kGraphTank2Series, Msg::series_tank2},
+    {ui::kGraphTank3Series, Msg::series_tank3},
+    {ui::kGraphTotalSeries, Msg::series_total_tank},
+    {ui::kGraphSpeedSeries, Msg::series_speed},
 };
 
 // The original program has Spanish words only for the map page: in English and French its
@@ -66,157 +59,117 @@ constexpr FrameText kGraphTexts[] = {
 // sLabelM23 and sLabelM29 (Spanish: their design captions). Labels that handlers write at run
 // time (sLabelM2, sLabelM3, sLabelM10, sLabelME5 ...) are not written here.
 constexpr FrameText kMapPageTexts[] = {
-    {ui::kMapOptionsTab, {"Opciones", "Options", "Options"}},
-    {ui::kMapTrajectoryTab, {"Talvero", "Talvero", "Talvero"}},
-    {ui::kMapGeofencesTab, {"GeoCerca", "Geofences", "Géozones"}},
-    {ui::kMapMarkersTab, {"Marcadores", "Markers", "Marqueurs"}},
-    {ui::kMapVoltageEventsTab, {"Evento V", "Voltage Events", "Evénements tension"}},
-    {ui::kMapMousePositionGroup,
-     {" Posicion del Raton ", " Mouse Position ", " Position de la souris "}},
-    {ui::kMapMouseCoordsCaptionLabel, {"Coordenadas:", "Coordinates:", "Coordonnées :"}},
-    {ui::kMapPlacingModeGroup,
-     {" Modo Geocerca/Marcador ", " Geofence/Marker Mode ", " Mode Géozone/Marqueur "}},
-    {ui::kMapAnimationSpeedGauge,
-     {"Velocidad\r\n   km/h", "Speed\r\n   km/h", "Vitesse\r\n   km/h"}},
+    {ui::kMapOptionsTab, Msg::map_tab_options},
+    {ui::kMapTrajectoryTab, Msg::map_tab_talvero},
+    {ui::kMapGeofencesTab, Msg::map_tab_geofences},
+    {ui::kMapMarkersTab, Msg::map_tab_markers},
+    {ui::kMapVoltageEventsTab, Msg::map_tab_voltage_events},
+    {ui::kMapMousePositionGroup, Msg::map_mouse_position_box},
+    {ui::kMapMouseCoordsCaptionLabel, Msg::map_coordinates},
+    {ui::kMapPlacingModeGroup, Msg::map_mode_box},
+    {ui::kMapAnimationSpeedGauge, Msg::speed_gauge},
     // Options sub-page
-    {ui::kMapControlsGroup, {" Control del Mapa", " Map Controls ", " Contrôles de la carte "}},
-    {ui::kMapTypeCombo, {"tipo...", "type...", "type..."}},
-    {ui::kMapTypeControlCheck,
-     {"Control del typo de Mapa", "Map type control", "Contrôle du type de carte"}},
-    {ui::kMapNavigationControlCheck,
-     {"Control de la navegacion", "Navigation control", "Contrôle de navigation"}},
-    {ui::kMapScaleControlCheck, {"Control de la escala", "Scale control", "Contrôle de l'échelle"}},
-    {ui::kMapStreetViewControlCheck,
-     {"Control Calle", "Street View control", "Contrôle Street View"}},
-    {ui::kMapShowAllButton, {"Monstrar Todo", "Show All", "Tout afficher"}},
-    {ui::kMapRemoveAllButton, {"Quitar Todo", "Remove All", "Tout retirer"}},
-    {ui::kMapSaveImageButton, {"Guardar Imagen", "Save Image", "Enregistrer l'image"}},
-    {ui::kMapCaptureImageButton,
-     {"Capturar Imagen del Mapa", "Capture Map Image", "Capturer l'image de la carte"}},
+    {ui::kMapControlsGroup, Msg::map_controls_box},
+    {ui::kMapTypeCombo, Msg::map_type_prompt},
+    {ui::kMapTypeControlCheck, Msg::map_type_control},
+    {ui::kMapNavigationControlCheck, Msg::map_navigation_control},
+    {ui::kMapScaleControlCheck, Msg::map_scale_control},
+    {ui::kMapStreetViewControlCheck, Msg::map_street_view_control},
+    {ui::kMapShowAllButton, Msg::map_show_all},
+    {ui::kMapRemoveAllButton, Msg::map_remove_all},
+    {ui::kMapSaveImageButton, Msg::map_save_image},
+    {ui::kMapCaptureImageButton, Msg::map_capture_image},
     // Trajectory sub-page
-    {ui::kMapAnimationSpeedGroup,
-     {" Veloiodad de la Animacion ", " Animation Speed ", " Vitesse de l'animation "}},
-    {ui::kMapShowRefillsButton, {"Cargas", "Refills", "Pleins"}},
-    {ui::kMapDrawTrajectoryButton, {"Trayectoria", "Trajectory", "Trajectoire"}},
-    {ui::kMapHideOverlaysButton, {"Esconder", "Hide", "Masquer"}},
-    {ui::kMapShowOverlaysButton, {"Monstrar", "Show", "Afficher"}},
-    {ui::kMapClearOverlaysButton, {"Clear", "Clear", "Effacer"}},
-    {ui::kMapStopAnimationButton, {"Stop", "Stop", "Arrêter"}},
-    {ui::kMapAnimateButton, {"Animar", "Animate", "Animer"}},
-    {ui::kMapAnimationSpeedLabel,
-     {"1 hora real = 0.04 secundos", "1 real hour = 0.04 seconds",
-      "1 heure réelle = 0.04 secondes"}},
-    {ui::kMapAnimationZoomCaptionLabel,
-     {"Zoom Animacion:", "Animation zoom:", "Zoom de l'animation :"}},
-    {ui::kMapAnimationTrailCheck,
-     {"Animacion con trajectoria", "Animation with trajectory", "Animation avec trajectoire"}},
-    {ui::kMapIgnitionLampLabel, {"Ignicion", "Ignition", "Ignition"}},
-    {ui::kMapEngineLampLabel, {"Motor", "Engine", "Moteur"}},
+    {ui::kMapAnimationSpeedGroup, Msg::map_animation_speed_box},
+    {ui::kMapShowRefillsButton, Msg::map_refills_button},
+    {ui::kMapDrawTrajectoryButton, Msg::map_trajectory},
+    {ui::kMapHideOverlaysButton, Msg::map_hide},
+    {ui::kMapShowOverlaysButton, Msg::map_show},
+    {ui::kMapClearOverlaysButton, Msg::map_clear},
+    {ui::kMapStopAnimationButton, Msg::map_stop},
+    {ui::kMapAnimateButton, Msg::map_animate},
+    {ui::kMapAnimationSpeedLabel, Msg::map_animation_scale},
+    {ui::kMapAnimationZoomCaptionLabel, Msg::map_animation_zoom},
+    {ui::kMapAnimationTrailCheck, Msg::map_animation_with_trajectory},
+    {ui::kMapIgnitionLampLabel, Msg::map_ignition},
+    {ui::kMapEngineLampLabel, Msg::map_engine},
     // Geofence sub-page
-    {ui::kMapCreateGeofenceCheck, {"Crear una geocerca", "Create a geofence", "Créer une géozone"}},
-    {ui::kMapNewGeofenceGroup,
-     {" Doble Clic en el Mapa ", " Double Click on the Map ", " Double clic sur la carte "}},
-    {ui::kMapNewGeofenceNameCaptionLabel, {"Nombre", "Name", "Nom"}},
-    {ui::kMapNewGeofenceGpsCaptionLabel, {"Coor GPS", "GPS Coord", "Coord GPS"}},
-    {ui::kMapNewGeofenceRadiusCaptionLabel,
-     {"rayo de la geocerca (en m)", "geofence radius (in m)", "rayon de la géozone (en m)"}},
-    {ui::kMapNewGeofenceNotAuthorisedCheck, {"No Autorizado", "Not Authorized", "Non autorisée"}},
-    {ui::kMapSaveNewGeofenceButton,
-     {"Guardar Geocerca", "Save Geofence", "Enregistrer la géozone"}},
-    {ui::kMapGeofenceManagementGroup,
-     {" Administracion de Geocercas ", " Geofence Management ", " Gestion des géozones "}},
-    {ui::kMapGeofenceListHeadingLabel,
-     {"Lista de las Geocercas:", "Geofence list:", "Liste des géozones :"}},
-    {ui::kMapShownGeofenceNameCaptionLabel, {"Nombre", "Name", "Nom"}},
-    {ui::kMapShownGeofenceGpsCaptionLabel, {"Gps", "GPS", "GPS"}},
-    {ui::kMapShownGeofenceRadiusCaptionLabel,
-     {"Cambiar el radio (m):", "Change the radius (m):", "Changer le rayon (m) :"}},
-    {ui::kMapShownGeofenceNotAuthorisedCheck, {"No Autorisado", "Not Authorized", "Non autorisée"}},
-    {ui::kMapSaveGeofenceButton, {"Guardar", "Save", "Enregistrer"}},
-    {ui::kMapDeleteGeofenceButton, {"Borrar", "Delete", "Supprimer"}},
+    {ui::kMapCreateGeofenceCheck, Msg::geofence_create},
+    {ui::kMapNewGeofenceGroup, Msg::map_double_click_box},
+    {ui::kMapNewGeofenceNameCaptionLabel, Msg::map_name},
+    {ui::kMapNewGeofenceGpsCaptionLabel, Msg::geofence_gps_coordinates},
+    {ui::kMapNewGeofenceRadiusCaptionLabel, Msg::geofence_radius},
+    {ui::kMapNewGeofenceNotAuthorisedCheck, Msg::geofence_not_authorized},
+    {ui::kMapSaveNewGeofenceButton, Msg::geofence_save},
+    {ui::kMapGeofenceManagementGroup, Msg::geofence_management_box},
+    {ui::kMapGeofenceListHeadingLabel, Msg::geofence_list},
+    {ui::kMapShownGeofenceNameCaptionLabel, Msg::map_name},
+    {ui::kMapShownGeofenceGpsCaptionLabel, Msg::map_gps},
+    {ui::kMapShownGeofenceRadiusCaptionLabel, Msg::geofence_change_radius},
+    {ui::kMapShownGeofenceNotAuthorisedCheck, Msg::geofence_edit_not_authorized},
+    {ui::kMapSaveGeofenceButton, Msg::geofence_save_changes},
+    {ui::kMapDeleteGeofenceButton, Msg::map_delete},
     // Marker sub-page
-    {ui::kMapCreateMarkerCheck, {"Crear un marcador", "Create a marker", "Créer un marqueur"}},
-    {ui::kMapNewMarkerGroup,
-     {" Doble Clic en el Mapa ", " Double Click on the Map ", " Double clic sur la carte "}},
-    {ui::kMapNewMarkerNameCaptionLabel, {"Nombre", "Name", "Nom"}},
-    {ui::kMapNewMarkerGpsCaptionLabel, {"Coor GPS:", "GPS Coord:", "Coord GPS :"}},
-    {ui::kMapNewMarkerIconCaptionLabel, {"Icono", "Icon", "Icône"}},
-    {ui::kMapMarkerManagementGroup,
-     {" Administracion de Marcadores", " Marker Management ", " Gestion des marqueurs "}},
-    {ui::kMapMarkerListHeadingLabel,
-     {"Lista de Marcadores:", "Marker list:", "Liste des marqueurs :"}},
-    {ui::kMapShownMarkerNameCaptionLabel, {"Nombre", "Name", "Nom"}},
-    {ui::kMapShownMarkerGpsCaptionLabel, {"Gps", "GPS", "GPS"}},
-    {ui::kMapShownMarkerIconCaptionLabel, {"Icono", "Icon", "Icône"}},
-    {ui::kMapSaveNewMarkerButton, {"Guardar Marcador", "Save Marker", "Enregistrer le marqueur"}},
-    {ui::kMapSaveMarkerButton, {"Cambiar", "Change", "Modifier"}},
-    {ui::kMapDeleteMarkerButton, {"Borrar", "Delete", "Supprimer"}},
+    {ui::kMapCreateMarkerCheck, Msg::marker_create},
+    {ui::kMapNewMarkerGroup, Msg::map_double_click_box},
+    {ui::kMapNewMarkerNameCaptionLabel, Msg::map_name},
+    {ui::kMapNewMarkerGpsCaptionLabel, Msg::marker_gps_coordinates},
+    {ui::kMapNewMarkerIconCaptionLabel, Msg::map_icon},
+    {ui::kMapMarkerManagementGroup, Msg::marker_management_box},
+    {ui::kMapMarkerListHeadingLabel, Msg::marker_list},
+    {ui::kMapShownMarkerNameCaptionLabel, Msg::map_name},
+    {ui::kMapShownMarkerGpsCaptionLabel, Msg::map_gps},
+    {ui::kMapShownMarkerIconCaptionLabel, Msg::map_icon},
+    {ui::kMapSaveNewMarkerButton, Msg::marker_save},
+    {ui::kMapSaveMarkerButton, Msg::marker_change},
+    {ui::kMapDeleteMarkerButton, Msg::map_delete},
     // Voltage-sensor event sub-page
-    {ui::kVoltageEventListHeadingLabel,
-     {"Lista de Evento:", "Event list:", "Liste des événements :"}},
-    {ui::kVoltageEventInfoGroup, {" Informacion ", " Information ", " Information "}},
-    {ui::kVoltageEventStartLabel, {"Cuando:", "When:", "Quand :"}},
-    {ui::kVoltageEventEndLabel, {"Position:", "Position:", "Position :"}},
-    {ui::kVoltageEventDurationLabel, {"Ubicacion", "Location", "Emplacement"}},
-    {ui::kVoltageEventNaOnlyCheck, {"Solo NA", "NA only", "NA seulement"}},
+    {ui::kVoltageEventListHeadingLabel, Msg::voltage_list},
+    {ui::kVoltageEventInfoGroup, Msg::voltage_information_box},
+    {ui::kVoltageEventStartLabel, Msg::voltage_when},
+    {ui::kVoltageEventEndLabel, Msg::voltage_position},
+    {ui::kVoltageEventDurationLabel, Msg::voltage_location},
+    {ui::kVoltageEventNaOnlyCheck, Msg::voltage_na_only},
 };
 
 // The map group has Spanish captions only in the original catalogue; English and French ones
 // are ours, so that a window in either language shows no component names.
 constexpr FrameText kOptionsTexts[] = {
-    {ui::options::kOptionsWindow, {"Opciones", "Options", "Options"}},
-    {ui::options::kSensitivityGroup,
-     {" Cambiar la sensibilidad ", " Change the sensibility ", " Changer la sensibilité "}},
-    {ui::options::kRefillMinimumCaptionLabel,
-     {"Litros minimos par detectar una carga", "Minimum litrers to detect a fuel refill",
-      "Litres minimum pour détecter un plein de carburant"}},
-    {ui::options::kDropMinimumCaptionLabel,
-     {"Litros minimos par detectar una descarga", "Minimum litrers to detect a fuel milking",
-      "Litres minimum pour détecter un retrait de carburant"}},
-    {ui::options::kSaveThresholdsButton, {"Validar", "Validate", "Valider"}},
-    {ui::options::kVehicleTypeGroup,
-     {" Tipo de vehiculo ", " Vehicule type ", " Type de véhicules "}},
-    {ui::options::kVehicleTypeCombo, {" Elejir...", " Choose...", " Choisir..."}},
-    {ui::options::kSaveVehicleTypeButton, {"Validar", "Validate", "Valider"}},
-    {ui::options::kMapSettingsGroup, {" Mapa ", " Map ", " Carte "}},
-    {ui::options::kMapCentreCaptionLabel,
-     {"Centro del Mapa:", "Map centre:", "Centre de la carte :"}},
-    {ui::options::kMapLatitudeCaptionLabel, {"latitud", "Latitude", "Latitude"}},
-    {ui::options::kMapLongitudeCaptionLabel, {"Longitud", "Longitude", "Longitude"}},
-    {ui::options::kMapZoomCaptionLabel, {"Nivel del Zoom", "Zoom level", "Niveau de zoom"}},
-    {ui::options::kSaveMapSettingsButton, {"Validar", "Validate", "Valider"}},
-    {ui::options::kVoltageSensorCheck,
-     {"Sensor de Voltaje", "Voltage sensor", "Capteur de tension"}},
+    {ui::options::kOptionsWindow, Msg::options_title},
+    {ui::options::kSensitivityGroup, Msg::options_sensitivity_box},
+    {ui::options::kRefillMinimumCaptionLabel, Msg::options_refill_litres},
+    {ui::options::kDropMinimumCaptionLabel, Msg::options_drop_litres},
+    {ui::options::kSaveThresholdsButton, Msg::options_validate},
+    {ui::options::kVehicleTypeGroup, Msg::options_vehicle_type_box},
+    {ui::options::kVehicleTypeCombo, Msg::options_choose},
+    {ui::options::kSaveVehicleTypeButton, Msg::options_validate},
+    {ui::options::kMapSettingsGroup, Msg::options_map_box},
+    {ui::options::kMapCentreCaptionLabel, Msg::options_map_centre},
+    {ui::options::kMapLatitudeCaptionLabel, Msg::options_latitude},
+    {ui::options::kMapLongitudeCaptionLabel, Msg::options_longitude},
+    {ui::options::kMapZoomCaptionLabel, Msg::options_zoom_level},
+    {ui::options::kSaveMapSettingsButton, Msg::options_validate},
+    {ui::options::kVoltageSensorCheck, Msg::options_voltage_sensor},
 };
 
 constexpr FrameText kDropWindowTexts[] = {
-    {ui::drop::kDropWindow,
-     {"Analisis del conumo excesivo de combustible", "Fuel excess consumption Analysis",
-      "Analyse de la surconsommation de carburant"}},
-    {ui::drop::kDropGroup, {" Consumo excesivo ", " Excess consumption ", " Surconsommation"}},
-    {ui::drop::kDropListCaptionLabel,
-     {"Seleccionar el evento", "Select the event", "Sélectionner l'événement"}},
-    {ui::drop::kDropChartLitresAxis, {"litros", "liters", "litres"}},
-    {ui::drop::kDropChartTimeAxis, {"tiempo", "time", "temps"}},
-    {ui::drop::kDropTank1Series, {"Tanque 1", "Tank 1", "Réservoir 1"}},
-    {ui::drop::kDropTank2Series, {"Tanque 2", "Tank 2", "Réservoir 2"}},
-    {ui::drop::kDropTank3Series, {"Tanque 3", "Tank 3", "Réservoir 3"}},
-    {ui::drop::kDropTotalTankSeries, {"Tanque Total", "Total Tanks", "Total Réservoirs"}},
+    {ui::drop::kDropWindow, Msg::drop_window_title},
+    {ui::drop::kDropGroup, Msg::drop_excess_box},
+    {ui::drop::kDropListCaptionLabel, Msg::drop_select_event},
+    {ui::drop::kDropChartLitresAxis, Msg::axis_litres},
+    {ui::drop::kDropChartTimeAxis, Msg::axis_time},
+    {ui::drop::kDropTank1Series, Msg::series_tank1},
+    {ui::drop::kDropTank2Series, Msg::series_tank2},
+    {ui::drop::kDropTank3Series, Msg::series_tank3},
+    {ui::drop::kDropTotalTankSeries, Msg::drop_series_total},
 };
 
-constexpr Tri kVehicleTypeItems[] = {
-    {"Tractos", "Truck", "Camion"},
-    {"Maquinaria", "Caterpilar", "Véhicule de chantier"},
-};
+constexpr Msg kVehicleTypeItems[] = {Msg::vehicle_truck, Msg::vehicle_machinery};
 
 // Read by position (0 roadmap, 1 satellite, 2 hybrid, 3 terrain), so the words may differ.
 // English and French are ours: without them the list stayed empty in those languages.
-constexpr Tri kMapTypeItems[] = {
-    {"Normal", "Normal", "Plan"},
-    {"Satelite", "Satellite", "Satellite"},
-    {"Hybrido", "Hybrid", "Hybride"},
-    {"Terreno", "Terrain", "Relief"},
-};
+constexpr Msg kMapTypeItems[] = {Msg::map_type_roadmap, Msg::map_type_satellite,
+                                 Msg::map_type_hybrid, Msg::map_type_terrain};
 
 }  // namespace
 
@@ -226,37 +179,19 @@ std::span<const FrameText> GraphTexts() { return kGraphTexts; }
 std::span<const FrameText> MapPageTexts() { return kMapPageTexts; }
 std::span<const FrameText> OptionsTexts() { return kOptionsTexts; }
 std::span<const FrameText> DropWindowTexts() { return kDropWindowTexts; }
-std::span<const Tri> VehicleTypeItems() { return kVehicleTypeItems; }
-std::span<const Tri> MapTypeItems() { return kMapTypeItems; }
-
-namespace frame {
-const Tri kVersionTruck{"Version para tractos", "Truck Version", "Version pour les Camions"};
-const Tri kVersionMachinery{"Version para Maquinaria", "Caterpilar Version",
-                            "Version pour les machines de chantier"};
-const Tri kUpdateAvailable{"¡Nueva Actualizacion Disponible!", "¡A New Update Aviable!",
-                           "¡Nouvelle Version Disponible!"};
-const Tri kUpToDate{"¡El programa esta Actualizado!", "¡The Software is Up to Date!",
-                    "¡Le Programme est actualisé!"};
-const Tri kRestartMessage{"Para validar los cambios, el programa se reiniciara",
-                          "To validate the change the application will restart",
-                          "Pour valider les changements, l'application va redémarrer"};
-const Tri kThresholdsTooLowMessage{"Litros demaciados bajos, deben ser superior a 40 litros",
-                                   "Liters level too low! Must be above 40 liters",
-                                   "Niveau trop bas! Il doit être supérieur à 40 litres"};
-}  // namespace frame
+std::span<const Msg> VehicleTypeItems() {
+    return kVehicleTypeItems;
+}
+std::span<const Msg> MapTypeItems() {
+    return kMapTypeItems;
+}
 
 LanguageChoice LanguageMenuChoice(Lang chosen) {
-    static constexpr Tri kMessage{
-        "Para validar los cambios de idiomas, el programa se reiniciara",
-        "To validate the language change the application will restart",
-        "Pour valider les changements de langues, l'application va redémarrer"};
-    static constexpr std::array<ElementId, 3> kItems{ui::kSpanishMenu, ui::kEnglishMenu,
-                                                     ui::kFrenchMenu};
-    return {chosen,
-            {{{"es", chosen == Lang::es}, {"en", chosen == Lang::en}, {"fr", chosen == Lang::fr}}},
-            kItems,
-            kItems[static_cast<size_t>(chosen)],
-            kMessage.Get(chosen)};
+    static constexpr std::array<ElementId, 3> kItem{ui::kSpanishMenu, ui::kEnglishMenu, ui::kFrenchMenu};
+    LanguageChoice choice{
+        chosen, {}, kItem, kItem[static_cast<size_t>(chosen)], Text(chosen, Msg::language_restart)};
+    for (Lang l : kAllLangs) choice.keys[static_cast<size_t>(l)] = {LangCode(l), l == chosen};
+    return choice;
 }
 
 void WriteLanguageChoice(IniFile& ini, const LanguageChoice& choice) {

@@ -1,12 +1,13 @@
-// The frame-text catalogues in Spanish, English and French: menus, page captions, the version
-// label, the update captions, the options dialog and the drop-event window, plus the language
-// menu's choices and the options dialog's messages. Data only; the frame steps write them.
+// The frame texts: which message each element of the menus, page captions, the options dialog
+// and the drop-event window shows, plus the language menu's choices. Data only; the frame
+// steps write them, the catalogues (lang/catalogue.h) hold the words.
 #pragma once
 
 #include <array>
 #include <span>
 #include <string_view>
 
+#include "lang/catalogue.h"
 #include "lang/language.h"
 #include "pages/element_ids.h"
 
@@ -20,7 +21,7 @@ class IniFile;
 // caption in the inventory.
 struct FrameText {
     ElementId name;
-    Tri text;
+    Msg text;
 };
 
 // ApplyMenuTexts: menu captions and the file button.
@@ -38,8 +39,8 @@ std::span<const FrameText> OptionsTexts();
 std::span<const FrameText> DropWindowTexts();
 
 // List entries replaced whole by a step: entry i of the list is item i.
-std::span<const Tri> VehicleTypeItems();  // sComboBox1 of TFormOp: 0 truck, 1 machinery
-std::span<const Tri> MapTypeItems();      // sComboBoxM1, read by position
+std::span<const Msg> VehicleTypeItems();  // sComboBox1 of TFormOp: 0 truck, 1 machinery
+std::span<const Msg> MapTypeItems();      // sComboBoxM1, read by position
 
 namespace frame {
 inline constexpr ElementId kVersionLabel = ui::kVehicleVersionLabel;
@@ -50,15 +51,6 @@ inline constexpr ElementId kOptionsWindow = ui::options::kOptionsWindow;
 inline constexpr ElementId kIconWindow = ui::icons::kIconPickerWindow;
 inline constexpr ElementId kVehicleTypeCombo = ui::options::kVehicleTypeCombo;
 inline constexpr ElementId kMapTypeCombo = ui::kMapTypeCombo;
-
-extern const Tri kVersionTruck;      // sLabelType, vehicle type 0
-extern const Tri kVersionMachinery;  // sLabelType, any other vehicle type
-extern const Tri kUpdateAvailable;   // menu_u
-extern const Tri kUpToDate;          // menu_u
-
-// Messages of the options dialog, shown in one box in one language.
-extern const Tri kRestartMessage;
-extern const Tri kThresholdsTooLowMessage;
 }  // namespace frame
 
 // What a click on `menu_es`, `menu_en` or `menu_fr` does: the three keys of section "lang",

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "lang/msg.h"
 #include "settings/ini_file.h"
 
 namespace talvero {
@@ -14,7 +15,13 @@ std::optional<std::vector<Lang>>& OverrideSlot() {
 }  // namespace
 
 std::string_view LangCode(Lang l) {
-    return l == Lang::es ? "es" : l == Lang::en ? "en" : "fr";
+    return catalogue::kCodes[static_cast<size_t>(l)];
+}
+
+std::optional<Lang> LangFromCode(std::string_view code) {
+    for (Lang l : kAllLangs)
+        if (LangCode(l) == code) return l;
+    return std::nullopt;
 }
 
 bool IsLanguageActive(const IniFile& ini, std::string_view code) {

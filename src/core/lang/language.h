@@ -1,9 +1,11 @@
 // The language rule: every text step has a Spanish, an English and a French variant, and a
 // caller runs each variant whose key of section "lang" is true, in the order es, en, fr.
-// Used by every page step, the frame texts and the messages.
+// Used by every page step, the frame texts and the messages; the texts themselves are in the
+// catalogues of lang/catalogue.h.
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,7 +17,10 @@ class IniFile;
 enum class Lang { es, en, fr };
 inline constexpr std::array<Lang, 3> kAllLangs = {Lang::es, Lang::en, Lang::fr};
 
+// The name of the language's catalogue: "es", "en", "fr"; also its key in section "lang".
 std::string_view LangCode(Lang l);
+// The language of a code as LangCode writes it; nothing for any other text.
+std::optional<Lang> LangFromCode(std::string_view code);
 
 // Section "lang", key `code`, read afresh; a missing key or a value that is not a whole
 // number reads as false (the defaults of the window's own fields).
@@ -33,14 +38,6 @@ template <class Step>
 void RunLanguageVariants(const IniFile& ini, Step&& step) {
     for (Lang l : ActiveLanguages(ini)) step(l);
 }
-
-// One text in the three languages. A null entry means that variant writes nothing.
-struct Tri {
-    const char* es;
-    const char* en;
-    const char* fr;
-    const char* Get(Lang l) const { return l == Lang::es ? es : l == Lang::en ? en : fr; }
-};
 
 // A language override for one run of a command-line tool: the settings file stays as it is.
 class LanguageOverride {

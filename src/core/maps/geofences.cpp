@@ -3,6 +3,7 @@
 #include <climits>
 #include <cmath>
 
+#include "lang/catalogue.h"
 #include "settings/ini_file.h"
 #include "text/conversion.h"
 #include "text/number_text.h"
@@ -41,22 +42,7 @@ bool IsStorableName(std::string_view name) {
 }
 
 std::string InvalidNameMessage(Lang lang, std::string_view name) {
-    const std::string n(name);
-    switch (lang) {
-        case Lang::en:
-            return "The name \"" + n +
-                   "\" cannot be saved: it must not be empty, start with \";\" "
-                   "or contain \"[\", \"]\", \"=\" or a line break. Nothing was saved.";
-        case Lang::fr:
-            return "Le nom « " + n +
-                   " » ne peut pas être enregistré : il ne doit pas être vide, "
-                   "commencer par « ; » ni contenir « [ », « ] », « = » ou un saut de ligne. "
-                   "Rien n'a été enregistré.";
-        default:
-            return "El nombre «" + n +
-                   "» no se puede guardar: no puede estar vacío, empezar "
-                   "con «;» ni contener «[», «]», «=» o un salto de línea. No se guardó nada.";
-    }
+    return Format(lang, Msg::geofence_invalid_name, name);
 }
 
 std::optional<int> StorableRadius(std::string_view text) {
@@ -66,18 +52,7 @@ std::optional<int> StorableRadius(std::string_view text) {
 }
 
 std::string InvalidRadiusMessage(Lang lang, std::string_view text) {
-    const std::string t(text);
-    switch (lang) {
-        case Lang::en:
-            return "The radius must be a whole number of metres above 0: \"" + t +
-                   "\". Nothing was saved.";
-        case Lang::fr:
-            return "Le rayon doit être un nombre entier de mètres supérieur à 0 : « " + t +
-                   " ». Rien n'a été enregistré.";
-        default:
-            return "El radio debe ser un número entero de metros mayor que 0: «" + t +
-                   "». No se guardó nada.";
-    }
+    return Format(lang, Msg::geofence_invalid_radius, text);
 }
 
 long long WholeRadius(std::string_view text) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "lang/catalogue.h"
 #include "pages/refill_page.h"
 #include "text/number_text.h"
 
@@ -14,16 +15,9 @@ constexpr ElementId kBarCharts[][2] = {
     {ui::kConsumptionFuelEventsChart, ui::kConsumptionFuelEventsSeries},
     {ui::kMachineryFuelEventsChart, ui::kMachineryFuelEventsSeries}};
 
-constexpr Tri kLitres = {" litros", " liters", " litres"};
-constexpr Tri kYieldUnavailable = {"Rendimiento de la ruta: No disponible",
-                                   "Route's yield: No aviable",
-                                   "Rendement de la route: Non disponible"};
-constexpr Tri kYieldPrefix = {
-    "Rendimiento de la ruta: ", "Route's yield: ", "Rendement de la route: "};
-
 std::string YieldLabel(Lang lang, const std::optional<double>& yield) {
-    if (!yield) return kYieldUnavailable.Get(lang);
-    return kYieldPrefix.Get(lang) + FormatNumber(RoundHalfEven(*yield, 2)) + " km/lts";
+    if (!yield) return Text(lang, Msg::consumption_yield_unavailable);
+    return Format(lang, Msg::consumption_yield, FormatNumber(RoundHalfEven(*yield, 2)));
 }
 
 Series& BarSeries(ChartSet& charts, ElementId chart, ElementId series) {
@@ -54,34 +48,19 @@ void RemoveDropBars(Series& s) {
 }  // namespace
 
 void ShowConsumptionCaptions(Board& board, Lang lang, const ConsumptionFigures& figures) {
-    board.SetText(ui::kConsumptionRouteGroup, Tri{" Consumo detectado durante la ruta ",
-                                                  " Consumption detected during the route ",
-                                                  " Consommation détectée pendant la route "}
-                                                  .Get(lang));
-    board.SetText(ui::kConsumptionRefillsGroup,
-                  Tri{" Cargas detectadas ", " Detected Refills ", " Pleins détectés "}.Get(lang));
+    board.SetText(ui::kConsumptionRouteGroup, Text(lang, Msg::consumption_box));
+    board.SetText(ui::kConsumptionRefillsGroup, Text(lang, Msg::consumption_refills_box));
     board.SetText(ui::kConsumptionFiguresGroup, "");
-    board.SetText(
-        ui::kInitialLitresLabel,
-        Tri{"En tanques al inicio: ", "In tanks at departure: ", "En réservoirs au départ: "}.Get(
-            lang) +
-            std::to_string(figures.departure) + kLitres.Get(lang));
-    board.SetText(
-        ui::kFinalLitresLabel,
-        Tri{"En tanques al fin: ", "In tanks at arrival: ", "En réservoirs à l'arrivée: "}.Get(
-            lang) +
-            std::to_string(figures.arrival) + kLitres.Get(lang));
-    board.SetText(ui::kConsumptionItineraryButton,
-                  Tri{"Ver recorrido", "See Itinerary", "Voir le trajet"}.Get(lang));
+    board.SetText(ui::kInitialLitresLabel,
+                  Format(lang, Msg::consumption_departure, std::to_string(figures.departure)));
+    board.SetText(ui::kFinalLitresLabel,
+                  Format(lang, Msg::consumption_arrival, std::to_string(figures.arrival)));
+    board.SetText(ui::kConsumptionItineraryButton, Text(lang, Msg::consumption_see_route));
     board.SetText(ui::kConsumptionDistanceLabel, board.Text(ui::kUsageDistanceLabel));
-    board.SetText(ui::kFuelMovementTitleLabel,
-                  Tri{"Movimientos de combustible en tanques durante la ruta:",
-                      "Fuel Movement in tanks during the route:",
-                      "Mouvements du carburant dans les réservoirs pendant la route:"}
-                      .Get(lang));
-    board.SetText(ui::kConsumptionGraphButton, Tri{"Grafica", "Graph", "Graphes"}.Get(lang));
+    board.SetText(ui::kFuelMovementTitleLabel, Text(lang, Msg::consumption_fuel_movements));
+    board.SetText(ui::kConsumptionGraphButton, Text(lang, Msg::consumption_graph_button));
     board.SetText(ui::kConsumptionCo2Button, "¿CO2?");
-    board.SetText(ui::kConsumptionDropsButton, Tri{"Ver", "Look", "Voir"}.Get(lang));
+    board.SetText(ui::kConsumptionDropsButton, Text(lang, Msg::consumption_drops_button));
 }
 
 std::string MachineryYieldText(int consumed, int engineRunning) {
@@ -97,35 +76,22 @@ void ShowRefillConsumption(Board& board, ChartSet& charts, Lang lang,
     const std::string R = std::to_string(in.refills.size());
     const std::string C = std::to_string(f.consumed);
 
-    board.SetText(ui::kConsumptionSeeRefillsButton, Tri{"Ver", "See", "Voir"}.Get(lang));
-    board.SetText(ui::kConsumptionRefillCountLabel,
-                  Tri{"Se detecto ", "Detected: ", "Détecté: "}.Get(lang) + R +
-                      Tri{" cargas", " refills", " pleins"}.Get(lang));
-    board.SetText(ui::kRefilledLitresLabel,
-                  Tri{"Se cargo en total: ", "Total loaded: ", "Chargé un total de: "}.Get(lang) +
-                      std::to_string(f.refilled) + kLitres.Get(lang));
-    board.SetText(
-        ui::kConsumedLitresLabel,
-        Tri{"Se consumió ", "Consumption: ", "Consommation: "}.Get(lang) + C +
-            Tri{" litros durante la ruta", " liters during the route", " litres pendant la route"}
-                .Get(lang));
-    board.SetText(ui::kConsumptionYieldLabel,
-                  YieldLabel(lang, f.consumed == 0 ? std::nullopt : f.yield));
-    board.SetText(
-        ui::kConsumptionCo2Label,
-        Tri{"Se emitio ", "Emissions: ", "Emission: "}.Get(lang) + std::to_string(f.co2) +
-            Tri{" kilogramos de CO2", " kilograms of CO2", " kilogrammes de CO2"}.Get(lang));
+    board.SetText(ui::kConsumptionSeeRefillsButton, Text(lang, Msg::consumption_refills_button));
+    board.SetText(ui::kConsumptionRefillCountLabel, Format(lang, Msg::consumption_refills_detected, R));
+    board.SetText(ui::kRefilledLitresLabel, Format(lang, Msg::consumption_refilled, std::to_string(f.refilled)));
+    board.SetText(ui::kConsumedLitresLabel, Format(lang, Msg::consumption_consumed, C));
+    board.SetText(ui::kConsumptionYieldLabel, YieldLabel(lang, f.consumed == 0 ? std::nullopt : f.yield));
+    board.SetText(ui::kConsumptionCo2Label, Format(lang, Msg::consumption_emissions, std::to_string(f.co2)));
     ShowRefillPageTexts(board, charts, lang, RefillPageInputs{in.refills});
 
     // The bar series were emptied by the run just before; clearing here as well keeps a
     // second language variant from adding the bars twice.
-    static constexpr Tri kBarLabel = {"Carga ", "Refill ", "Plein "};
     for (const auto& cs : kBarCharts) {
         Series& s = BarSeries(charts, cs[0], cs[1]);
         s.Clear();
         for (size_t k = 0; k < in.refills.size(); ++k)
             AddBar(s, in.refills[k].litres, kRefillBarColour,
-                   kBarLabel.Get(lang) + std::to_string(k + 1));
+                   Format(lang, Msg::consumption_refill_bar, std::to_string(k + 1)));
     }
 
     board.SetText(ui::kMachineryYieldLabel, MachineryYieldText(f.consumed, in.engineRunning));
@@ -133,22 +99,13 @@ void ShowRefillConsumption(Board& board, ChartSet& charts, Lang lang,
 
 void ShowNoRefillConsumption(Board& board, Lang lang, const NoRefillConsumptionInputs& in) {
     const ConsumptionFigures& f = in.figures;
-    board.SetText(
-        ui::kConsumptionRefillCountLabel,
-        Tri{"No se detecto cargas", "No refill detected", "Aucun plein détecté!"}.Get(lang));
+    board.SetText(ui::kConsumptionRefillCountLabel, Text(lang, Msg::consumption_no_refill));
     board.SetText(ui::kRefilledLitresLabel, "");
-    board.SetText(
-        ui::kConsumedLitresLabel,
-        Tri{"Se consumo ", "Consumption: ", "Consommation: "}.Get(lang) +
-            std::to_string(f.consumed) +
-            Tri{" litros durante la ruta", " liters during the route", " litres pendant la route"}
-                .Get(lang));
-    board.SetText(ui::kConsumptionYieldLabel,
-                  YieldLabel(lang, f.departure == f.arrival ? std::nullopt : f.yield));
-    board.SetText(
-        ui::kConsumptionCo2Label,
-        Tri{"Se emitio ", "Emissions: ", "Emissions: "}.Get(lang) + std::to_string(f.co2) +
-            Tri{" kilogramos de CO2", " kilograms of CO2", " kilogrammes de CO2"}.Get(lang));
+    board.SetText(ui::kConsumedLitresLabel,
+                  Format(lang, Msg::consumption_consumed_no_refill, std::to_string(f.consumed)));
+    board.SetText(ui::kConsumptionYieldLabel, YieldLabel(lang, f.departure == f.arrival ? std::nullopt : f.yield));
+    board.SetText(ui::kConsumptionCo2Label,
+                  Format(lang, Msg::consumption_emissions_no_refill, std::to_string(f.co2)));
     // Written here too, so a run without refills never shows the yield of an earlier run.
     board.SetText(ui::kMachineryYieldLabel, MachineryYieldText(f.consumed, in.engineRunning));
 }
@@ -159,37 +116,17 @@ void ShowDropMessage(Board& board, ChartSet& charts, Lang lang, const DropInputs
     if (m == 0) {
         board.SetText(ui::kConsumptionDropsLabel, "");
     } else if (m == 1) {
-        board.SetText(ui::kConsumptionDropsLabel,
-                      Tri{"Se detecto un evento de desnivel de mas de 60 litros.",
-                          "One event of more than 60 liters was detected.",
-                          "Un événement de surconsomation de plus de 60 litres à été détecté."}
-                          .Get(lang));
+        board.SetText(ui::kConsumptionDropsLabel, Text(lang, Msg::consumption_one_drop));
     } else {
-        const std::string M = std::to_string(m);
-        switch (lang) {
-            case Lang::es:
-                board.SetText(ui::kConsumptionDropsLabel,
-                              "Se detecto " + M + " eventos de desnivel de mas de 60 litros.");
-                break;
-            case Lang::en:
-                board.SetText(ui::kConsumptionDropsLabel,
-                              M + " events of more than 60 liters was detected.");
-                break;
-            case Lang::fr:
-                board.SetText(ui::kConsumptionDropsLabel,
-                              M + " événements de surconsomations de plus de 60 "
-                                  "litres ont été détecté.");
-                break;
-        }
+        board.SetText(ui::kConsumptionDropsLabel, Format(lang, Msg::consumption_drops, std::to_string(m)));
     }
 
-    static constexpr Tri kBarLabel = {"Evento ", "Event ", "Evénement "};
     for (const auto& cs : kBarCharts) {
         Series& s = BarSeries(charts, cs[0], cs[1]);
         RemoveDropBars(s);
         for (size_t k = 0; k < m; ++k)
             AddBar(s, in.drops[k].litres, kDropBarColour,
-                   kBarLabel.Get(lang) + std::to_string(k + 1));
+                   Format(lang, Msg::consumption_drop_bar, std::to_string(k + 1)));
     }
 }
 
@@ -197,7 +134,7 @@ void ShowFuelBarCharts(ChartSet& charts, Lang lang, bool anyRefillOrDrop) {
     for (const auto& cs : kBarCharts) {
         Chart& chart = charts.Edit(cs[0]);
         chart.visible = anyRefillOrDrop;
-        if (anyRefillOrDrop) chart.leftAxisTitle = Tri{"litros", "liters", "litres"}.Get(lang);
+        if (anyRefillOrDrop) chart.leftAxisTitle = Text(lang, Msg::axis_litres);
     }
 }
 

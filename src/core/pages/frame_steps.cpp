@@ -10,14 +10,14 @@ namespace talvero {
 
 void WriteFrameTexts(Board& board, Lang lang, std::span<const FrameText> rows) {
     for (const FrameText& row : rows)
-        if (const char* text = row.text.Get(lang)) board.SetText(row.name, text);
+        if (const char* text = Text(lang, row.text)) board.SetText(row.name, text);
 }
 
-void WriteFrameItems(Board& board, Lang lang, ElementId name, std::span<const Tri> items) {
+void WriteFrameItems(Board& board, Lang lang, ElementId name, std::span<const Msg> items) {
     std::vector<std::string> list;
     list.reserve(items.size());
-    for (const Tri& item : items) {
-        const char* text = item.Get(lang);
+    for (Msg item : items) {
+        const char* text = Text(lang, item);
         if (!text) return;
         list.emplace_back(text);
     }
@@ -38,8 +38,8 @@ void ApplyMenuTexts(Board& board, Lang lang) {
 
 void ApplyPageCaptions(Board& board, Lang lang, int vehicleType) {
     WriteFrameTexts(board, lang, PageCaptionTexts());
-    const Tri& version = vehicleType == 0 ? frame::kVersionTruck : frame::kVersionMachinery;
-    board.SetText(frame::kVersionLabel, version.Get(lang));
+    board.SetText(frame::kVersionLabel,
+                  Text(lang, vehicleType == 0 ? Msg::version_truck : Msg::version_machinery));
 }
 
 void ApplyGraphTexts(Board& board, Lang lang) {
@@ -49,11 +49,11 @@ void ApplyGraphTexts(Board& board, Lang lang) {
 }
 
 void ShowUpdateAvailable(Board& board, Lang lang) {
-    board.SetText(frame::kUpdateMenu, frame::kUpdateAvailable.Get(lang));
+    board.SetText(frame::kUpdateMenu, Text(lang, Msg::update_available));
 }
 
 void ShowUpToDate(Board& board, Lang lang) {
-    board.SetText(frame::kUpdateMenu, frame::kUpToDate.Get(lang));
+    board.SetText(frame::kUpdateMenu, Text(lang, Msg::up_to_date));
 }
 
 void ApplyOptionsTexts(Board& board, Lang lang) {

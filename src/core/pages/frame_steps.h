@@ -18,7 +18,7 @@ struct Chart;
 // Writes every row that has a text in `lang`; rows without one are left as they are.
 void WriteFrameTexts(Board& board, Lang lang, std::span<const FrameText> rows);
 // Replaces the whole list of `name` when every item has a text in `lang`, else leaves it.
-void WriteFrameItems(Board& board, Lang lang, ElementId name, std::span<const Tri> items);
+void WriteFrameItems(Board& board, Lang lang, ElementId name, std::span<const Msg> items);
 
 // Main window, at creation.
 void ApplyMenuTexts(Board& board, Lang lang);  // menus, language check marks, sButtonFgr

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "lang/catalogue.h"
+
 namespace talvero {
 
 namespace {
@@ -29,30 +31,17 @@ void FillTankSeries(Chart& chart, const std::vector<TankPoint>& window) {
 }  // namespace
 
 void ShowRefillPageTexts(Board& board, ChartSet& charts, Lang lang, const RefillPageInputs& in) {
-    const std::string R = std::to_string(in.refills.size());
-    board.SetText(
-        ui::kDetectedRefillsGroup,
-        Tri{" Carga(s) detectada(s) ", " Detected Refill(s) ", " Plein(s) détecté(s) "}.Get(lang));
-    board.SetText(
-        ui::kSelectedRefillGroup,
-        Tri{" Carga seleccionada ", " Selected Refill ", " Plein sélectionné "}.Get(lang));
-    board.SetText(
-        ui::kRefillCountLabel,
-        Tri{"Nº de cargas detectadas: ", "Nº of detected refills: ", "Nº de pleins détectés: "}.Get(
-            lang) +
-            R);
-    board.SetText(
-        ui::kSelectRefillLabel,
-        Tri{"Seleccionar la carga:", "Select the refill:", "Sélectionner le plein:"}.Get(lang));
+    board.SetText(ui::kDetectedRefillsGroup, Text(lang, Msg::refill_box));
+    board.SetText(ui::kSelectedRefillGroup, Text(lang, Msg::refill_selected_box));
+    board.SetText(ui::kRefillCountLabel, Format(lang, Msg::refill_count, std::to_string(in.refills.size())));
+    board.SetText(ui::kSelectRefillLabel, Text(lang, Msg::refill_select));
 
     Chart& chart = charts.Edit(ui::kRefillChart);
-    chart.leftAxisTitle = Tri{"litros", "liters", "litres"}.Get(lang);
-    chart.bottomAxisTitle = Tri{"tiempo", "time", "temps"}.Get(lang);
-    static constexpr Tri kTitles[] = {{"Tanque 1", "Tank 1", "Réservoir 1"},
-                                      {"Tanque 2", "Tank 2", "Réservoir 2"},
-                                      {"Tanque 3", "Tank 3", "Réservoir 3"},
-                                      {"Tanque Total", "Total Tank", "Total Réservoirs"}};
-    for (size_t i = 0; i < 4; ++i) chart.Get(kTankSeries[i]).title = kTitles[i].Get(lang);
+    chart.leftAxisTitle = Text(lang, Msg::axis_litres);
+    chart.bottomAxisTitle = Text(lang, Msg::axis_time);
+    static constexpr Msg kTitles[] = {Msg::series_tank1, Msg::series_tank2, Msg::series_tank3,
+                                      Msg::series_total_tank};
+    for (size_t i = 0; i < 4; ++i) chart.Get(kTankSeries[i]).title = Text(lang, kTitles[i]);
 }
 
 void FillRefillList(Board& board, const std::vector<FuelEvent>& refills) {

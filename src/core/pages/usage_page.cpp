@@ -1,10 +1,9 @@
 #include "pages/usage_page.h"
 
 #include <cmath>
-#include <initializer_list>
 #include <string>
-#include <string_view>
 
+#include "lang/catalogue.h"
 #include "text/number_text.h"
 
 namespace talvero {
@@ -18,125 +17,24 @@ std::string FormatDaysHours(double hours, Lang lang) {
     const long long rest = u % kDay;
     const long long h = rest / kHour;
     const std::string d = std::to_string(days);
-    if (h == 0) {
-        switch (lang) {
-            case Lang::es:
-                return "(" + d + " dias)";
-            case Lang::en:
-                return ", or " + d + " days";
-            case Lang::fr:
-                return ", ou " + d + " jours";
-        }
-    }
+    if (h == 0) return Format(lang, Msg::usage_days, d);
     const long long m = DivideHalfEven(rest % kHour * 60, kHour);
     const std::string hs = std::to_string(h);
-    if (m == 0) {
-        switch (lang) {
-            case Lang::es:
-                return "(" + d + " dias " + hs + " horas)";
-            case Lang::en:
-                return ", or " + d + " days " + hs + " hours";
-            case Lang::fr:
-                return ", ou " + d + " jours " + hs + " heures";
-        }
-    }
-    const std::string ms = std::to_string(m);
-    switch (lang) {
-        case Lang::es:
-            return "(" + d + " dias " + hs + " horas y " + ms + " minutos)";
-        case Lang::en:
-            return ", or " + d + " days " + hs + " hours and " + ms + " minutes";
-        case Lang::fr:
-            return ", ou " + d + " jours " + hs + " heures et " + ms + " minutes";
-    }
-    return {};
+    if (m == 0) return Format(lang, Msg::usage_days_hours, d, hs);
+    return Format(lang, Msg::usage_days_hours_minutes, d, hs, std::to_string(m));
 }
 
 
 namespace {
 
-std::string Join(std::initializer_list<std::string_view> parts) {
-    size_t n = 0;
-    for (std::string_view p : parts) n += p.size();
-    std::string s;
-    s.reserve(n);
-    for (std::string_view p : parts) s.append(p);
-    return s;
-}
-
-struct Span {
-    std::string F, f, L, l;  // first day and clock, last day and clock
-};
-
-std::string SpanLabel(Lang lang, const Span& s) {
-    switch (lang) {
-        case Lang::es:
-            return Join({"El periodo seleccionado inicia el ", s.F, " a las ", s.f, " y", "\r\n",
-                         "termina el ", s.L, " a las ", s.l});
-        case Lang::en:
-            return Join({"The data file starts on the ", s.F, " at ", s.f, " and", "\r\n",
-                         "ends on the ", s.L, " at ", s.l});
-        case Lang::fr:
-            break;
-    }
-    return Join({"Le fichier débute le ", s.F, " à ", s.f, " et", "\r\n", "se termine le ", s.L,
-                 " à ", s.l});
-}
-
-std::string SizeLabel(Lang lang, std::string_view N, std::string_view H, std::string_view T) {
-    switch (lang) {
-        case Lang::es:
-            return Join({"El periodo seleccionado cuenta con ", N, " registros", "\r\n",
-                         "Total duración del periodo seleccionado: ", H, " horas", "\r\n", T});
-        case Lang::en:
-            return Join(
-                {"the data file duration is ", H, " hours", T, ",", "\r\n", "with ", N, " logs"});
-        case Lang::fr:
-            break;
-    }
-    return Join({"Le fichier dure ", H, " heures", T, ",", "\r\n", "avec ", N, " registres"});
-}
-
-std::string ReportSpanLabel(Lang lang, const Span& s) {
-    switch (lang) {
-        case Lang::es:
-            return Join({"El archivo inicia el ", s.F, " a las ", s.f, " y termina el ", s.L,
-                         " a las ", s.l});
-        case Lang::en:
-            return Join({"The data file starts on the ", s.F, " at ", s.f, " and ends on the ", s.L,
-                         " at ", s.l});
-        case Lang::fr:
-            break;
-    }
-    return Join({"Le fichier débute le ", s.F, " à ", s.f, " et se termine le ", s.L, " à ", s.l});
-}
-
-std::string ReportSizeLabel(Lang lang, std::string_view N, std::string_view H, std::string_view T) {
-    switch (lang) {
-        case Lang::es:
-            return Join({"El archivo dura ", H, " horas ", T, ", con ", N, " registros"});
-        case Lang::en:
-            return Join({"the data file duration is ", H, " hours", T, ", with ", N, " logs"});
-        case Lang::fr:
-            break;
-    }
-    return Join({"Le fichier dure ", H, " heures", T, ", avec ", N, " registres"});
-}
-
-// Prefix, value, suffix of one result label.
+// A result label and its message, whose one placeholder takes the value.
 struct ValueLabel {
     ElementId element;
-    Tri prefix;
-    Tri suffix;
+    Msg text;
 };
 
-constexpr Tri kHours = {" horas", " hours", " heures"};
-
-constexpr Tri kPieSlices[] = {
-    {"Motor encendido - Andando", "Moving", "En marche"},
-    {"Motor apagado", "Stopped - Engine Off", "Arrêté - moteur éteint"},
-    {"Motor encendido - Parado", "Stopped - Engine On", "Arrêté - moteur allumé"},
-};
+constexpr Msg kPieSlices[] = {Msg::usage_pie_moving, Msg::usage_pie_engine_off,
+                              Msg::usage_pie_engine_on_still};
 
 }  // namespace
 
@@ -147,8 +45,10 @@ long long PieShare(long long part, long long records) {
 
 void ShowUsage(Board& board, ChartSet& charts, Lang lang, const UsageInputs& in) {
     const UsageCounts& c = in.counts;
-    const Span span{FormatDateTime("dd/mm/yyyy", in.dateli), FormatDateTime("hh:mm", in.dateli),
-                    FormatDateTime("dd/mm/yyyy", in.datelf), FormatDateTime("hh:mm", in.datelf)};
+    const std::string F = FormatDateTime("dd/mm/yyyy", in.dateli);
+    const std::string f = FormatDateTime("hh:mm", in.dateli);
+    const std::string L = FormatDateTime("dd/mm/yyyy", in.datelf);
+    const std::string l = FormatDateTime("hh:mm", in.datelf);
     const std::string N = std::to_string(c.records);
     const std::string H = UsageHours(c.records);
     const std::string T = FormatDaysHours(static_cast<double>(c.records) / 40.0, lang);
@@ -156,30 +56,18 @@ void ShowUsage(Board& board, ChartSet& charts, Lang lang, const UsageInputs& in)
     // have the engine on.
     const long long onStill = static_cast<long long>(c.engineOn) - c.moving;
 
-    board.SetText(ui::kUsageSpanLabel, SpanLabel(lang, span));
-    board.SetText(ui::kUsageDurationLabel, SizeLabel(lang, N, H, T));
-    board.SetText(ui::kReportSpanLabel, ReportSpanLabel(lang, span));
-    board.SetText(ui::kReportDurationLabel, ReportSizeLabel(lang, N, H, T));
+    board.SetText(ui::kUsageSpanLabel, Format(lang, Msg::usage_span, F, f, L, l));
+    board.SetText(ui::kUsageDurationLabel, Format(lang, Msg::usage_size, N, H, T));
+    board.SetText(ui::kReportSpanLabel, Format(lang, Msg::report_span, F, f, L, l));
+    board.SetText(ui::kReportDurationLabel, Format(lang, Msg::report_size, N, H, T));
     board.SetText(ui::kUsageStatusGroup, "");
-    board.SetText(ui::kUsageStatusTitleLabel,
-                  Tri{"Status del vehiculo", "Vehicule Status", "Statuts du vehicule"}.Get(lang));
+    board.SetText(ui::kUsageStatusTitleLabel, Text(lang, Msg::usage_status_title));
 
     const ValueLabel labels[] = {
-        {ui::kUsageAverageSpeedLabel,
-         {"Velocidad promedio: ", "Average speed: ", "Vitesse moyenne: "},
-         {" km/h", " km/h", " km/h"}},
-        {ui::kUsageMovingLabel,
-         {"Vehículo andando: ", "Vehicle moving: ", "Véhicule en marche: "},
-         kHours},
-        {ui::kUsageEngineOnLabel, {"Motor encendido: ", "Engine On: ", "Moteur allumé: "}, kHours},
-        {ui::kUsageEngineOffLabel, {"Motor apagado: ", "Engine Off: ", "Moteur éteint: "}, kHours},
-        {ui::kUsageStoppedLabel, {"Parado:", "Stopped: ", "Arrêté: "}, kHours},
-        {ui::kUsageRouteDurationLabel,
-         {"Duracion de la ruta: ", "Route's duration: ", "Durée de la route: "},
-         kHours},
-        {ui::kUsageDistanceLabel,
-         {"Distancia recorrida: ", "Distance travelled: ", "Distance parcourue: "},
-         {" km", " km", " km"}},
+        {ui::kUsageAverageSpeedLabel, Msg::usage_average_speed}, {ui::kUsageMovingLabel, Msg::usage_moving},
+        {ui::kUsageEngineOnLabel, Msg::usage_engine_on},     {ui::kUsageEngineOffLabel, Msg::usage_engine_off},
+        {ui::kUsageStoppedLabel, Msg::usage_stopped},       {ui::kUsageRouteDurationLabel, Msg::usage_route_duration},
+        {ui::kUsageDistanceLabel, Msg::usage_distance},
     };
     const std::string values[] = {SpeedText(c.averageSpeed),
                                   UsageHours(c.moving),
@@ -189,27 +77,20 @@ void ShowUsage(Board& board, ChartSet& charts, Lang lang, const UsageInputs& in)
                                   H,
                                   std::to_string(RoundToInt(c.Distance()))};
     for (size_t i = 0; i < std::size(labels); ++i)
-        board.SetText(labels[i].element,
-                      Join({labels[i].prefix.Get(lang), values[i], labels[i].suffix.Get(lang)}));
+        board.SetText(labels[i].element, Format(lang, labels[i].text, values[i]));
 
-    board.SetText(ui::kUsageChangesTitleLabel,
-                  Tri{"Cambios de status", "Status changes", "Changements de Statuts"}.Get(lang));
-    board.SetText(ui::kIgnitionChangesGroup,
-                  Tri{" Ignicion ", " Ignition ", " Ignition "}.Get(lang));
-    board.SetText(ui::kEngineChangesGroup, Tri{" Motor ", " Engine ", " Moteur "}.Get(lang));
-    board.SetText(ui::kMotionChangesGroup, Tri{" Vehiculo ", " Vehicle ", " Véhicule "}.Get(lang));
+    board.SetText(ui::kUsageChangesTitleLabel, Text(lang, Msg::usage_status_changes));
+    board.SetText(ui::kIgnitionChangesGroup, Text(lang, Msg::usage_ignition_box));
+    board.SetText(ui::kEngineChangesGroup, Text(lang, Msg::usage_engine_box));
+    board.SetText(ui::kMotionChangesGroup, Text(lang, Msg::usage_vehicle_box));
     board.SetText(ui::kIgnitionOnToOffLabel, "On => Off: " + std::to_string(c.ignitionOnToOff));
     board.SetText(ui::kIgnitionOffToOnLabel, "Off => On: " + std::to_string(c.ignitionOffToOn));
     board.SetText(ui::kEngineOnToOffLabel, "On => Off: " + std::to_string(c.engineOnToOff));
     board.SetText(ui::kEngineOffToOnLabel, "Off => On: " + std::to_string(c.engineOffToOn));
-    board.SetText(
-        ui::kStoppedToMovingLabel,
-        Tri{"Parado => Andando: ", "Stopped => Mogin: ", "Arrêté => En marche: "}.Get(lang) +
-            std::to_string(c.stoppedToMoving));
-    board.SetText(
-        ui::kMovingToStoppedLabel,
-        Tri{"Andando => Parado: ", "Moving => Stopped: ", "En marche => Arrêté: "}.Get(lang) +
-            std::to_string(c.movingToStopped));
+    board.SetText(ui::kStoppedToMovingLabel,
+                  Format(lang, Msg::usage_stopped_to_moving, std::to_string(c.stoppedToMoving)));
+    board.SetText(ui::kMovingToStoppedLabel,
+                  Format(lang, Msg::usage_moving_to_stopped, std::to_string(c.movingToStopped)));
 
     Chart& chart = charts.Edit(ui::kUsageChart);
     Series& pie = chart.Get(ui::kUsageSeries);
@@ -218,7 +99,7 @@ void ShowUsage(Board& board, ChartSet& charts, Lang lang, const UsageInputs& in)
     const long long parts[] = {c.moving, c.engineOff, onStill};
     for (size_t i = 0; i < std::size(parts); ++i)
         pie.Add(static_cast<double>(i), static_cast<double>(PieShare(parts[i], c.records)),
-                std::nullopt, kPieSlices[i].Get(lang));
+                std::nullopt, Text(lang, kPieSlices[i]));
     chart.legendVisible = true;
 }
 

@@ -3,20 +3,12 @@
 #include <algorithm>
 #include <utility>
 
+#include "lang/catalogue.h"
 #include "settings/ini_file.h"
 
 namespace talvero {
 
 namespace {
-
-const Tri kFileTitle{"   Análisis del archivo ", "   File analysed: ", "   Analyse du fichier "};
-const Tri kIssuesTitle{"Problemas técnicos encontrados", "technical issues", "Problémes technique"};
-const Tri kUseTitle{"Uso del vehiculo", "Vehicule use", "Usage du véhicule"};
-const Tri kFuelTitle{"Combustible", "Fuel", "Combustible"};
-const Tri kSpeedTitle{"Velocidad", "Speed", "Vitesse"};
-const Tri kAbove100{"Tiempo andando a mas de 100 km/h: ", "Time running above 100 km/h: ",
-                    "Durée a plus de 100 km/h: "};
-const Tri kNoPositions{"Sin posiciones GPS", "No GPS positions", "Aucune position GPS"};
 
 // The report canvas: a current line that new lines move down by the height of the current
 // font; every print starts at the left edge. Bold stays on for the whole report.
@@ -44,15 +36,14 @@ public:
         Print(std::move(text));
         NewLine();
     }
-    // A title in the report's language after `prefix`; without a language nothing is printed.
-    void Title(std::string_view prefix, const Tri& title, std::string_view suffix = {}) {
+    // A title in the report's language after `prefix`, its placeholder (if any) filled with
+    // `arg`; without a language nothing is printed.
+    void Title(std::string_view prefix, Msg title, std::string_view arg = {}) {
         if (!lang_) return;
-        std::string s(prefix);
-        s.append(title.Get(*lang_)).append(suffix);
-        Print(std::move(s));
+        Print(std::string(prefix) + Format(*lang_, title, arg));
     }
-    void TitleLn(std::string_view prefix, const Tri& title, std::string_view suffix = {}) {
-        Title(prefix, title, suffix);
+    void TitleLn(std::string_view prefix, Msg title, std::string_view arg = {}) {
+        Title(prefix, title, arg);
         NewLine();
     }
     // A label line of the main window.
@@ -93,7 +84,7 @@ private:
 void VehiclePage(Canvas& c, const ReportInputs& in) {
     c.SetFont(14);
     c.NewLine(2);
-    c.TitleLn("", kFileTitle, in.fileName);
+    c.TitleLn("", Msg::report_file_title, in.fileName);
     c.SetFont(12);
     c.Print("   " + UpperCaseText(in.company));
     c.SetFont(10);
@@ -113,7 +104,7 @@ void VehiclePage(Canvas& c, const ReportInputs& in) {
 
     c.Box(0.5, 9.2, 21.0, 12.3);
     c.SetFont(12);
-    c.TitleLn(kReportIndent, kIssuesTitle);
+    c.TitleLn(kReportIndent, Msg::report_issues);
     c.SetFont(10);
     c.NewLine();
     // The GPS line sLabelDR5 is not printed.
@@ -123,7 +114,7 @@ void VehiclePage(Canvas& c, const ReportInputs& in) {
 
     c.Box(0.5, 12.6, 21.0, 18.3);
     c.SetFont(12);
-    c.TitleLn(kReportIndent, kUseTitle);
+    c.TitleLn(kReportIndent, Msg::report_use);
     c.SetFont(10);
     c.NewLine();
     c.Labels({ui::kUsageStoppedLabel, ui::kUsageEngineOffLabel, ui::kUsageEngineOnLabel,
@@ -135,7 +126,7 @@ void VehiclePage(Canvas& c, const ReportInputs& in) {
 
     c.Box(0.5, 20.3, 7.5, 25.0);
     c.SetFont(12);
-    c.TitleLn(kReportIndent, kFuelTitle);
+    c.TitleLn(kReportIndent, Msg::report_fuel);
     c.SetFont(10);
     c.NewLine();
     c.Labels({ui::kConsumptionRefillCountLabel, ui::kInitialLitresLabel});
@@ -152,11 +143,11 @@ void SpeedPage(Canvas& c, const ReportInputs& in) {
     c.Box(0.5, 1.0, 21.0, 25.0);
     c.SetFont(12);
     c.NewLine(3);
-    c.Title(kReportIndent, kSpeedTitle);
+    c.Title(kReportIndent, Msg::report_speed);
     c.SetFont(10);
     c.NewLine(2);
     c.Labels({ui::kUsageAverageSpeedLabel, ui::kSpeedMaxLabel});
-    c.Title(kReportIndent, kAbove100, in.above100);
+    c.Title(kReportIndent, Msg::report_above_100, in.above100);
     c.ChartPicture(ui::kSpeedBandChart, 2.5, 7.0, 1.0, 1.0);
 }
 
@@ -170,7 +161,7 @@ void MapPage(Canvas& c, const ReportInputs& in) {
     c.Add(plot);
     if (plot.track.empty() && plot.refills.empty() && c.lang()) {
         ReportText t;
-        t.text = kNoPositions.Get(*c.lang());
+        t.text = Text(*c.lang(), Msg::report_no_positions);
         t.font.sizePt = 12;
         t.font.bold = true;
         t.x = (plot.frame.left + plot.frame.right) / 2;

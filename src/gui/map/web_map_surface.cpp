@@ -14,7 +14,7 @@
 #include <cmath>
 #include <string>
 
-#include "lang/messages.h"
+#include "lang/catalogue.h"
 
 // The host page lives in this library's resources; a static library must register them.
 static void InitMapHostResources() {
@@ -94,7 +94,7 @@ const char* ControlOption(MapControl control) {
 }  // namespace
 
 QString MapUnavailableText(Lang lang) {
-    return QString::fromUtf8(MapUnavailableMessage().Get(lang));
+    return QString::fromUtf8(Text(lang, Msg::map_unavailable));
 }
 
 WebMapSurface::WebMapSurface(QString mapsApiBase, QObject* parent)

@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "app/install_paths.h"
+#include "lang/catalogue.h"
 #include "map/app_icon.h"
 
 namespace talvero::gui {
@@ -71,14 +72,12 @@ QString DefaultWebBase() {
 
 bool ApplyQtLanguage(Lang lang) {
     static std::unique_ptr<QTranslator> installed;
-    static const QLocale::Language kLocales[] = {QLocale::Spanish, QLocale::English,
-                                                 QLocale::French};
-    const QLocale locale(kLocales[static_cast<int>(lang)]);
+    const QLocale locale(QString::fromUtf8(Text(lang, Msg::language_locale)));
     QLocale::setDefault(locale);
     if (installed) QCoreApplication::removeTranslator(installed.get());
     installed.reset();
     // Qt's texts are English to begin with.
-    if (lang == Lang::en) return true;
+    if (locale.language() == QLocale::English) return true;
     auto translator = std::make_unique<QTranslator>();
     // Debian's catalogues, else translations/ beside the program (a Windows deployment).
     for (const QString& dir :

@@ -9,8 +9,8 @@
 
 #include <cstdio>
 
+#include "lang/catalogue.h"
 #include "lang/language.h"
-#include "lang/messages.h"
 #include "shell/shell.h"
 #include "widgets/chart_view.h"
 #include "widgets/pie_chart_view.h"
@@ -49,7 +49,7 @@ void QtDesktop::RestartProgram() {
         return;
     }
     Lang lang = shell_ ? MessageLanguage(shell_->main().ini()) : Lang::es;
-    ShowMessage(RestartFailedMessage().Get(lang));
+    ShowMessage(Text(lang, Msg::restart_failed));
 }
 
 void QtDesktop::Progress(int) {

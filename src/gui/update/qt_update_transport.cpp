@@ -15,7 +15,7 @@
 #include <optional>
 #include <utility>
 
-#include "lang/messages.h"
+#include "lang/catalogue.h"
 #include "update/update_control.h"
 
 namespace talvero::gui {
@@ -265,9 +265,9 @@ Reply QtUpdateTransport::DownloadPackage(const std::string& url) {
     std::unique_ptr<QProgressDialog> dialog;
     if (HasWidgets()) {
         const Lang lang = language_ ? language_() : Lang::es;
-        dialog = std::make_unique<QProgressDialog>(QString::fromUtf8(UpdateDownloadingText().Get(lang)),
-                                                   QString::fromUtf8(CancelText().Get(lang)), 0, 0,
-                                                   progressWindow_.data());
+        dialog = std::make_unique<QProgressDialog>(
+            QString::fromUtf8(Text(lang, Msg::update_downloading)),
+            QString::fromUtf8(Text(lang, Msg::cancel)), 0, 0, progressWindow_.data());
         dialog->setWindowTitle(QStringLiteral("Talvero Analyse"));
         dialog->setWindowModality(Qt::ApplicationModal);
         dialog->setAutoClose(false);

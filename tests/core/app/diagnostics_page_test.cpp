@@ -146,10 +146,10 @@ TEST_F(DiagnosticsPageTest, PowerOffDuringTheWholeList) {
     for (Lang l : kAllLangs) {
         Language(l);
         page_.RunStage();
-        Tri whole = {"La fuente de poder fue desconectada durante toda la ruta.",
-                     "The power source was Off during the whole trip.",
-                     "L'alimentation a été déconnectée pendant toute la route."};
-        EXPECT_EQ(B().Text(ui::kDiagPowerOffWholeTripLabel), whole.Get(l));
+        const char* whole[] = {"La fuente de poder fue desconectada durante toda la ruta.",
+                               "The power source was Off during the whole trip.",
+                               "L'alimentation a été déconnectée pendant toute la route."};
+        EXPECT_EQ(B().Text(ui::kDiagPowerOffWholeTripLabel), whole[static_cast<size_t>(l)]);
     }
     EXPECT_EQ(B().Get(ui::kDiagPowerOffWholeTripLabel).fontColor, kRed);
     EXPECT_TRUE(B().Get(ui::kDiagPowerCutList).items.empty());

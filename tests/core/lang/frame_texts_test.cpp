@@ -308,12 +308,13 @@ TEST(FrameTextCatalogue, ExactTexts) {
         for (const FrameText& r : s.rows)
             if (r.name == s.name) row = &r;
         ASSERT_NE(row, nullptr) << s.name;
-        ASSERT_NE(row->text.Get(s.lang), nullptr) << s.name;
-        EXPECT_EQ(std::string(row->text.Get(s.lang)), s.expected) << s.name;
+        ASSERT_NE(Text(s.lang, row->text), nullptr) << s.name;
+        EXPECT_EQ(std::string(Text(s.lang, row->text)), s.expected) << s.name;
     }
-    EXPECT_STREQ(frame::kThresholdsTooLowMessage.fr,
+    EXPECT_STREQ(Text(Lang::fr, Msg::options_thresholds_too_low),
                  "Niveau trop bas! Il doit être supérieur à 40 litres");
-    EXPECT_STREQ(frame::kRestartMessage.es, "Para validar los cambios, el programa se reiniciara");
+    EXPECT_STREQ(Text(Lang::es, Msg::options_restart),
+                 "Para validar los cambios, el programa se reiniciara");
 }
 
 // Every row has Spanish; English and French are missing together and only where the
@@ -325,22 +326,20 @@ TEST(FrameTextCatalogue, CoverageOfTheVariants) {
         std::set<ElementId> names;
         for (const FrameText& row : texts) {
             EXPECT_TRUE(names.insert(row.name).second) << "twice: " << row.name;
-            ASSERT_NE(row.text.es, nullptr) << row.name;
-            EXPECT_NE(std::string(row.text.es), "") << row.name;
-            EXPECT_EQ(row.text.en == nullptr, row.text.fr == nullptr) << row.name;
-            if (!row.text.en) spanishOnly.insert(row.name);
+            ASSERT_NE(Text(Lang::es, row.text), nullptr) << row.name;
+            EXPECT_NE(std::string(Text(Lang::es, row.text)), "") << row.name;
+            EXPECT_EQ(Text(Lang::en, row.text) == nullptr, Text(Lang::fr, row.text) == nullptr)
+                << row.name;
+            if (!Text(Lang::en, row.text)) spanishOnly.insert(row.name);
         }
     }
     EXPECT_EQ(spanishOnly, std::set<ElementId>{ui::kGraphZoomDetailsButton});
     for (const auto& items : {VehicleTypeItems(), MapTypeItems()})
-        for (const Tri& item : items) {
-            EXPECT_NE(item.es, nullptr);
-            EXPECT_NE(item.en, nullptr);
-            EXPECT_NE(item.fr, nullptr);
-        }
+        for (Msg item : items)
+            for (Lang l : kAllLangs) EXPECT_NE(Text(l, item), nullptr);
     EXPECT_EQ(VehicleTypeItems().size(), 2u);
-    EXPECT_STREQ(VehicleTypeItems()[0].es, "Tractos");
-    EXPECT_STREQ(VehicleTypeItems()[1].es, "Maquinaria");
+    EXPECT_STREQ(Text(Lang::es, VehicleTypeItems()[0]), "Tractos");
+    EXPECT_STREQ(Text(Lang::es, VehicleTypeItems()[1]), "Maquinaria");
 }
 
 // A catalogue row names an element its window declares, with the same design caption; so a
