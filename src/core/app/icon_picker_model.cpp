@@ -14,7 +14,7 @@ constexpr int kNumberedPins = 104;
 constexpr int kVariousIcons = 70;
 
 constexpr FrameText kIconWindowTexts[] = {
-    {frame::kIconWindow, Msg::icon_window_title},
+    {ui::icons::kIconPickerWindow, Msg::icon_window_title},
     {ui::icons::kNumberedPinsTab, Msg::icon_numbers_tab},
     {ui::icons::kVariousIconsTab, Msg::icon_various_tab},
     {ui::icons::kPinColourGroup, Msg::icon_colour_box},

@@ -44,7 +44,7 @@ OptionsModel::OptionsModel(IniFile& ini, Desktop& desktop) : ini_(ini), desktop_
 void OptionsModel::FormShow() {
     RunFrameStep(ini_, board_, ApplyOptionsTexts);
     // The stored type is not preselected: the combo shows its prompt.
-    board_.SetItemIndex(frame::kVehicleTypeCombo, -1);
+    board_.SetItemIndex(ui::options::kVehicleTypeCombo, -1);
 
     Element& zoom = board_.Edit(ui::options::kMapZoomSlider);
     zoom.min = kZoomMin;
@@ -109,7 +109,7 @@ bool OptionsModel::sButton1Click() {
 }
 
 bool OptionsModel::sButton2Click() {
-    int type = board_.Get(frame::kVehicleTypeCombo).itemIndex;
+    int type = board_.Get(ui::options::kVehicleTypeCombo).itemIndex;
     return SaveAndRestart(
         [&](IniFile::Batch& batch) { WriteSetting(batch, setting::kVehicleType, type); });
 }

@@ -33,8 +33,8 @@ constexpr ElementId kBrowser = ui::kPeriodTrackMap;
 }  // namespace
 
 PeriodPage::PeriodPage(WindowContext& ctx) : ctx_(ctx) {
-    for (ElementId name : {kTimeLineSectionStart, kTimeLineSectionEnd, kTimeLineIndicatorStart,
-                           kTimeLineIndicatorEnd, kTimeLineSubdivisionFormat})
+    for (ElementId name : {ui::kTimeLineSectionStart, ui::kTimeLineSectionEnd, ui::kTimeLineIndicatorStart,
+                           ui::kTimeLineIndicatorEnd, ui::kTimeLineSubdivisionFormat})
         if (!ctx_.board.Has(name)) ctx_.board.Declare(name);
 }
 
@@ -66,11 +66,11 @@ void PeriodPage::MirrorTimeLine() {
     line.min = timeLine_.rangeMin;
     line.max = timeLine_.rangeMax;
     line.value = timeLine_.sectionStart;
-    b.SetValue(kTimeLineIndicatorStart, timeLine_.rangeMin);
-    b.SetValue(kTimeLineIndicatorEnd, timeLine_.rangeMax);
-    b.SetText(kTimeLineSubdivisionFormat, timeLine_.subdivisionFormat);
-    for (auto [name, t] : {std::pair{kTimeLineSectionStart, timeLine_.sectionStart},
-                           std::pair{kTimeLineSectionEnd, timeLine_.sectionEnd}}) {
+    b.SetValue(ui::kTimeLineIndicatorStart, timeLine_.rangeMin);
+    b.SetValue(ui::kTimeLineIndicatorEnd, timeLine_.rangeMax);
+    b.SetText(ui::kTimeLineSubdivisionFormat, timeLine_.subdivisionFormat);
+    for (auto [name, t] : {std::pair{ui::kTimeLineSectionStart, timeLine_.sectionStart},
+                           std::pair{ui::kTimeLineSectionEnd, timeLine_.sectionEnd}}) {
         Element& e = b.Edit(name);
         e.value = t;
         e.text = FormatDateTime("dd/mm/yyyy hh:nn:ss", t);

@@ -42,17 +42,6 @@ std::span<const FrameText> DropWindowTexts();
 std::span<const Msg> VehicleTypeItems();  // sComboBox1 of TFormOp: 0 truck, 1 machinery
 std::span<const Msg> MapTypeItems();      // sComboBoxM1, read by position
 
-namespace frame {
-inline constexpr ElementId kVersionLabel = ui::kVehicleVersionLabel;
-inline constexpr ElementId kUpdateMenu = ui::kUpdateMenu;
-inline constexpr ElementId kMainWindow = ui::kMainWindow;
-inline constexpr ElementId kDropWindow = ui::drop::kDropWindow;
-inline constexpr ElementId kOptionsWindow = ui::options::kOptionsWindow;
-inline constexpr ElementId kIconWindow = ui::icons::kIconPickerWindow;
-inline constexpr ElementId kVehicleTypeCombo = ui::options::kVehicleTypeCombo;
-inline constexpr ElementId kMapTypeCombo = ui::kMapTypeCombo;
-}  // namespace frame
-
 // What a click on `menu_es`, `menu_en` or `menu_fr` does: the three keys of section "lang",
 // the item that gets the check mark and the message, always in the language just chosen.
 struct LanguageChoice {

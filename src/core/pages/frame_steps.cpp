@@ -38,27 +38,27 @@ void ApplyMenuTexts(Board& board, Lang lang) {
 
 void ApplyPageCaptions(Board& board, Lang lang, int vehicleType) {
     WriteFrameTexts(board, lang, PageCaptionTexts());
-    board.SetText(frame::kVersionLabel,
+    board.SetText(ui::kVehicleVersionLabel,
                   Text(lang, vehicleType == 0 ? Msg::version_truck : Msg::version_machinery));
 }
 
 void ApplyGraphTexts(Board& board, Lang lang) {
     WriteFrameTexts(board, lang, GraphTexts());
     WriteFrameTexts(board, lang, MapPageTexts());
-    WriteFrameItems(board, lang, frame::kMapTypeCombo, MapTypeItems());
+    WriteFrameItems(board, lang, ui::kMapTypeCombo, MapTypeItems());
 }
 
 void ShowUpdateAvailable(Board& board, Lang lang) {
-    board.SetText(frame::kUpdateMenu, Text(lang, Msg::update_available));
+    board.SetText(ui::kUpdateMenu, Text(lang, Msg::update_available));
 }
 
 void ShowUpToDate(Board& board, Lang lang) {
-    board.SetText(frame::kUpdateMenu, Text(lang, Msg::up_to_date));
+    board.SetText(ui::kUpdateMenu, Text(lang, Msg::up_to_date));
 }
 
 void ApplyOptionsTexts(Board& board, Lang lang) {
     WriteFrameTexts(board, lang, OptionsTexts());
-    WriteFrameItems(board, lang, frame::kVehicleTypeCombo, VehicleTypeItems());
+    WriteFrameItems(board, lang, ui::options::kVehicleTypeCombo, VehicleTypeItems());
 }
 
 void ApplyDropWindowTexts(Board& board, Lang lang) {

@@ -60,9 +60,9 @@ void ApplyPeriodTexts(Board& board, Lang lang) {
 
 void ApplyTimeLineTexts(Board& board, Lang lang, DateTime dateli, DateTime datelf) {
     // "yyy" writes the four-digit year.
-    board.SetText(kTimeLineIndicatorStart, Format(lang, Msg::period_timeline_start,
+    board.SetText(ui::kTimeLineIndicatorStart, Format(lang, Msg::period_timeline_start,
                                                   FormatDateTime("dd/mm/yyy hh:mm", dateli)));
-    board.SetText(kTimeLineIndicatorEnd, Format(lang, Msg::period_timeline_end,
+    board.SetText(ui::kTimeLineIndicatorEnd, Format(lang, Msg::period_timeline_end,
                                                 FormatDateTime("dd/mm/yyy hh:mm", datelf)));
 }
 

@@ -11,14 +11,11 @@
 
 namespace talvero {
 
-// The time line's state beside the element time2 (range in min/max, section start in
-// value): the section's ends (value, and the instant as text), the two indicators
-// (annotation as text, position as value) and the format of the subdivision marks.
-inline constexpr ElementId kTimeLineSectionStart = ui::kTimeLineSectionStart;
-inline constexpr ElementId kTimeLineSectionEnd = ui::kTimeLineSectionEnd;
-inline constexpr ElementId kTimeLineIndicatorStart = ui::kTimeLineIndicator0;
-inline constexpr ElementId kTimeLineIndicatorEnd = ui::kTimeLineIndicator1;
-inline constexpr ElementId kTimeLineSubdivisionFormat = ui::kTimeLineSubdivisionFormat;
+// The time line (ui::kPeriodTimeLine) keeps its range in min/max and its section start in
+// value; beside it, elements of their own hold the section's ends (ui::kTimeLineSectionStart,
+// ui::kTimeLineSectionEnd: value, and the instant as text), the two indicators
+// (ui::kTimeLineIndicatorStart/End: annotation as text, position as value) and the format of
+// the subdivision marks (ui::kTimeLineSubdivisionFormat).
 
 // Font colour of the result labels once a period is chosen (white in its colour bytes).
 inline constexpr uint32_t kPeriodLabelColour = 0x0FFFFFFF;

@@ -96,7 +96,7 @@ void ShowTanks(Board& board, Lang lang, const RecordList& header) {
 }  // namespace
 
 void ShowAnalysisHeading(Board& board, Lang lang, const HeadingInputs& in) {
-    board.SetText(kMainWindowCaption,
+    board.SetText(ui::kMainWindow,
                   Format(lang, Msg::start_heading, FormatDateTime("dd/mm/yyyy hh:mm", in.datei),
                          FormatDateTime("dd/mm/yyyy hh:mm", in.datef)));
     for (const Caption& c : kHeadingCaptions) board.SetText(c.element, Text(lang, c.text));

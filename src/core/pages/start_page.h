@@ -13,9 +13,6 @@
 
 namespace talvero {
 
-// Board name of the main window's own caption.
-inline constexpr ElementId kMainWindowCaption = ui::kMainWindow;
-
 struct HeadingInputs {
     DateTime datei = 0;  // first record of the whole file
     DateTime datef = 0;  // last record of the whole file

@@ -56,9 +56,9 @@ class BoardBinder {
         return qobject_cast<T*>(Find(name));
     }
 
-    // Elements of the Board that no object of the form carries, by component name. Parts
-    // drawn by another widget are exempt: chart texts and sub-states (ui::kGraphChartLitresAxis,
-    // ui::kTimeLineSectionStart, whose widget is the part before the dot) and the charts' series.
+    // Elements of the Board that no object of the form carries, by component name. Elements
+    // another widget draws are exempt: chart texts and sub-states (ui::kGraphChartLitresAxis,
+    // ui::kTimeLineSectionStart, drawn by the widget named before the dot) and the series.
     std::vector<std::string> ElementsWithoutWidget() const;
     // Chart models that no chart view of the form draws.
     std::vector<std::string> ChartsWithoutView() const;

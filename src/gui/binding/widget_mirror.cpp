@@ -101,16 +101,16 @@ void MirrorImage(QLabel* label, const std::string& text) {
 void MirrorTimeLine(TimeLine* line, const Element& e, const Board& board) {
     // An untouched Board range (0 to 100) means no run yet.
     if (e.min >= 1 && e.max > e.min) line->setRange(e.min, e.max);
-    if (board.Has(kTimeLineSectionStart) && board.Has(kTimeLineSectionEnd))
-        line->setSection(board.Get(kTimeLineSectionStart).value,
-                         board.Get(kTimeLineSectionEnd).value);
-    const ElementId indicators[] = {kTimeLineIndicatorStart, kTimeLineIndicatorEnd};
+    if (board.Has(ui::kTimeLineSectionStart) && board.Has(ui::kTimeLineSectionEnd))
+        line->setSection(board.Get(ui::kTimeLineSectionStart).value,
+                         board.Get(ui::kTimeLineSectionEnd).value);
+    const ElementId indicators[] = {ui::kTimeLineIndicatorStart, ui::kTimeLineIndicatorEnd};
     for (int i = 0; i < 2; ++i)
         if (board.Has(indicators[i]))
             line->setIndicator(i, board.Get(indicators[i]).value,
                                DisplayText(board.Get(indicators[i]).text));
-    if (board.Has(kTimeLineSubdivisionFormat) && !board.Text(kTimeLineSubdivisionFormat).empty())
-        line->setSubdivisionFormat(QString::fromStdString(board.Text(kTimeLineSubdivisionFormat)));
+    if (board.Has(ui::kTimeLineSubdivisionFormat) && !board.Text(ui::kTimeLineSubdivisionFormat).empty())
+        line->setSubdivisionFormat(QString::fromStdString(board.Text(ui::kTimeLineSubdivisionFormat)));
 }
 
 // The widget-specific part; false when the object is of no kind the Board drives.

@@ -78,8 +78,8 @@ TEST_F(GraphPageTest, DetailsHandTheWindowToThePeriodPage) {
     EXPECT_EQ(period_->listtltt().front(), 597);
     EXPECT_EQ(b.Text(ui::kPeriodStartLevelLabel), "Al Inico: 597 litros");
     EXPECT_EQ(b.Text(ui::kPeriodConsumptionLabel), "Consumo: 59litros");
-    EXPECT_EQ(b.Get(kTimeLineSectionStart).value, zoom_->datezi());
-    EXPECT_EQ(b.Get(kTimeLineSectionEnd).value, zoom_->datezf());
+    EXPECT_EQ(b.Get(ui::kTimeLineSectionStart).value, zoom_->datezi());
+    EXPECT_EQ(b.Get(ui::kTimeLineSectionEnd).value, zoom_->datezf());
     EXPECT_EQ(b.Get(ui::kPeriodTimeLine).min, RecordTime(1));
     EXPECT_TRUE(b.Visible(ui::kPeriodTrackMap));
 }
@@ -105,7 +105,7 @@ TEST_F(GraphPageTest, WindowNarrowerThanOneRecordIsStillHandedOver) {
     EXPECT_EQ(b.Text(ui::kPeriodDurationLabel), "0 h 1 min");
     EXPECT_EQ(b.Text(ui::kPeriodConsumptionLabel), "Consumo: ND");
     EXPECT_FALSE(b.Visible(ui::kPeriodTrackMap));
-    EXPECT_EQ(b.Get(kTimeLineSectionStart).value, period_->datetli());
+    EXPECT_EQ(b.Get(ui::kTimeLineSectionStart).value, period_->datetli());
 }
 
 TEST_F(GraphPageTest, DetailsDoNothingWhileTheButtonIsDisabled) {

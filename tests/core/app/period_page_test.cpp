@@ -69,15 +69,15 @@ TEST_F(PeriodPageTest, RunStageSetsTheTimeLineOverTheAnalysedSpan) {
     const Board& b = board();
     EXPECT_EQ(b.Get(ui::kPeriodTimeLine).min, RecordTime(1));
     EXPECT_EQ(b.Get(ui::kPeriodTimeLine).max, RecordTime(100));
-    EXPECT_EQ(b.Get(kTimeLineSectionStart).value, RecordTime(1));
-    EXPECT_EQ(b.Get(kTimeLineSectionEnd).value, RecordTime(100));
-    EXPECT_EQ(b.Text(kTimeLineSectionEnd), "15/03/2012 10:28:30");
-    EXPECT_EQ(b.Text(kTimeLineIndicatorStart), "Inica a las: 15/03/2012 08:00");
-    EXPECT_EQ(b.Text(kTimeLineIndicatorEnd), "Acaba a las: 15/03/2012 10:28");
-    EXPECT_EQ(b.Get(kTimeLineIndicatorEnd).value, RecordTime(100));
+    EXPECT_EQ(b.Get(ui::kTimeLineSectionStart).value, RecordTime(1));
+    EXPECT_EQ(b.Get(ui::kTimeLineSectionEnd).value, RecordTime(100));
+    EXPECT_EQ(b.Text(ui::kTimeLineSectionEnd), "15/03/2012 10:28:30");
+    EXPECT_EQ(b.Text(ui::kTimeLineIndicatorStart), "Inica a las: 15/03/2012 08:00");
+    EXPECT_EQ(b.Text(ui::kTimeLineIndicatorEnd), "Acaba a las: 15/03/2012 10:28");
+    EXPECT_EQ(b.Get(ui::kTimeLineIndicatorEnd).value, RecordTime(100));
     EXPECT_EQ(page.timeLine().sectionStart, RecordTime(1));
     EXPECT_EQ(page.timeLine().subdivisionFormat, "hh:mm");
-    EXPECT_EQ(b.Text(kTimeLineSubdivisionFormat), "hh:mm");
+    EXPECT_EQ(b.Text(ui::kTimeLineSubdivisionFormat), "hh:mm");
 }
 
 TEST_F(PeriodPageTest, SubdivisionMarksCarryTheDayFromOneThousandRecords) {
@@ -87,10 +87,10 @@ TEST_F(PeriodPageTest, SubdivisionMarksCarryTheDayFromOneThousandRecords) {
         SetList(test::LevelList(std::vector<int>(static_cast<size_t>(n), 300)));
         page.RunStage();
         EXPECT_EQ(page.timeLine().subdivisionFormat, format) << n;
-        EXPECT_EQ(board().Text(kTimeLineSubdivisionFormat), format) << n;
+        EXPECT_EQ(board().Text(ui::kTimeLineSubdivisionFormat), format) << n;
     }
     // 1000 records end 24 h 58 min 30 s after the first.
-    EXPECT_EQ(board().Text(kTimeLineIndicatorEnd), "Acaba a las: 16/03/2012 08:58");
+    EXPECT_EQ(board().Text(ui::kTimeLineIndicatorEnd), "Acaba a las: 16/03/2012 08:58");
 }
 
 TEST_F(PeriodPageTest, PageAndTimeLineTextsInEachLanguage) {
@@ -109,7 +109,7 @@ TEST_F(PeriodPageTest, PageAndTimeLineTextsInEachLanguage) {
           {ui::kPeriodCreateGeofenceButton, "Crear una Geocerca"},
           {ui::kPeriodCreateMarkerButton, "Crear un Marcador"},
           {ui::kPeriodScreenCaptureButton, "Capturar Pantalla"},
-          {kTimeLineIndicatorStart, "Inica a las: 15/03/2012 08:00"}}},
+          {ui::kTimeLineIndicatorStart, "Inica a las: 15/03/2012 08:00"}}},
         {"es=0\nen=1\nfr=0\n",
          Lang::en,
          {{ui::kPeriodSelectionGroup, " Select a period from the here above time line "},
@@ -120,8 +120,8 @@ TEST_F(PeriodPageTest, PageAndTimeLineTextsInEachLanguage) {
           {ui::kPeriodCreateGeofenceButton, "Create a Geofence"},
           {ui::kPeriodCreateMarkerButton, "Create a Marker"},
           {ui::kPeriodScreenCaptureButton, "Screen Capture"},
-          {kTimeLineIndicatorStart, "Starts at: 15/03/2012 08:00"},
-          {kTimeLineIndicatorEnd, "Ends at: 15/03/2012 10:28"}}},
+          {ui::kTimeLineIndicatorStart, "Starts at: 15/03/2012 08:00"},
+          {ui::kTimeLineIndicatorEnd, "Ends at: 15/03/2012 10:28"}}},
         {"es=0\nen=0\nfr=1\n",
          Lang::fr,
          {{ui::kPeriodSelectionGroup, " Sélectionner une période sur la ligne de temps ci-avant"},
@@ -130,8 +130,8 @@ TEST_F(PeriodPageTest, PageAndTimeLineTextsInEachLanguage) {
           {ui::kPeriodDurationCaptionLabel, "Durée de la période:"},
           {ui::kPeriodAnalyseButton, "Analyser la période"},
           {ui::kPeriodCreateGeofenceButton, "Créer une Géozone"},
-          {kTimeLineIndicatorStart, "Débute le: 15/03/2012 08:00"},
-          {kTimeLineIndicatorEnd, "Termine le: 15/03/2012 10:28"}}},
+          {ui::kTimeLineIndicatorStart, "Débute le: 15/03/2012 08:00"},
+          {ui::kTimeLineIndicatorEnd, "Termine le: 15/03/2012 10:28"}}},
         // Both: English over Spanish.
         {"es=1\nen=1\nfr=0\n",
          Lang::en,
@@ -178,8 +178,8 @@ TEST_F(PeriodPageTest, MovingTheSectionShowsThePeriodInMinutes) {
                            ui::kPeriodAverageSpeedLabel, ui::kPeriodYieldLabel})
         EXPECT_EQ(b.Get(name).fontColor, kPeriodLabelColour) << name;
     EXPECT_FALSE(b.Get(ui::kPeriodRefillCountLabel).fontColor);
-    EXPECT_EQ(b.Get(kTimeLineSectionStart).value, start);
-    EXPECT_EQ(b.Get(kTimeLineSectionEnd).value, end);
+    EXPECT_EQ(b.Get(ui::kTimeLineSectionStart).value, start);
+    EXPECT_EQ(b.Get(ui::kTimeLineSectionEnd).value, end);
     EXPECT_EQ(b.Get(ui::kPeriodTimeLine).min, RecordTime(1));  // the range stays
 }
 
