@@ -110,8 +110,12 @@ PeriodFigures AnalysePeriod(const PeriodRecords& stretch, const std::vector<Fuel
 }
 
 std::string FormatHoursMinutes(DateTime start, DateTime end) {
-    // Hundredths of an hour, so the minutes come from the rounded figure exactly.
-    const long long hundredths = std::llround(RoundHalfEven((end - start) * 24.0, 2) * 100.0);
+    // The span in whole seconds first: a difference of two large day counts carries an error
+    // beyond the tie tolerance (02:00:00 to 02:04:30 would read 0.07499... h). Then hundredths
+    // of an hour (36 s each), so the minutes come from the rounded figure exactly.
+    const long long seconds = std::llround((end - start) * 86400.0);
+    const long long hundredths =
+        seconds >= 0 ? DivideHalfEven(seconds, 36) : -DivideHalfEven(-seconds, 36);
     const long long whole = hundredths / 100;  // truncated towards zero
     const long long fraction = hundredths % 100;
     // fraction x 60 / 100 never ends in an exact half: plain rounding is half-even here.

@@ -210,6 +210,22 @@ TEST(FormatHoursMinutes, HoursRoundedToHundredthsThenMinutes) {
         EXPECT_EQ(FormatHoursMinutes(t0, AddSeconds(t0, c.seconds)), c.text) << c.seconds;
 }
 
+// Stretches of an odd number of samples end on a half: 0.075 h and 1.025 h are exact ties of
+// the rounding, which a difference of day counts misses by a hair.
+TEST(FormatHoursMinutes, TiesOfOddStretchesAreExact) {
+    const DateTime start = EncodeDateTime(2012, 3, 11, 2, 0, 0);
+    struct Case {
+        DateTime end;
+        const char* text;
+    } cases[] = {
+        {EncodeDateTime(2012, 3, 11, 2, 4, 30), "0 h 5 min"},  // 0.075 h -> 0.08: 4.8 minutes
+        {EncodeDateTime(2012, 3, 11, 3, 1, 30), "1 h 1 min"},  // 1.025 h -> 1.02: 1.2 minutes
+        {EncodeDateTime(2012, 3, 11, 2, 1, 30), "0 h 1 min"},  // 0.025 h -> 0.02
+        {EncodeDateTime(2012, 3, 12, 2, 13, 30), "24 h 13 min"},  // 24.225 h -> 24.22
+    };
+    for (const Case& c : cases) EXPECT_EQ(FormatHoursMinutes(start, c.end), c.text) << c.text;
+}
+
 TEST(FormatRecordDuration, MinutesHoursAndDays) {
     struct Case {
         long long n;
