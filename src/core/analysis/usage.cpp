@@ -134,7 +134,8 @@ double TrackLength(RecordRows rows) {
     for (size_t i = 1; i < rows.size(); ++i) {
         // A record at the position of the one before adds a leg of exactly 0.
         if (rows.SamePlace(i, i - 1)) continue;
-        // Records without a fix count too: their legs run to and from 0, 0.
+        // A record without a fix has no place: its legs would run to 0, 0, half a world away.
+        if (!rows.HasFix(i - 1) || !rows.HasFix(i)) continue;
         sum += GeoDistance(rows.Latitude(i - 1), rows.Latitude(i), rows.Longitude(i - 1),
                            rows.Longitude(i));
     }

@@ -42,8 +42,8 @@ std::string MaxSpeedText(double kmh);
 std::string UsageHours(long long n);
 
 
-// Sum of the great-circle legs between consecutive records in km, 2 decimals; and as text
-// with " km".
+// Sum of the great-circle legs between consecutive records in km, 2 decimals (a leg to or from
+// a record without a fix counts nothing); and as text with " km".
 double TrackLength(RecordRows rows);
 std::string TrackLengthText(double km);
 

@@ -119,7 +119,7 @@ void TrajectoryPanel::DrawTrail(size_t position) {
                         position >= trail_->records;
     if (extend) {
         std::vector<LatLng> more;
-        AppendRecordPositions(list, trail_->records, position, more);
+        AppendFixPositions(list, trail_->records, position, more);
         script.ExtendPolyline(0, more);
         trail_->records = position;
         return;
@@ -128,9 +128,9 @@ void TrajectoryPanel::DrawTrail(size_t position) {
     script.ClearPolylines();
     trail_.reset();
     if (!ticked) return;
-    // Every record before the animated one, those without a fix included.
+    // Every record before the animated one that has a fix.
     PolylineOptions line;
-    AppendRecordPositions(list, 0, position, line.path);
+    AppendFixPositions(list, 0, position, line.path);
     trail_ = Trail{script.AddPolyline(line), position};
 }
 
@@ -139,13 +139,19 @@ void TrajectoryPanel::DrawFrame(size_t position) {
     ctx_.script.HideMarkers();
     DrawTrail(position);
     const int zoom = ParseInt32(b.Text(ui::kMapAnimationZoomEdit), "animation zoom");
-    const AnimationFrame f = ReadAnimationFrame(ctx_.window.data.Records(), position);
+    const RecordRows list = ctx_.window.data.Records();
+    const AnimationFrame f = ReadAnimationFrame(list, position);
     ctx_.script.SetZoom(zoom);
-    ctx_.script.SetCentre(f.position);
-    MarkerOptions truck;
-    truck.position = f.position;
-    truck.iconUrl = ctx_.window.env.webBaseUrl + "icons/truck.png";
-    ctx_.script.AddMarker(truck);
+    // In a GPS outage the truck stays where it was last seen; before the first fix it has
+    // no place on the map at all (never 0, 0).
+    if (const std::optional<size_t> seen = LastFixAtOrBefore(list, position)) {
+        const LatLng at{list.Latitude(*seen), list.Longitude(*seen)};
+        ctx_.script.SetCentre(at);
+        MarkerOptions truck;
+        truck.position = at;
+        truck.iconUrl = ctx_.window.env.webBaseUrl + "icons/truck.png";
+        ctx_.script.AddMarker(truck);
+    }
     b.SetValue(ui::kMapAnimationSpeedGauge, f.speed);
     b.Edit(ui::kMapIgnitionLampShape).fontColor = f.ignitionOn ? kRed : kGreen;
     b.Edit(ui::kMapEngineLampShape).fontColor = f.engineRunning ? kGreen : kRed;

@@ -22,6 +22,18 @@ void AppendRecordPositions(RecordRows rows, size_t from, size_t to, std::vector<
     for (size_t i = from; i < to; ++i) out.push_back({rows.Latitude(i), rows.Longitude(i)});
 }
 
+void AppendFixPositions(RecordRows rows, size_t from, size_t to, std::vector<LatLng>& out) {
+    to = std::min(to, rows.size());
+    for (size_t i = from; i < to; ++i)
+        if (rows.HasFix(i)) out.push_back({rows.Latitude(i), rows.Longitude(i)});
+}
+
+std::optional<size_t> LastFixAtOrBefore(RecordRows rows, size_t i) {
+    for (size_t k = std::min(i + 1, rows.size()); k-- > 0;)
+        if (rows.HasFix(k)) return k;
+    return std::nullopt;
+}
+
 std::vector<LatLng> TrajectoryPath(std::span<const LatLng> positions) {
     std::vector<LatLng> path;
     path.reserve(positions.size());

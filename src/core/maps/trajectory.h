@@ -3,6 +3,7 @@
 // Used by the trajectory controller of the "Mapas" tab.
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -17,6 +18,10 @@ namespace talvero {
 std::vector<LatLng> RecordPositions(RecordRows rows);
 // Appends the positions of records [from, to) to `out`.
 void AppendRecordPositions(RecordRows rows, size_t from, size_t to, std::vector<LatLng>& out);
+// The same without the records that have no fix: a line through them would run to 0, 0.
+void AppendFixPositions(RecordRows rows, size_t from, size_t to, std::vector<LatLng>& out);
+// The last record at or before `i` with a fix, if any.
+std::optional<size_t> LastFixAtOrBefore(RecordRows rows, size_t i);
 // The positions without those at 0,0: the path of the trajectory line.
 std::vector<LatLng> TrajectoryPath(std::span<const LatLng> positions);
 

@@ -199,10 +199,12 @@ TEST(TrackLength, LegsBetweenConsecutiveRecords) {
     EXPECT_DOUBLE_EQ(length({north1, north1}), 0);
     EXPECT_DOUBLE_EQ(length({north1, north2}), 111.19);  // one degree of meridian
     EXPECT_DOUBLE_EQ(length({north1, north1, north2, north2}), 111.19);
-    // A record without a fix in the middle: the legs to and from 0, 0 count.
-    EXPECT_DOUBLE_EQ(length({north2, nofix, north1}), 333.58);
+    // Legs to and from a record without a fix count nothing (they would run to 0, 0).
+    EXPECT_DOUBLE_EQ(length({north2, nofix, north1}), 0);
+    EXPECT_DOUBLE_EQ(length({north1, north2, nofix, nofix, north2, north1}), 222.39);
+    EXPECT_DOUBLE_EQ(length({nofix, north1}), 0);
     EXPECT_EQ(TrackLengthText(0), "0 km");
-    EXPECT_EQ(TrackLengthText(length({north2, nofix, north1})), "333.58 km");
+    EXPECT_EQ(TrackLengthText(length({north1, north2})), "111.19 km");
 }
 
 }  // namespace

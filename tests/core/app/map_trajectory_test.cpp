@@ -133,13 +133,21 @@ TEST_F(MapTrajectoryTest, HideShowClear) {
 
 TEST_F(MapTrajectoryTest, AnimationFrame) {
     Records(10, {2});
+    // The trail runs through the records that have a fix only: a line to 0, 0 would cross
+    // half the world.
+    auto fixes = [this](size_t from, size_t to) {
+        std::vector<LatLng> out;
+        for (const LatLng& p : Positions(from, to))
+            if (p.lat + p.lng != 0) out.push_back(p);
+        return out;
+    };
     MapTabModel& map = Map();
     map.trajectory.sButtonM7Click();
     Check(ui::kMapAnimationTrailCheck, true);
     map.trajectory.sTrackBarM1Change(5);
     const auto lines = surface_.PolylinesOnMap();
     ASSERT_EQ(lines.size(), 1u);                // the trajectory line is taken off
-    EXPECT_EQ(lines[0].path, Positions(0, 5));  // records without a fix included
+    EXPECT_EQ(lines[0].path, fixes(0, 5));
     EXPECT_EQ(surface_.zoom, 12);
     const LatLng at = Positions(5, 6)[0];
     EXPECT_EQ(surface_.centre, at);
@@ -160,10 +168,10 @@ TEST_F(MapTrajectoryTest, AnimationFrame) {
     EXPECT_EQ(surface_.Count("CreatePolyline"), 0u);
     EXPECT_EQ(surface_.Count("ExtendPolyline"), 1u);
     ASSERT_EQ(surface_.PolylinesOnMap().size(), 1u);
-    EXPECT_EQ(surface_.PolylinesOnMap()[0].path, Positions(0, 8));
+    EXPECT_EQ(surface_.PolylinesOnMap()[0].path, fixes(0, 8));
     map.trajectory.sTrackBarM1Change(3);
     ASSERT_EQ(surface_.PolylinesOnMap().size(), 1u);
-    EXPECT_EQ(surface_.PolylinesOnMap()[0].path, Positions(0, 3));
+    EXPECT_EQ(surface_.PolylinesOnMap()[0].path, fixes(0, 3));
     // Each frame leaves one more hidden truck marker until "Clear".
     EXPECT_EQ(map.script().Markers().size(), 3u);
     EXPECT_EQ(surface_.VisibleMarkers().size(), 1u);
@@ -172,6 +180,24 @@ TEST_F(MapTrajectoryTest, AnimationFrame) {
     map.trajectory.sTrackBarM1Change(4);
     EXPECT_TRUE(surface_.PolylinesOnMap().empty());
     EXPECT_TRUE(map.script().Polylines().empty());
+
+    // A frame in the GPS outage keeps the truck where it was last seen, never at 0, 0.
+    map.trajectory.sTrackBarM1Change(1);
+    const LatLng lastSeen = Positions(0, 1)[0];
+    EXPECT_EQ(surface_.centre, lastSeen);
+    ASSERT_EQ(surface_.VisibleMarkers().size(), 1u);
+    EXPECT_EQ(surface_.VisibleMarkers()[0].options.position, lastSeen);
+}
+
+TEST_F(MapTrajectoryTest, AFrameBeforeTheFirstFixPutsNoTruckOnTheMap) {
+    Records(4, {1, 2});
+    MapTabModel& map = Map();
+    map.trajectory.sButtonM7Click();
+    const LatLng before = surface_.centre;
+    map.trajectory.sTrackBarM1Change(1);
+    EXPECT_TRUE(surface_.VisibleMarkers().empty());
+    EXPECT_EQ(surface_.centre, before);
+    EXPECT_EQ(B().Text(ui::kMapAnimationLitresLabel).rfind("Litros en tanques: ", 0), 0u);
 }
 
 TEST_F(MapTrajectoryTest, TimerStepsAndStopsRedrawingAtTheEnd) {
