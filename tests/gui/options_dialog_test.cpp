@@ -46,7 +46,7 @@ class OptionsDialogTest : public QObject {
         QCOMPARE(b.FindAs<QLabel>(ui::options::kMapZoomLabel)->text(), QStringLiteral("Zoom: 5"));
         auto* combo = b.FindAs<QComboBox>(ui::options::kVehicleTypeCombo);
         QCOMPARE(combo->count(), 2);
-        QCOMPARE(combo->currentIndex(), -1);
+        QCOMPARE(combo->currentIndex(), 0);  // the stored type: a truck
         QCOMPARE(combo->placeholderText(), QStringLiteral(" Elejir..."));
 
         s.optionsDialog()->hide();
@@ -104,14 +104,15 @@ class OptionsDialogTest : public QObject {
         QVERIFY(f.desktop().messages[0].find("longitud") != std::string::npos);
     }
 
-    void vehicleTypeWithoutChoiceStoresMinusOne() {
+    // Validating at once keeps the stored type (a truck); it never writes -1.
+    void vehicleTypeValidatedAtOnceKeepsTheStoredType() {
         ShellFixture f;
         Shell& s = f.shell();
         s.ShowOptionsDialog();
         QTest::mouseClick(
             s.optionsBinder().FindAs<QPushButton>(ui::options::kSaveVehicleTypeButton),
             Qt::LeftButton);
-        QCOMPARE(IniFile(f.home() / "config.ini").ReadInteger("vehi", "type", 0), -1);
+        QCOMPARE(IniFile(f.home() / "config.ini").ReadInteger("vehi", "type", 99), 0);
         QCOMPARE(f.desktop().restarts, 1);
     }
 };

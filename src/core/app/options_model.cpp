@@ -43,8 +43,10 @@ OptionsModel::OptionsModel(IniFile& ini, Desktop& desktop) : ini_(ini), desktop_
 
 void OptionsModel::FormShow() {
     RunFrameStep(ini_, board_, ApplyOptionsTexts);
-    // The stored type is not preselected: the combo shows its prompt.
-    board_.SetItemIndex(ui::options::kVehicleTypeCombo, -1);
+    // The stored type is preselected, so "Validar" keeps it unless the user picks the other:
+    // 0 is a truck, any other value runs the program as machinery.
+    board_.SetItemIndex(ui::options::kVehicleTypeCombo,
+                        ReadSetting(ini_, setting::kVehicleType) == 0 ? 0 : 1);
 
     Element& zoom = board_.Edit(ui::options::kMapZoomSlider);
     zoom.min = kZoomMin;
@@ -110,6 +112,11 @@ bool OptionsModel::sButton1Click() {
 
 bool OptionsModel::sButton2Click() {
     int type = board_.Get(ui::options::kVehicleTypeCombo).itemIndex;
+    // No choice is no type: writing -1 would restart the program as machinery.
+    if (type != 0 && type != 1) {
+        desktop_.ShowMessage(Text(MessageLanguage(ini_), Msg::options_choose_vehicle_type));
+        return false;
+    }
     return SaveAndRestart(
         [&](IniFile::Batch& batch) { WriteSetting(batch, setting::kVehicleType, type); });
 }

@@ -61,8 +61,8 @@ TEST_F(OptionsModelTest, ShowFillsTheDialogFromTheFile) {
     EXPECT_EQ(b.Text(ui::options::kVehicleTypeCombo), " Elejir...");
     EXPECT_EQ(b.Get(ui::options::kVehicleTypeCombo).items,
               (std::vector<std::string>{"Tractos", "Maquinaria"}));
-    EXPECT_EQ(b.Get(ui::options::kVehicleTypeCombo).itemIndex, -1)
-        << "the stored type is not preselected";
+    EXPECT_EQ(b.Get(ui::options::kVehicleTypeCombo).itemIndex, 1)
+        << "the stored type is preselected";
     EXPECT_EQ(b.Text(ui::options::kRefillMinimumEdit), "120");
     EXPECT_EQ(b.Text(ui::options::kDropMinimumEdit), "75");
     EXPECT_EQ(b.Text(ui::options::kMapLatitudeEdit), "19.5");
@@ -88,7 +88,25 @@ TEST_F(OptionsModelTest, ShownTwiceStillOffersTwoVehicleTypes) {
     m.board().SetItemIndex(ui::options::kVehicleTypeCombo, 1);
     m.FormShow();
     EXPECT_EQ(m.board().Get(ui::options::kVehicleTypeCombo).items.size(), 2u);
-    EXPECT_EQ(m.board().Get(ui::options::kVehicleTypeCombo).itemIndex, -1);
+    EXPECT_EQ(m.board().Get(ui::options::kVehicleTypeCombo).itemIndex, 0);  // the stored truck
+}
+
+// Validating without touching the list keeps the stored type; a value other than 0 is
+// machinery and shows as such.
+TEST_F(OptionsModelTest, TheStoredVehicleTypeIsPreselected) {
+    struct Case {
+        const char* ini;
+        int shown;
+    } cases[] = {{"", 0}, {"[vehi]\ntype=0\n", 0}, {"[vehi]\ntype=1\n", 1},
+                 {"[vehi]\ntype=-1\n", 1}, {"[vehi]\ntype=7\n", 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.ini);
+        desktop_ = {};
+        OptionsModel& m = Dialog(c.ini);
+        EXPECT_EQ(m.board().Get(ui::options::kVehicleTypeCombo).itemIndex, c.shown);
+        EXPECT_TRUE(m.sButton2Click());
+        EXPECT_EQ(ini_->ReadInteger("vehi", "type", 99), c.shown);
+    }
 }
 
 TEST_F(OptionsModelTest, ZoomOutsideTheTrackBarShowsWhereTheBarStands) {
@@ -175,8 +193,8 @@ TEST_F(OptionsModelTest, MessagesFollowTheActiveLanguage) {
     EXPECT_EQ(desktop_.messages[1], "Liters level too low! Must be above 40 liters");
 }
 
-TEST_F(OptionsModelTest, VehicleTypeIsTheSelectedEntryOrMinusOne) {
-    for (int index : {-1, 0, 1}) {
+TEST_F(OptionsModelTest, VehicleTypeIsTheSelectedEntry) {
+    for (int index : {0, 1}) {
         SCOPED_TRACE(index);
         desktop_ = {};
         OptionsModel& m = Dialog();
@@ -185,6 +203,16 @@ TEST_F(OptionsModelTest, VehicleTypeIsTheSelectedEntryOrMinusOne) {
         EXPECT_EQ(ini_->ReadInteger("vehi", "type", 99), index);
         EXPECT_EQ(desktop_.restarts, 1);
     }
+}
+
+TEST_F(OptionsModelTest, NoVehicleTypeChosenIsRefusedAndNothingWritten) {
+    OptionsModel& m = Dialog("[lang]\nes=0\nen=1\n[vehi]\ntype=0\n");
+    m.board().SetItemIndex(ui::options::kVehicleTypeCombo, -1);
+    EXPECT_FALSE(m.sButton2Click());
+    EXPECT_EQ(ini_->ReadInteger("vehi", "type", 99), 0);
+    EXPECT_EQ(desktop_.restarts, 0);
+    ASSERT_EQ(desktop_.messages.size(), 1u);
+    EXPECT_EQ(desktop_.messages[0], "Choose a vehicle type before validating; nothing was saved.");
 }
 
 TEST_F(OptionsModelTest, MapSettingsAreWrittenTogether) {
