@@ -1,5 +1,6 @@
 #include "app/icon_picker_model.h"
 
+#include <iterator>
 #include <optional>
 
 #include "lang/frame_texts.h"
@@ -10,8 +11,9 @@ namespace talvero {
 
 namespace {
 
-constexpr int kNumberedPins = 104;
-constexpr int kVariousIcons = 70;
+// The inventory's two arrays of images set the counts.
+constexpr int kNumberedPins = static_cast<int>(std::size(ui::icons::kNumberedIcons));
+constexpr int kVariousIcons = static_cast<int>(std::size(ui::icons::kVariousIcons));
 
 constexpr FrameText kIconWindowTexts[] = {
     {ui::icons::kIconPickerWindow, Msg::icon_window_title},

@@ -65,52 +65,20 @@ void ApplyDropWindowTexts(Board& board, Lang lang) {
     WriteFrameTexts(board, lang, DropWindowTexts());
 }
 
-namespace {
-
-// The chart texts the forms hold as elements of their own; a chart absent here has none.
-struct ChartTextIds {
-    ElementId chart;
-    std::optional<ElementId> title = {}, leftAxis = {}, bottomAxis = {}, rightAxis = {};
-};
-
-const ChartTextIds kChartTexts[] = {
-    {.chart = ui::kConsumptionFuelEventsChart, .leftAxis = ui::kConsumptionChartLitresAxis},
-    {.chart = ui::kRefillChart, .bottomAxis = ui::kRefillChartTimeAxis},
-    {.chart = ui::kEventsChart,
-     .leftAxis = ui::kEventsChartLitresAxis,
-     .bottomAxis = ui::kEventsChartTimeAxis},
-    {.chart = ui::kGraphChart,
-     .leftAxis = ui::kGraphChartLitresAxis,
-     .bottomAxis = ui::kGraphChartTimeAxis},
-    {.chart = ui::kSpeedBandChart, .title = ui::kSpeedBandChartTitle},
-    {.chart = ui::kPeriodChart,
-     .leftAxis = ui::kPeriodChartLitresAxis,
-     .bottomAxis = ui::kPeriodChartTimeAxis},
-    {.chart = ui::kDiagPowerCutChart,
-     .leftAxis = ui::kDiagPowerCutChartPowerAxis,
-     .bottomAxis = ui::kDiagPowerCutChartTimeAxis},
-    {.chart = ui::kMachineryFuelEventsChart, .leftAxis = ui::kMachineryChartLitresAxis},
-    {.chart = ui::drop::kDropTankChart,
-     .leftAxis = ui::drop::kDropChartLitresAxis,
-     .bottomAxis = ui::drop::kDropChartTimeAxis},
-};
-
-}  // namespace
-
 void CopyChartTexts(const Board& board, Chart& chart) {
-    auto onBoard = [&](ElementId id) { return id.window == board.window() && board.Has(id); };
-    auto copy = [&](const std::optional<ElementId>& id, std::string& target) {
-        if (id && onBoard(*id)) target = board.Text(*id);
+    // A chart's texts are elements of the inventory named after it ("<chart>.LeftAxis" ...);
+    // a chart of another window, or a text the form does not hold, leaves the model's own.
+    auto copy = [&](std::string_view suffix, std::string& target) {
+        std::optional<ElementId> id = board.Find(chart.name + std::string(suffix));
+        if (id && board.Has(*id)) target = board.Text(*id);
     };
-    for (const ChartTextIds& t : kChartTexts) {
-        if (t.chart != chart.id) continue;
-        copy(t.title, chart.title);
-        copy(t.leftAxis, chart.leftAxisTitle);
-        copy(t.bottomAxis, chart.bottomAxisTitle);
-        copy(t.rightAxis, chart.rightAxisTitle);
-    }
+    copy(".Title", chart.title);
+    copy(".LeftAxis", chart.leftAxisTitle);
+    copy(".BottomAxis", chart.bottomAxisTitle);
+    copy(".RightAxis", chart.rightAxisTitle);
     for (Series& series : chart.series)
-        if (onBoard(series.id)) series.title = board.Text(series.id);
+        if (series.id.window == board.window() && board.Has(series.id))
+            series.title = board.Text(series.id);
 }
 
 }  // namespace talvero

@@ -25,15 +25,14 @@ using S = Shell;
 // The picker's icon images other than Image6 (whose handler has its own name, k): one
 // handler that finds the image by the element that sent the click.
 void AddIconImages(std::vector<HandlerEntry>& table) {
-    std::vector<ElementId> images;
-    for (int n = 1; n <= 104; ++n) images.push_back(NumberedIconImage(n));
-    for (int n = 0; n < 70; ++n) images.push_back(VariousIconImage(n));
-    for (ElementId image : images) {
-        if (image == ui::icons::kNumberedIcons[5]) continue;
+    auto add = [&](ElementId image) {
+        if (image == NumberedIconImage(6)) return;
         table.push_back(
             HandlerEntry{ui::icons::kIconPickerWindow, image, On::Click, "ImageClick(image)",
                          [](S& s, const SignalArgs& a) { s.iconPicker().ImageClick(a.element); }});
-    }
+    };
+    for (ElementId image : ui::icons::kNumberedIcons) add(image);
+    for (ElementId image : ui::icons::kVariousIcons) add(image);
 }
 
 std::vector<HandlerEntry> BuildTable() {
