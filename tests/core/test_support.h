@@ -29,7 +29,7 @@ inline std::vector<std::string> Header(const std::string& cap1 = "400", const st
 // A raw data line with the unit's counter, date and time and a fixed valid payload.
 inline std::string Raw(int counter, const std::string& date, const std::string& time,
                        const std::string& tanks = "123.4,0.0,56.7",
-                       const std::string& status = "000100000100",
+                       const std::string& status = "000100000000",
                        const std::string& speed = "10.5",
                        const std::string& pos = "1925.956,N,09907.500,W") {
     return std::to_string(counter) + "," + date + "," + time + "," + tanks + "," + status +

@@ -40,7 +40,7 @@ void Analyse(RecordRows rows, const AnalysisSettings& settings, AnalysisResult& 
     at(AnalysisStep::Consumption);
     r.refills = DetectRefills(rows, settings.refillMinimum);
     r.consumption =
-        ComputeConsumption({rows.Levels(), rows.size()}, r.refills, r.usage);
+        ComputeConsumption({rows.FuelLevels(), rows.size()}, r.refills, r.usage);
     at(AnalysisStep::Drops);
     r.drops = DetectDrops(rows, settings.dropMinimum);
     at(AnalysisStep::Events);

@@ -7,7 +7,7 @@
 namespace talvero {
 
 long long HourConsumption(RecordRows rows, size_t a) {
-    auto level = [&](size_t k) { return rows.Level(HourRecordIndex(rows.size(), a, k)); };
+    auto level = [&](size_t k) { return rows.FuelLevel(HourRecordIndex(rows.size(), a, k)); };
     long long diff = 0;
     for (size_t k = 0; k < 5; ++k) diff += level(k);
     for (size_t k = kRecordsPerHour - 5; k < kRecordsPerHour; ++k) diff -= level(k);

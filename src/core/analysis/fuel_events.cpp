@@ -63,7 +63,8 @@ FuelEvent MakeEvent(RecordRows rows, size_t i, double amount) {
     return e;
 }
 
-std::span<const int> LevelsOf(RecordRows rows) { return {rows.Levels(), rows.size()}; }
+// The scans read the fuel total: a tank sensor's cut is neither a drop nor, at its end, a refill.
+std::span<const int> LevelsOf(RecordRows rows) { return {rows.FuelLevels(), rows.size()}; }
 
 std::vector<TankPoint> RefillWindow(RecordRows rows, int record, long firstX) {
     std::vector<TankPoint> points;

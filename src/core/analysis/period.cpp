@@ -86,7 +86,7 @@ PeriodFigures Figures(const PeriodRecords& stretch, const PeriodRefills& refills
     f.averageSpeed = usage.averageSpeed;
     f.maxSpeed = usage.maxSpeed;
     f.distance = RoundToInt(usage.Distance());
-    const std::span<const int> levels = stretch.levels();
+    const std::span<const int> levels = stretch.fuelLevels();
     if (levels.empty()) return f;
 
     f.firstLevel = levels.front();

@@ -35,6 +35,8 @@ public:
 
     RecordRows rows() const { return rows_; }
     std::span<const int> levels() const { return {rows_.Levels(), rows_.size()}; }
+    // The totals the fuel figures read (cut readings held).
+    std::span<const int> fuelLevels() const { return {rows_.FuelLevels(), rows_.size()}; }
     size_t size() const { return rows_.size(); }
     bool empty() const { return rows_.empty(); }
     // The index in the records chosen from of record k of the stretch.

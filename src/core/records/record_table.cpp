@@ -1,5 +1,7 @@
 #include "records/record_table.h"
 
+#include <algorithm>
+#include <climits>
 #include <stdexcept>
 
 #include "records/record_fields.h"
@@ -26,7 +28,7 @@ void RecordTable::reserve(size_t n) {
     counter.reserve(n);
     time.reserve(n);
     ownTime.reserve(n);
-    for (auto* c : {&tank1, &tank2, &tank3, &level}) c->reserve(n);
+    for (auto* c : {&tank1, &tank2, &tank3, &level, &fuel}) c->reserve(n);
     for (auto& c : status) c.reserve(n);
     for (auto* c : {&speed, &latitude, &longitude}) c->reserve(n);
 }
@@ -40,6 +42,7 @@ void RecordTable::AppendRow(const RecordTable& from, size_t i, DateTime t) {
     tank2.push_back(from.tank2[i]);
     tank3.push_back(from.tank3[i]);
     level.push_back(from.level[i]);
+    fuel.push_back(from.fuel[i]);
     for (size_t k = 0; k < kStatusFlagCount; ++k) status[k].push_back(from.status[k][i]);
     speed.push_back(from.speed[i]);
     latitude.push_back(from.latitude[i]);
@@ -51,7 +54,7 @@ void RecordTable::ShrinkToFit() {
     counter.shrink_to_fit();
     time.shrink_to_fit();
     ownTime.shrink_to_fit();
-    for (auto* c : {&tank1, &tank2, &tank3, &level}) c->shrink_to_fit();
+    for (auto* c : {&tank1, &tank2, &tank3, &level, &fuel}) c->shrink_to_fit();
     for (auto& c : status) c.shrink_to_fit();
     for (auto* c : {&speed, &latitude, &longitude}) c->shrink_to_fit();
 }
@@ -86,6 +89,34 @@ int GpsCoveragePercent(RecordRows rows) {
                                        static_cast<double>(rows.size())));
 }
 
+namespace {
+
+int ClampToInt(long long v) { return static_cast<int>(std::clamp<long long>(v, INT_MIN, INT_MAX)); }
+
+// The fuel total of the record being appended, with the readings held for the next one.
+// Held readings of different records can add up beyond the int range where no record does.
+int HoldReadings(RecordTable& table, const TankReadings& tanks,
+                 const std::array<uint8_t, kStatusFlagCount>& flags) {
+    auto& held = table.held;
+    const bool powerCut = flags[static_cast<size_t>(StatusFlag::PowerCut)] == 1;
+    const std::array<int, 3> now = {tanks.tank1, tanks.tank2, tanks.tank3};
+    long long total = 0;
+    for (size_t k = 0; k < 3; ++k) {
+        const bool cut = flags[static_cast<size_t>(TankCutFlag(static_cast<int>(k) + 1))] == 1;
+        if (!cut && !(powerCut && now[k] == 0)) {
+            // The records before a tank's first good reading take it.
+            if (!held.seen[k])
+                for (int32_t& f : table.fuel) f = ClampToInt(static_cast<long long>(f) + now[k]);
+            held.seen[k] = true;
+            held.reading[k] = now[k];
+        }
+        total += held.reading[k];
+    }
+    return ClampToInt(total);
+}
+
+}  // namespace
+
 void AppendRecord(RecordTable& table, std::string_view raw, std::string_view line,
                   uint32_t fileLine) {
     // Everything is read before anything is appended, so that a damaged line leaves no part
@@ -117,6 +148,7 @@ void AppendRecord(RecordTable& table, std::string_view raw, std::string_view lin
     table.tank2.push_back(tanks.tank2);
     table.tank3.push_back(tanks.tank3);
     table.level.push_back(total);
+    table.fuel.push_back(HoldReadings(table, tanks, flags));
     for (size_t k = 0; k < kStatusFlagCount; ++k) table.status[k].push_back(flags[k]);
     table.speed.push_back(speed);
     table.latitude.push_back(lat);

@@ -52,6 +52,10 @@ struct RecordTable {
     std::vector<DateTime> ownTime;   // the date and time the unit wrote
     std::vector<int32_t> tank1, tank2, tank3;
     std::vector<int32_t> level;      // tank1 + tank2 + tank3
+    // The total the fuel figures read. A reading the unit marks as no reading (its tank's cut
+    // flag on, or 0.0 while the power is cut) would be a sudden fall and a rise back: each
+    // tank keeps its last good reading instead, and before its first good one takes that.
+    std::vector<int32_t> fuel;
     std::array<std::vector<uint8_t>, kStatusFlagCount> status;  // digits 0 to 9
     std::vector<double> speed;       // km/h, one decimal
     std::vector<double> latitude, longitude;  // degrees, 5 decimals, negative S / W
@@ -62,6 +66,13 @@ struct RecordTable {
     // Row `i` of `from` appended, with `t` as its time.
     void AppendRow(const RecordTable& from, size_t i, DateTime t);
     void ShrinkToFit();
+
+    // The readings AppendRecord holds for `fuel`; a table made of another's rows copies its
+    // `fuel` instead.
+    struct HeldReadings {
+        std::array<int32_t, 3> reading{};
+        std::array<bool, 3> seen{};
+    } held;
 };
 
 // Consecutive rows of a table, read without copying; valid while the table is unchanged.
@@ -87,6 +98,7 @@ public:
     int Tank2(size_t i) const { return t_->tank2[first_ + i]; }
     int Tank3(size_t i) const { return t_->tank3[first_ + i]; }
     int Level(size_t i) const { return t_->level[first_ + i]; }
+    int FuelLevel(size_t i) const { return t_->fuel[first_ + i]; }
     int Status(size_t i, StatusFlag f) const {
         return t_->status[static_cast<size_t>(f)][first_ + i];
     }
@@ -109,6 +121,7 @@ public:
 
     // Column stretches, for passes over many rows.
     const int32_t* Levels() const { return t_ ? t_->level.data() + first_ : nullptr; }
+    const int32_t* FuelLevels() const { return t_ ? t_->fuel.data() + first_ : nullptr; }
     const double* Speeds() const { return t_ ? t_->speed.data() + first_ : nullptr; }
 
 private:

@@ -107,7 +107,7 @@ TEST(HourDistance, AgreesWithTheUsageFigures) {
     // Mixed speeds: stopped, slow (between 0.2 and 3 km/h), moving, fast.
     const char* knots[] = {"0.0", "1.0", "27.0", "43.3", "64.8", "10.5", "0.1", "2.0"};
     RecordList list;
-    for (int i = 0; i < 43; ++i) list.push_back(Rec(i + 1, 100, "000100000100", knots[i % 8]));
+    for (int i = 0; i < 43; ++i) list.push_back(Rec(i + 1, 100, "000100000000", knots[i % 8]));
     const RecordTable table = testing::TableOf(list);
     for (size_t a : {size_t{0}, size_t{40}}) {
         const RecordTable hour = HourRecords(table, a);
@@ -116,7 +116,7 @@ TEST(HourDistance, AgreesWithTheUsageFigures) {
     }
     // 40 records at 50 km/h: 40 x 50 x 0.025 = 50 km.
     RecordList steady;
-    for (int i = 0; i < 40; ++i) steady.push_back(Rec(i + 1, 100, "000100000100", "27.0"));
+    for (int i = 0; i < 40; ++i) steady.push_back(Rec(i + 1, 100, "000100000000", "27.0"));
     EXPECT_EQ(HourDistance(testing::TableOf(steady), 0), 50);
 }
 

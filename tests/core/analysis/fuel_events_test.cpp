@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
+#include "analysis/analyse.h"
+#include "fgr_sim.h"
 #include "record_builder.h"
+#include "records/fgr_load.h"
 #include "support/record_table_of.h"
 
 namespace talvero {
@@ -197,6 +202,119 @@ TEST(MergeFuelHits, Cases) {
         EXPECT_EQ(Records(hits), c.kept) << c.what;
         for (const auto& h : hits) EXPECT_EQ(h.time, static_cast<DateTime>(h.record)) << c.what;
     }
+}
+
+// Three tanks at 300, 200 and 100 litres over 160 records; `shape` changes some of them.
+// Each record: its tank readings and its status.
+struct TankRecord {
+    int t1 = 300, t2 = 200, t3 = 100;
+    std::string status = "000100000000";
+};
+
+RecordTable TanksTable(const std::vector<TankRecord>& records) {
+    RecordList list;
+    for (size_t i = 0; i < records.size(); ++i) {
+        const TankRecord& r = records[i];
+        const int n = static_cast<int>(i) + 1;
+        DateTime t = AddSeconds(EncodeDateTime(2012, 3, 15, 8, 0, 0), 90LL * (n - 1));
+        list.push_back(test::Raw(n, FormatDateTime("dd/mm/yyyy", t), FormatDateTime("hh:nn:ss", t),
+                                 std::to_string(r.t1) + ".0," + std::to_string(r.t2) + ".0," +
+                                     std::to_string(r.t3) + ".0",
+                                 r.status, "0.0"));
+    }
+    return testing::TableOf(list);
+}
+
+TEST(SensorCuts, ReadingsUnderACutAreNeitherEventsNorConsumption) {
+    constexpr const char* kTank2Cut = "000100000010";
+    constexpr const char* kPowerCut = "100000000000";
+    struct Case {
+        const char* what;
+        void (*shape)(std::vector<TankRecord>&);
+        std::vector<int> refills, drops;  // litres
+        int consumed;
+        bool excessHour;
+        std::array<int, 3> cutSums;
+    };
+    const Case cases[] = {
+        {"tank 2 cut for 30 records",
+         [](auto& r) {
+             for (size_t i = 60; i < 90; ++i) r[i] = {300, 0, 100, kTank2Cut};
+         },
+         {}, {}, 0, false, {0, 30, 0}},
+        {"the file starts in a cut of tank 2",
+         [](auto& r) {
+             for (size_t i = 0; i < 40; ++i) r[i] = {300, 0, 100, kTank2Cut};
+         },
+         {}, {}, 0, false, {0, 40, 0}},
+        {"the file ends in a cut of tank 2",
+         [](auto& r) {
+             for (size_t i = 130; i < 160; ++i) r[i] = {300, 0, 100, kTank2Cut};
+         },
+         {}, {}, 0, false, {0, 30, 0}},
+        {"power cut with every reading 0.0",
+         [](auto& r) {
+             for (size_t i = 70; i < 85; ++i) r[i] = {0, 0, 0, kPowerCut};
+         },
+         {}, {}, 0, false, {0, 0, 0}},
+        {"a refill of tank 1 while tank 2 is cut",
+         [](auto& r) {
+             for (size_t i = 40; i < 120; ++i) r[i] = {300, 0, 100, kTank2Cut};
+             for (size_t i = 80; i < 160; ++i) r[i].t1 = 500;
+         },
+         {200}, {}, 0, false, {0, 80, 0}},
+        {"a drop while the power is cut but the sensors read",
+         [](auto& r) {
+             for (size_t i = 70; i < 85; ++i) r[i].status = kPowerCut;
+             for (size_t i = 75; i < 160; ++i) r[i].t1 = 150;
+         },
+         {}, {150}, 150, true, {0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        std::vector<TankRecord> records(160);
+        c.shape(records);
+        const RecordTable table = TanksTable(records);
+        AnalysisSettings settings;
+        settings.refillMinimum = 90;
+        settings.dropMinimum = 60;
+        settings.tankInstalled = {true, true, true};
+        const AnalysisResult r = Analyse(table, settings);
+        std::vector<int> refills, drops;
+        for (const auto& e : r.refills) refills.push_back(e.litres);
+        for (const auto& e : r.drops) drops.push_back(e.litres);
+        EXPECT_EQ(refills, c.refills) << c.what;
+        EXPECT_EQ(drops, c.drops) << c.what;
+        EXPECT_EQ(r.consumption.consumed, c.consumed) << c.what;
+        EXPECT_EQ(!r.excessHours.empty(), c.excessHour) << c.what;
+        // The diagnostics still see every cut.
+        EXPECT_EQ(r.diagnostics.tankCut, c.cutSums) << c.what;
+    }
+}
+
+TEST(SensorCuts, SimulatedFileGivesTheSimulatedRefillsAndDrops) {
+    const fgrsim::Simulation sim = fgrsim::Simulate(
+        fgrsim::ParseCommandLine({"--days", "2", "--seed", "12", "--tanks", "3", "--refills", "3",
+                                  "--drops", "1", "--sensor-cuts", "3"})
+            .options);
+    const LoadedFile file = std::get<LoadedFile>(LoadFgr(sim.text, "cuts.fgr"));
+    AnalysisSettings settings;
+    settings.refillMinimum = 90;
+    settings.dropMinimum = 50;
+    const AnalysisResult r = Analyse(file.table, settings);
+    // Each event is found within a few records of its first simulated sample.
+    auto expect = [&](fgrsim::EventKind kind, const std::vector<FuelEvent>& found) {
+        std::vector<int> simulated;
+        for (const fgrsim::Event& e : sim.events)
+            if (e.kind == kind) simulated.push_back(e.sample);
+        ASSERT_EQ(found.size(), simulated.size()) << fgrsim::EventKindName(kind);
+        for (size_t k = 0; k < found.size(); ++k)
+            EXPECT_LE(std::abs(found[k].record - 1 - simulated[k]), 8)
+                << fgrsim::EventKindName(kind) << " " << k;
+    };
+    expect(fgrsim::EventKind::Refill, r.refills);
+    expect(fgrsim::EventKind::Drop, r.drops);
+    EXPECT_EQ(r.diagnostics.tankCut[0] + r.diagnostics.tankCut[1] + r.diagnostics.tankCut[2],
+              31 + 28 + 25);
 }
 
 TEST(RefillWindows, FortyOneRecordsAroundTheRefill) {

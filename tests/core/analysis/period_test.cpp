@@ -126,7 +126,7 @@ RecordTable HundredRecords() {
     for (int n = 1; n <= 100; ++n) {
         int level = n <= 10 ? 500 : n <= 50 ? 450 : n <= 90 ? 550 : 400;
         bool moving = n > 20 && n <= 60;
-        list.push_back(Rec(n, level, "000100000100", moving ? "27.0" : "0.0"));
+        list.push_back(Rec(n, level, "000100000000", moving ? "27.0" : "0.0"));
     }
     return testing::TableOf(list);
 }
@@ -183,11 +183,11 @@ TEST(AnalysePeriod, DistanceIsRoundedToWholeKilometres) {
     // One record at 8.64 knots = 16 km/h: 0.4 km rounds to 0; 38 such records give 15.2 km.
     RecordList list;
     for (int n = 1; n <= 40; ++n)
-        list.push_back(Rec(n, 300, "000100000100", n <= 1 ? "8.64" : "0.0"));
+        list.push_back(Rec(n, 300, "000100000000", n <= 1 ? "8.64" : "0.0"));
     DateTime s = At(1) - 1e-4, e = At(40) + 1e-4;
     const RecordTable one = testing::TableOf(list);
     EXPECT_EQ(AnalysePeriod(SelectPeriodRecords(one, s, e), {}, s, e).distance, 0);
-    for (int n = 1; n <= 38; ++n) list[n - 1] = Rec(n, 300, "000100000100", "8.64");
+    for (int n = 1; n <= 38; ++n) list[n - 1] = Rec(n, 300, "000100000000", "8.64");
     const RecordTable many = testing::TableOf(list);
     EXPECT_EQ(AnalysePeriod(SelectPeriodRecords(many, s, e), {}, s, e).distance, 15);
 }

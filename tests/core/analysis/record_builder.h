@@ -15,7 +15,7 @@ namespace talvero::test {
 
 inline const char* const kHere = "1925.956,N,09907.500,W";  // 19.4326,-99.125
 
-inline std::string Rec(int n, int level, const std::string& status = "000100000100",
+inline std::string Rec(int n, int level, const std::string& status = "000100000000",
                        const std::string& knots = "0.0", const std::string& pos = kHere) {
     DateTime t = AddSeconds(EncodeDateTime(2012, 3, 15, 8, 0, 0), 90LL * (n - 1));
     return Raw(n, FormatDateTime("dd/mm/yyyy", t), FormatDateTime("hh:nn:ss", t),

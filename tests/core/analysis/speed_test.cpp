@@ -14,7 +14,7 @@ using test::Rec;
 RecordTable SpeedTable(const std::vector<std::string>& knots, const std::string& pos = test::kHere) {
     RecordList list;
     for (size_t i = 0; i < knots.size(); ++i)
-        list.push_back(Rec(static_cast<int>(i) + 1, 100, "000100000100", knots[i], pos));
+        list.push_back(Rec(static_cast<int>(i) + 1, 100, "000100000000", knots[i], pos));
     return testing::TableOf(list);
 }
 

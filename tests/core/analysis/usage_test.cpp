@@ -23,7 +23,7 @@ constexpr const char* k50 = "27";    // 50.0
 RecordTable Speeds(const std::vector<const char*>& knots) {
     RecordList list;
     for (size_t i = 0; i < knots.size(); ++i)
-        list.push_back(Rec(static_cast<int>(i) + 1, 100, "000100000100", knots[i]));
+        list.push_back(Rec(static_cast<int>(i) + 1, 100, "000100000000", knots[i]));
     return testing::TableOf(list);
 }
 

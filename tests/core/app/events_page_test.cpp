@@ -17,8 +17,8 @@ using test::LangName;
 using test::Rec;
 using test::Texts;
 
-constexpr const char* kEngineOn = "000100000100";
-constexpr const char* kEngineOff = "000000000100";
+constexpr const char* kEngineOn = "000100000000";
+constexpr const char* kEngineOff = "000000000000";
 
 const char* LangConfig(Lang l) {
     switch (l) {

@@ -51,6 +51,7 @@ void ExpectSameRecords(const RecordTable& a, const RecordTable& b) {
     EXPECT_EQ(a.tank2, b.tank2);
     EXPECT_EQ(a.tank3, b.tank3);
     EXPECT_EQ(a.level, b.level);
+    EXPECT_EQ(a.fuel, b.fuel);
     EXPECT_EQ(a.status, b.status);
     EXPECT_EQ(a.speed, b.speed);
     EXPECT_EQ(a.latitude, b.latitude);

@@ -46,7 +46,7 @@ TEST_F(MapTrajectoryTest, AYearOfRecordsIsSentAsOnePath) {
     const int n = 365 * 960;
     lines_.reserve(n);
     for (int i = 1; i <= n; ++i)
-        lines_.push_back(Rec(i, 100, "000100000100", "0.0", i % 1000 == 0 ? kNoFix : test::kHere));
+        lines_.push_back(Rec(i, 100, "000100000000", "0.0", i % 1000 == 0 ? kNoFix : test::kHere));
     SetRecords(lines_);
     MapTabModel& map = Map();
     surface_.ClearLog();
@@ -61,7 +61,7 @@ TEST_F(MapTrajectoryTest, AYearOfRecordsIsSentAsOnePath) {
 
 TEST_F(MapTrajectoryTest, RunClearsThenDrawsTheTrajectory) {
     Records(10, {4});
-    lines_[6] = Rec(7, 100, "000100000100", "0.0", kEquator);
+    lines_[6] = Rec(7, 100, "000100000000", "0.0", kEquator);
     SetRecords(lines_);
     Mar("[Base]\nname=Base\nla=19.5\nlo=-99.2\n");
     MapTabModel& map = Map();

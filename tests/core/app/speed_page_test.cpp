@@ -31,9 +31,9 @@ const char* LangConfig(Lang l) {
 
 // Records at 80.0, 80.2, 120.0, 54.0 km/h (0 when knots are 0), the third without a fix.
 RecordList FastList() {
-    return {Rec(1, 100, "000100000100", "43.2"), Rec(2, 100, "000100000100", "43.3"),
-            Rec(3, 100, "000100000100", "64.8", kNoFix), Rec(4, 100, "000100000100", "29.2"),
-            Rec(5, 100, "000100000100", "0.0")};
+    return {Rec(1, 100, "000100000000", "43.2"), Rec(2, 100, "000100000000", "43.3"),
+            Rec(3, 100, "000100000000", "64.8", kNoFix), Rec(4, 100, "000100000000", "29.2"),
+            Rec(5, 100, "000100000000", "0.0")};
 }
 
 class SpeedPageTest : public test::WindowTest {
@@ -127,7 +127,7 @@ TEST_F(SpeedPageTest, RunStageResetsTheFilterAndSavesThePie) {
 }
 
 TEST_F(SpeedPageTest, SlowListGivesAnEmptyPie) {
-    SpeedPage& page = Page(LangConfig(Lang::es), {Rec(1, 100, "000100000100", "26.9")});
+    SpeedPage& page = Page(LangConfig(Lang::es), {Rec(1, 100, "000100000000", "26.9")});
     page.RunStage();
     EXPECT_TRUE(Pie().points.empty());
     EXPECT_EQ(board().Text(ui::kSpeedMaxLabel), "Velocidad mas alta detectada: 49.8 km/h");

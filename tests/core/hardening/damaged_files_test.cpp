@@ -36,7 +36,7 @@ constexpr long kLastLine = 87;  // file line of sample 60
 
 // Sample n (1-based) with the raw fields changed: the unit's line rebuilt with other parts.
 std::string Sample(int n, const std::string& tanks = "123.4,0.0,56.7",
-                   const std::string& status = "000100000100", const std::string& speed = "10.5",
+                   const std::string& status = "000100000000", const std::string& speed = "10.5",
                    const std::string& pos = "1925.956,N,09907.500,W") {
     DateTime t = AddSeconds(EncodeDateTime(2013, 3, 4, 8, 0, 0), 90LL * (n - 1));
     return Raw(1000 + n, FormatDateTime("dd/mm/yyyy", t), FormatDateTime("hh:nn:ss", t), tanks,
@@ -123,10 +123,10 @@ std::vector<DamageCase> LeftOutCases() {
          },
          57, "", true},
         {"SpeedOfFiveCharacters", [] { return WithSample(30, Sample(30, "123.4,0.0,56.7",
-                                                                   "000100000100", "10.50")); },
+                                                                   "000100000000", "10.50")); },
          57, "speed", true},
         {"HemisphereNotNSEW",
-         [] { return WithSample(30, Sample(30, "123.4,0.0,56.7", "000100000100", "10.5",
+         [] { return WithSample(30, Sample(30, "123.4,0.0,56.7", "000100000000", "10.5",
                                            "1925.956,X,09907.500,W")); },
          57, "latitude", true},
         {"TankReadingWithoutPoint", [] { return WithSample(30, Sample(30, "123,0.0,56.7")); }, 57,

@@ -14,7 +14,7 @@ namespace talvero::test {
 namespace {
 
 std::string Line(const std::string& tanks, const std::string& pos = "1925.956,N,09907.500,W") {
-    return "7,04/03/2013,08:00:00," + tanks + ",000100000100,12.6,10.5," + pos;
+    return "7,04/03/2013,08:00:00," + tanks + ",000100000000,12.6,10.5," + pos;
 }
 
 TEST(HardenedAccessors, TankTotalOutsideIntIsAConversionErrorNotAnOverflow) {
@@ -57,7 +57,7 @@ TEST(HardenedAccessors, RoundingHugeValuesKeepsThemFinite) {
 TEST(HardenedAccessors, SpeedWithAnExponentDoesNotRead) {
     // "1E30" knots once overflowed the whole-number speed sums of the usage stage.
     auto speed = [](const std::string& s) {
-        return "7,04/03/2013,08:00:00,1.0,0.0,0.0,000100000100,12.6," + s + ",1925.956,N,09907.500,W";
+        return "7,04/03/2013,08:00:00,1.0,0.0,0.0,000100000000,12.6," + s + ",1925.956,N,09907.500,W";
     };
     for (const char* text : {"1E30", "9e99", "1E5"})
         EXPECT_THROW(RecordSpeed(speed(text)), ConversionError) << text;

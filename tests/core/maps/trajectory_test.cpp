@@ -50,8 +50,8 @@ TEST(TrackCentre, EachAxisOverItsOwnNonZeroValues) {
 
 TEST(Trajectory, RecordPositionsAndPath) {
     const RecordTable table =
-        testing::TableOf({Rec(1, 100), Rec(2, 100, "000100000100", "0.0", "0000.000,N,00000.000,E"),
-                          Rec(3, 100, "000100000100", "0.0", "1930.000,N,09910.000,W")});
+        testing::TableOf({Rec(1, 100), Rec(2, 100, "000100000000", "0.0", "0000.000,N,00000.000,E"),
+                          Rec(3, 100, "000100000000", "0.0", "1930.000,N,09910.000,W")});
     const std::vector<LatLng> all = RecordPositions(table);
     ASSERT_EQ(all.size(), 3u);
     EXPECT_EQ(all[1], (LatLng{0, 0}));

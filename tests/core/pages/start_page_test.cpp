@@ -30,7 +30,7 @@ FileParts File(RecordList header, const std::vector<const char*>& positions = {n
     int n = 0;
     for (const char* pos : positions) {
         lines.push_back(
-            pos ? Raw(n, "15/03/2012", "08:00:00", "123.4,0.0,56.7", "000100000100", "10.5", pos)
+            pos ? Raw(n, "15/03/2012", "08:00:00", "123.4,0.0,56.7", "000100000000", "10.5", pos)
                 : Raw(n, "15/03/2012", "08:00:00"));
         ++n;
     }

@@ -32,7 +32,7 @@ RecordTable Records(const std::vector<std::pair<double, double>>& positions) {
         int s = static_cast<int>(i) * 90;
         char t[16];
         std::snprintf(t, sizeof t, "%02d:%02d:%02d", 8 + s / 3600, s / 60 % 60, s % 60);
-        lines.push_back(Raw(static_cast<int>(i), "15/03/2012", t, "123.4,0.0,56.7", "000100000100",
+        lines.push_back(Raw(static_cast<int>(i), "15/03/2012", t, "123.4,0.0,56.7", "000100000000",
                             "10.5", Pos(positions[i].first, positions[i].second)));
     }
     LoadResult r = LoadFgr(Join(lines), "/t/plot.fgr");
