@@ -149,9 +149,7 @@ Json PeriodJson(DateTime start, DateTime end, const PeriodFigures& f) {
             {"firstLevel", Optional(f.firstLevel)},
             {"lastLevel", Optional(f.lastLevel)},
             {"consumed", Optional(f.consumed)},
-            {"kmPerLitre", Optional(f.yield)},
-            {"levelConsumption", Optional(f.levelConsumption)},
-            {"levelKmPerLitre", Optional(f.levelYield)}};
+            {"kmPerLitre", Optional(f.yield)}};
 }
 
 Json BoardJson(const Board& board) {

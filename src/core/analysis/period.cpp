@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "analysis/consumption.h"
 #include "analysis/usage.h"
 #include "text/number_text.h"
 
@@ -94,11 +93,6 @@ PeriodFigures Figures(const PeriodRecords& stretch, const PeriodRefills& refills
     f.consumed = NetLevelDecrease(levels) + f.refills.litres;
     const double distance = static_cast<double>(f.distance);
     if (*f.consumed != 0) f.yield = RoundHalfEven(distance / *f.consumed, 2);
-    if (levels.size() >= kLevelMeanRecords) {
-        f.levelConsumption = StartLevel(levels) - EndLevel(levels);
-        if (*f.levelConsumption >= 1)
-            f.levelYield = RoundHalfEven(distance / *f.levelConsumption, 2);
-    }
     return f;
 }
 

@@ -64,10 +64,6 @@ struct PeriodRefills {
 };
 PeriodRefills RefillsInPeriod(const std::vector<FuelEvent>& refills, DateTime start, DateTime end);
 
-// Fewer records than this make the level means of both ends overlap or fall short; the
-// English and French consumption is then not available.
-inline constexpr size_t kLevelMeanRecords = 10;
-
 struct PeriodFigures {
     size_t records = 0;
     PeriodRefills refills;
@@ -80,10 +76,6 @@ struct PeriodFigures {
     std::optional<int> consumed;
     // distance / consumed, 2 decimals; none when consumed is 0 or unknown.
     std::optional<double> yield;
-    // StartLevel - EndLevel of the stretch (refills not added); none below 10 records.
-    std::optional<int> levelConsumption;
-    // distance / levelConsumption, 2 decimals; none when that is below 1 or unknown.
-    std::optional<double> levelYield;
 };
 
 // Figures of a stretch chosen between start and end.

@@ -76,36 +76,32 @@ void ApplyPeriodChartTexts(Board& board, Chart& chart6, Lang lang) {
 }
 
 void ShowPeriodFigures(Board& board, Lang lang, const PeriodFigures& f) {
-    // A language with refill lines (Spanish) counts the refills into the consumption; the
-    // others take the difference of the level means at both ends and leave those lines alone.
-    const bool withRefills = Text(lang, Msg::period_refill_count) != nullptr;
-    if (withRefills) {
-        const bool none = f.refills.count == 0;
-        board.SetText(ui::kPeriodRefillCountLabel, none ? std::string()
-                                        : Format(lang, Msg::period_refill_count,
-                                                 std::to_string(f.refills.count)));
-        board.SetText(ui::kPeriodRefillLitresLabel,
-                      none ? std::string()
-                           : Format(lang, Msg::period_refilled, std::to_string(f.refills.litres)));
-    }
+    // Every language counts the refills inside the stretch into its consumption.
+    const bool none = f.refills.count == 0;
+    board.SetText(ui::kPeriodRefillCountLabel,
+                  none ? std::string()
+                       : Format(lang, Msg::period_refill_count, std::to_string(f.refills.count)));
+    board.SetText(ui::kPeriodRefillLitresLabel,
+                  none ? std::string()
+                       : Format(lang, Msg::period_refilled, std::to_string(f.refills.litres)));
     board.SetText(ui::kPeriodDistanceLabel, Format(lang, Msg::period_distance, std::to_string(f.distance)));
     board.SetText(ui::kPeriodAverageSpeedLabel, Format(lang, Msg::period_average_speed, SpeedText(f.averageSpeed)));
     board.SetText(ui::kPeriodMaxSpeedLabel, Format(lang, Msg::period_max_speed, MaxSpeedText(f.maxSpeed)));
     board.SetText(ui::kPeriodStartLevelLabel, Format(lang, Msg::period_start_level, LevelText(f.firstLevel)));
     board.SetText(ui::kPeriodEndLevelLabel, Format(lang, Msg::period_end_level, LevelText(f.lastLevel)));
 
-    const std::optional<int> consumed = withRefills ? f.consumed : f.levelConsumption;
-    const std::optional<double> yield = withRefills ? f.yield : f.levelYield;
-    if (!consumed || (!withRefills && !yield)) {
+    // More fuel at the end than used and refilled is no consumption: a refill below the
+    // detection minimum, or a sensor the stretch cannot judge.
+    if (!f.consumed || *f.consumed < 0) {
         board.SetText(ui::kPeriodConsumptionLabel, Format(lang, Msg::period_consumption_unknown));
         board.SetText(ui::kPeriodYieldLabel, Format(lang, Msg::period_yield_unknown));
-    } else if (withRefills && (*consumed == 0 || !yield)) {
+    } else if (*f.consumed == 0 || !f.yield) {
         board.SetText(ui::kPeriodConsumptionLabel, Format(lang, Msg::period_consumption_zero));
         board.SetText(ui::kPeriodYieldLabel, Format(lang, Msg::period_yield_zero));
     } else {
         board.SetText(ui::kPeriodConsumptionLabel,
-                      Format(lang, Msg::period_consumption, std::to_string(*consumed)));
-        board.SetText(ui::kPeriodYieldLabel, Format(lang, Msg::period_yield, FormatNumber(*yield)));
+                      Format(lang, Msg::period_consumption, std::to_string(*f.consumed)));
+        board.SetText(ui::kPeriodYieldLabel, Format(lang, Msg::period_yield, FormatNumber(*f.yield)));
     }
 }
 

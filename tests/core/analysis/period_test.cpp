@@ -131,7 +131,7 @@ RecordTable HundredRecords() {
     return testing::TableOf(list);
 }
 
-TEST(AnalysePeriod, SpanishCountsRefillsEnglishUsesTheLevelMeans) {
+TEST(AnalysePeriod, RefillsInsideTheStretchCountIntoItsConsumption) {
     const RecordTable table = HundredRecords();
     std::vector<FuelEvent> refills = {Refill(51, 150), Refill(200, 80)};
     DateTime start = At(1) - 1e-4, end = At(100) + 1e-4;
@@ -146,8 +146,6 @@ TEST(AnalysePeriod, SpanishCountsRefillsEnglishUsesTheLevelMeans) {
     EXPECT_DOUBLE_EQ(f.averageSpeed, 50);
     EXPECT_DOUBLE_EQ(f.maxSpeed, 50);
     EXPECT_DOUBLE_EQ(*f.yield, 0.2);
-    EXPECT_EQ(f.levelConsumption, 100);  // the refill is not added
-    EXPECT_DOUBLE_EQ(*f.levelYield, 0.5);
 }
 
 TEST(AnalysePeriod, ShortAndEmptyStretchesGiveNoMeaninglessFigures) {
@@ -156,14 +154,10 @@ TEST(AnalysePeriod, ShortAndEmptyStretchesGiveNoMeaninglessFigures) {
         DateTime s = At(first) - 1e-4, e = At(last) + 1e-4;
         return AnalysePeriod(SelectPeriodRecords(table, s, e), {}, s, e);
     };
-    // Nine records: the Spanish figures stand, the level means of both ends would overlap.
+    // Nine records over a rise that is not in the refills: first minus last, as it comes.
     PeriodFigures nine = figures(45, 53);
     EXPECT_EQ(nine.consumed, -100);
-    EXPECT_FALSE(nine.levelConsumption);
-    EXPECT_FALSE(nine.levelYield);
     PeriodFigures ten = figures(1, 10);
-    EXPECT_EQ(ten.levelConsumption, 0);
-    EXPECT_FALSE(ten.levelYield);  // below 1 litre
     EXPECT_EQ(ten.consumed, 0);
     EXPECT_FALSE(ten.yield);
 
@@ -173,7 +167,6 @@ TEST(AnalysePeriod, ShortAndEmptyStretchesGiveNoMeaninglessFigures) {
     EXPECT_FALSE(none.firstLevel);
     EXPECT_FALSE(none.lastLevel);
     EXPECT_FALSE(none.consumed);
-    EXPECT_FALSE(none.levelConsumption);
     EXPECT_EQ(none.distance, 0);
     EXPECT_DOUBLE_EQ(none.averageSpeed, 0);
     EXPECT_DOUBLE_EQ(none.maxSpeed, 0);

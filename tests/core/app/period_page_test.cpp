@@ -208,15 +208,15 @@ TEST_F(PeriodPageTest, AnalysisTextsInEachLanguage) {
           {ui::kPeriodSpeedSeries, "Velocidad"}}},
         {"es=0\nen=1\nfr=0\n",
          Lang::en,
-         {{ui::kPeriodRefillCountLabel, ""},
-          {ui::kPeriodRefillLitresLabel, ""},
+         {{ui::kPeriodRefillCountLabel, "Nb of Refills: 1"},
+          {ui::kPeriodRefillLitresLabel, "Fuel Refilled: 150 lts"},
           {ui::kPeriodDistanceLabel, "Distance travelled: 50 km"},
           {ui::kPeriodAverageSpeedLabel, "Average Speed: 50 km/h"},
           {ui::kPeriodMaxSpeedLabel, "Max Speed: 50 km/h"},
           {ui::kPeriodStartLevelLabel, "At Start: 500 litros"},
           {ui::kPeriodEndLevelLabel, "At end: 400 litros"},
-          {ui::kPeriodConsumptionLabel, "Consumption: 100 litros"},
-          {ui::kPeriodYieldLabel, "Route's yield:  0.5 km/lts"},
+          {ui::kPeriodConsumptionLabel, "Consumption: 250 litros"},
+          {ui::kPeriodYieldLabel, "Route's yield:  0.2 km/lts"},
           {ui::kPeriodEngineOffLegendLabel, "Total tank = Engine Off"},
           {ui::kPeriodEngineOnLegendLabel, "Total tank = Engine On"},
           {ui::kPeriodChartLitresAxis, "liters"},
@@ -227,14 +227,15 @@ TEST_F(PeriodPageTest, AnalysisTextsInEachLanguage) {
           {ui::kPeriodSpeedSeries, "Speed"}}},
         {"es=0\nen=0\nfr=1\n",
          Lang::fr,
-         {{ui::kPeriodRefillCountLabel, ""},
+         {{ui::kPeriodRefillCountLabel, "Nb de Recharges: 1"},
+          {ui::kPeriodRefillLitresLabel, "Carburant Chargé: 150 lts"},
           {ui::kPeriodDistanceLabel, "Distance Parcourue: 50 km"},
           {ui::kPeriodAverageSpeedLabel, "Vitesse Moyenne: 50 km/h"},
           {ui::kPeriodMaxSpeedLabel, "Vitesse Max 50 km/h"},
           {ui::kPeriodStartLevelLabel, "Au debut: 500 litros"},
           {ui::kPeriodEndLevelLabel, "A la fin: 400 litros"},
-          {ui::kPeriodConsumptionLabel, "Consommation: 100 litros"},
-          {ui::kPeriodYieldLabel, "Rendement:  0.5 km/lts"},
+          {ui::kPeriodConsumptionLabel, "Consommation: 250 litros"},
+          {ui::kPeriodYieldLabel, "Rendement:  0.2 km/lts"},
           {ui::kPeriodEngineOffLegendLabel, "Total réservoir = Moteur Eteint"},
           {ui::kPeriodEngineOnLegendLabel, "Total réservoir = Moteur Allumé"},
           {ui::kPeriodChartLitresAxis, "litres"},
@@ -242,11 +243,11 @@ TEST_F(PeriodPageTest, AnalysisTextsInEachLanguage) {
           {ui::kPeriodTank2Series, "Réservoir 2"},
           {ui::kPeriodTotalTankSeries, "Total Réservoirs"},
           {ui::kPeriodSpeedSeries, "Vitesse"}}},
-        // English over Spanish: the refill labels keep the Spanish variant's texts.
+        // English over Spanish: English texts, the same figures.
         {"es=1\nen=1\nfr=0\n",
          Lang::en,
-         {{ui::kPeriodRefillCountLabel, "Nb de Cargas: 1"},
-          {ui::kPeriodConsumptionLabel, "Consumption: 100 litros"}}},
+         {{ui::kPeriodRefillCountLabel, "Nb of Refills: 1"},
+          {ui::kPeriodConsumptionLabel, "Consumption: 250 litros"}}},
     };
     for (const Case& c : cases) {
         PeriodPage& page = Ready(c.langs);
@@ -390,21 +391,36 @@ TEST_F(PeriodPageTest, StretchWithoutRecordsShowsNotAvailable) {
     }
 }
 
-// Fewer than 10 records: the Spanish figures stand (first minus last plus the refill inside),
-// the English and French consumption, which compares 10-record means at both ends, is not
-// available.
-TEST_F(PeriodPageTest, StretchOfFewerThanTenRecords) {
-    for (auto [langs, lang, l13, l14] :
-         {std::tuple{"es=1\nen=0\nfr=0\n", Lang::es, "Consumo: 50litros", "Rendimiento: 0.22 Km/l"},
-          std::tuple{"es=0\nen=1\nfr=0\n", Lang::en, "Consumption: ND", "Route's yield:  ND"}}) {
-        PeriodPage& page = Ready(langs);
-        page.time2SectionPositionChanging(RecordTime(45) - 1e-4, RecordTime(53) + 1e-4);
+// Every language shows the same figures: first minus last plus the refills inside, also over
+// fewer than 10 records; a stretch that ends with more fuel than it used and was refilled has no
+// consumption to show.
+TEST_F(PeriodPageTest, SameFiguresInEveryLanguage) {
+    struct Case {
+        const char* langs;
+        Lang lang;
+        int first, last;
+        bool refillListed;  // the rise at record 51 is a refill of the run
+        const char *consumption, *yield;
+    } cases[] = {
+        {"es=1\nen=0\nfr=0\n", Lang::es, 45, 53, true, "Consumo: 50litros", "Rendimiento: 0.22 Km/l"},
+        {"es=0\nen=1\nfr=0\n", Lang::en, 45, 53, true, "Consumption: 50 litros", "Route's yield:  0.22 km/lts"},
+        {"es=0\nen=0\nfr=1\n", Lang::fr, 45, 53, true, "Consommation: 50 litros", "Rendement:  0.22 km/lts"},
+        {"es=0\nen=1\nfr=0\n", Lang::en, 1, 10, true, "Consumption: 0", "Route's yield:  0"},
+        // 450 then 550 with no refill: 100 litres more at the end.
+        {"es=1\nen=0\nfr=0\n", Lang::es, 45, 53, false, "Consumo: ND", "Rendimiento: ND"},
+        {"es=0\nen=1\nfr=0\n", Lang::en, 45, 53, false, "Consumption: ND", "Route's yield:  ND"},
+        {"es=0\nen=0\nfr=1\n", Lang::fr, 45, 53, false, "Consommation: ND", "Rendement:  ND"},
+    };
+    for (const Case& c : cases) {
+        PeriodPage& page = Ready(c.langs);
+        if (!c.refillListed) data_.result.refills.clear();
+        page.time2SectionPositionChanging(RecordTime(c.first) - 1e-4, RecordTime(c.last) + 1e-4);
         page.sButtonL1Click();
-        EXPECT_EQ(page.listtl().size(), 9u);
+        EXPECT_EQ(page.listtl().size(), static_cast<size_t>(c.last - c.first + 1));
         ExpectTexts(board(),
-                    Texts{{ui::kPeriodConsumptionLabel, l13}, {ui::kPeriodYieldLabel, l14}}, lang);
+                    Texts{{ui::kPeriodConsumptionLabel, c.consumption}, {ui::kPeriodYieldLabel, c.yield}},
+                    c.lang);
     }
-    EXPECT_EQ(board().Text(ui::kPeriodStartLevelLabel), "At Start: 450 litros");
 }
 
 }  // namespace

@@ -71,14 +71,11 @@ TEST(Catalogue, AbsentTextsAreExactlyTheIntendedOnes) {
         for (Lang l : kAllLangs)
             if (!Text(l, static_cast<Msg>(i))) absent.insert({static_cast<Msg>(i), l});
     std::set<std::pair<Msg, Lang>> expected;
-    for (Msg id : {Msg::details_button, Msg::period_refill_count, Msg::period_refilled,
-                   Msg::period_consumption_zero, Msg::period_yield_zero})
-        for (Lang l : {Lang::en, Lang::fr}) expected.insert({id, l});
+    for (Lang l : {Lang::en, Lang::fr}) expected.insert({Msg::details_button, l});
     EXPECT_EQ(absent, expected);
 
     EXPECT_STREQ(Text(Lang::es, Msg::details_button), "Detalles");
-    EXPECT_EQ(Format(Lang::en, Msg::period_refill_count, "3"), "");
-    EXPECT_EQ(Format(Lang::es, Msg::period_refill_count, "3"), "Nb de Cargas: 3");
+    EXPECT_EQ(Format(Lang::en, Msg::details_button), "");
 }
 
 // The generator checks the catalogues against each other; this checks what it generated: each
