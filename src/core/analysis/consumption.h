@@ -31,6 +31,10 @@ struct ConsumptionFigures {
     // Litres per engine hour, 2 decimals: a refill figure, so none without refills, and
     // none when no record has the engine running.
     std::optional<double> engineYield;
+
+    // More fuel at the end than at the start and refilled: a refill below the minimum or a
+    // sensor out of true. Consumption, yields and CO2 are then not available.
+    bool Negative() const { return consumed < 0; }
 };
 
 ConsumptionFigures ComputeConsumption(std::span<const int> levels,

@@ -103,15 +103,18 @@ SummaryRow BuildSummaryRow(const WindowData& d) {
     }
     r.records = std::to_string(a.records);
     r.km = FormatNumber(RoundHalfEven(a.consumption.distance, 2));
-    r.litresConsumed = std::to_string(a.consumption.consumed);
+    // Not-available figures stay empty, as the yield of a run without one.
+    if (!a.consumption.Negative()) r.litresConsumed = std::to_string(a.consumption.consumed);
     r.refills = std::to_string(a.refills.size());
     r.litresRefilled = std::to_string(a.consumption.refilled);
     long long lost = 0;
     for (const FuelEvent& e : a.drops) lost += e.litres;
     r.drops = std::to_string(a.drops.size());
     r.litresLost = std::to_string(lost);
-    if (a.consumption.yield) r.kmPerLitre = FormatNumber(*a.consumption.yield);
-    r.co2Kg = std::to_string(a.consumption.co2);
+    if (!a.consumption.Negative()) {
+        if (a.consumption.yield) r.kmPerLitre = FormatNumber(*a.consumption.yield);
+        r.co2Kg = std::to_string(a.consumption.co2);
+    }
     r.engineHours = UsageHours(a.usage.engineRunning);
     return r;
 }

@@ -45,6 +45,13 @@ void RemoveDropBars(Series& s) {
     if (s.labels.size() > kept) s.labels.resize(kept);
 }
 
+// The machinery page and the report copy these labels.
+void ShowConsumptionNotAvailable(Board& board, Lang lang) {
+    board.SetText(ui::kConsumedLitresLabel, Text(lang, Msg::consumption_consumed_unavailable));
+    board.SetText(ui::kConsumptionYieldLabel, Text(lang, Msg::consumption_yield_unavailable));
+    board.SetText(ui::kConsumptionCo2Label, Text(lang, Msg::consumption_emissions_unavailable));
+}
+
 }  // namespace
 
 void ShowConsumptionCaptions(Board& board, Lang lang, const ConsumptionFigures& figures) {
@@ -64,7 +71,7 @@ void ShowConsumptionCaptions(Board& board, Lang lang, const ConsumptionFigures& 
 }
 
 std::string MachineryYieldText(int consumed, int engineRunning) {
-    if (engineRunning == 0) return "Rendimiento de la ruta: No Disponible";
+    if (engineRunning == 0 || consumed < 0) return "Rendimiento de la ruta: No Disponible";
     // consumed / (E x 0.025) computed as consumed x 40 / E, free of the 0.025 error.
     double perHour = static_cast<double>(consumed) * 40.0 / static_cast<double>(engineRunning);
     return "Rendimiento de la ruta: " + FormatNumber(RoundHalfEven(perHour, 2)) + " lts/hr";
@@ -79,9 +86,15 @@ void ShowRefillConsumption(Board& board, ChartSet& charts, Lang lang,
     board.SetText(ui::kConsumptionSeeRefillsButton, Text(lang, Msg::consumption_refills_button));
     board.SetText(ui::kConsumptionRefillCountLabel, Format(lang, Msg::consumption_refills_detected, R));
     board.SetText(ui::kRefilledLitresLabel, Format(lang, Msg::consumption_refilled, std::to_string(f.refilled)));
-    board.SetText(ui::kConsumedLitresLabel, Format(lang, Msg::consumption_consumed, C));
-    board.SetText(ui::kConsumptionYieldLabel, YieldLabel(lang, f.consumed == 0 ? std::nullopt : f.yield));
-    board.SetText(ui::kConsumptionCo2Label, Format(lang, Msg::consumption_emissions, std::to_string(f.co2)));
+    if (f.Negative()) {
+        ShowConsumptionNotAvailable(board, lang);
+    } else {
+        board.SetText(ui::kConsumedLitresLabel, Format(lang, Msg::consumption_consumed, C));
+        board.SetText(ui::kConsumptionYieldLabel,
+                      YieldLabel(lang, f.consumed == 0 ? std::nullopt : f.yield));
+        board.SetText(ui::kConsumptionCo2Label,
+                      Format(lang, Msg::consumption_emissions, std::to_string(f.co2)));
+    }
     ShowRefillPageTexts(board, charts, lang, RefillPageInputs{in.refills});
 
     // The bar series were emptied by the run just before; clearing here as well keeps a
@@ -101,11 +114,16 @@ void ShowNoRefillConsumption(Board& board, Lang lang, const NoRefillConsumptionI
     const ConsumptionFigures& f = in.figures;
     board.SetText(ui::kConsumptionRefillCountLabel, Text(lang, Msg::consumption_no_refill));
     board.SetText(ui::kRefilledLitresLabel, "");
-    board.SetText(ui::kConsumedLitresLabel,
-                  Format(lang, Msg::consumption_consumed_no_refill, std::to_string(f.consumed)));
-    board.SetText(ui::kConsumptionYieldLabel, YieldLabel(lang, f.departure == f.arrival ? std::nullopt : f.yield));
-    board.SetText(ui::kConsumptionCo2Label,
-                  Format(lang, Msg::consumption_emissions_no_refill, std::to_string(f.co2)));
+    if (f.Negative()) {
+        ShowConsumptionNotAvailable(board, lang);
+    } else {
+        board.SetText(ui::kConsumedLitresLabel,
+                      Format(lang, Msg::consumption_consumed_no_refill, std::to_string(f.consumed)));
+        board.SetText(ui::kConsumptionYieldLabel,
+                      YieldLabel(lang, f.departure == f.arrival ? std::nullopt : f.yield));
+        board.SetText(ui::kConsumptionCo2Label,
+                      Format(lang, Msg::consumption_emissions_no_refill, std::to_string(f.co2)));
+    }
     // Written here too, so a run without refills never shows the yield of an earlier run.
     board.SetText(ui::kMachineryYieldLabel, MachineryYieldText(f.consumed, in.engineRunning));
 }

@@ -250,6 +250,15 @@ TEST_F(ReportTest, SummaryRowOfTheRun) {
     EXPECT_EQ(r.co2Kg, std::to_string(data_.result.consumption.co2));
     EXPECT_EQ(r.engineHours, "3");  // 120 records with the engine running
     EXPECT_EQ(r.kmPerLitre.empty(), !data_.result.consumption.yield.has_value());
+
+    // A negative consumption has no figures to list.
+    data_.result.consumption.consumed = -20;
+    data_.result.consumption.yield = -2.5;
+    data_.result.consumption.co2 = -53;
+    r = BuildSummaryRow(data_);
+    EXPECT_EQ(r.litresConsumed, "");
+    EXPECT_EQ(r.kmPerLitre, "");
+    EXPECT_EQ(r.co2Kg, "");
 }
 
 }  // namespace

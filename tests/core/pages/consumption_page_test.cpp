@@ -242,7 +242,9 @@ TEST(ConsumptionPage, NoRefillFigures) {
     }
 }
 
-TEST(ConsumptionPage, NegativeConsumptionIsWrittenAsComputed) {
+// More fuel at the end than at the start and refilled: no figure to show, in any language,
+// with refills or without; the machinery page and the report copy these labels.
+TEST(ConsumptionPage, NegativeConsumptionIsNotAvailable) {
     ConsumptionFigures f;
     f.departure = 300;
     f.arrival = 320;
@@ -250,12 +252,32 @@ TEST(ConsumptionPage, NegativeConsumptionIsWrittenAsComputed) {
     f.distance = 50;
     f.yield = -2.5;
     f.co2 = -53;
-    Board b;
-    ShowNoRefillConsumption(b, Lang::en, {f, 40});
-    EXPECT_EQ(b.Text(ui::kConsumedLitresLabel), "Consumption: -20 liters during the route");
-    EXPECT_EQ(b.Text(ui::kConsumptionYieldLabel), "Route's yield: -2.5 km/lts");
-    EXPECT_EQ(b.Text(ui::kConsumptionCo2Label), "Emissions: -53 kilograms of CO2");
-    EXPECT_EQ(b.Text(ui::kMachineryYieldLabel), "Rendimiento de la ruta: -20 lts/hr");
+    const std::vector<FuelEvent> refills = {Event(120, 11, 60)};
+    const struct {
+        Lang lang;
+        const char *consumed, *yield, *co2;
+    } cases[] = {
+        {Lang::es, "Consumo de la ruta: No disponible", "Rendimiento de la ruta: No disponible",
+         "Emisiones de CO2: No disponible"},
+        {Lang::en, "Consumption: No aviable", "Route's yield: No aviable", "Emissions of CO2: No aviable"},
+        {Lang::fr, "Consommation: Non disponible", "Rendement de la route: Non disponible",
+         "Emission de CO2: Non disponible"},
+    };
+    for (const auto& c : cases)
+        for (bool withRefills : {false, true}) {
+            Board b;
+            ChartSet charts;
+            if (withRefills)
+                ShowRefillConsumption(b, charts, c.lang, {f, refills, 40});
+            else
+                ShowNoRefillConsumption(b, c.lang, {f, 40});
+            ExpectTexts(b,
+                        {{ui::kConsumedLitresLabel, c.consumed},
+                         {ui::kConsumptionYieldLabel, c.yield},
+                         {ui::kConsumptionCo2Label, c.co2},
+                         {ui::kMachineryYieldLabel, "Rendimiento de la ruta: No Disponible"}},
+                        c.lang);
+        }
 }
 
 TEST(ConsumptionPage, MachineryYield) {
