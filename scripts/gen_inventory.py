@@ -28,7 +28,6 @@ WINDOWS = [  # file, C++ window kind, form file
 ]
 KINDS = {"Form", "TabSheet", "Label", "Button", "Edit", "CheckBox", "ListBox", "ComboBox", "GroupBox",
          "Gauge", "TrackBar", "Browser", "Chart", "Image", "MenuItem", "Calendar", "TimeLine", "Panel", "Other"}
-CAPTIONED = {"Form", "TabSheet", "Label", "Button", "GroupBox", "CheckBox", "ComboBox", "MenuItem"}
 FLAGS = {"hidden": "kElementHidden", "disabled": "kElementDisabled", "checked": "kElementChecked",
          "written-only": "kElementWrittenOnly"}
 
@@ -87,9 +86,9 @@ class Window:
                 fail(self.path, f"{e['name']}: page {page} is no page of this window")
 
     def caption(self, e):
-        if "design" in e:
-            return e["design"]
-        return e["name"] if e["kind"] in CAPTIONED else ""
+        # Without a caption of its own an element starts empty: a component's name is no word
+        # the user should ever read.
+        return e.get("design", "")
 
     def form_elements(self):
         return {e["name"]: {"kind": e["kind"], "caption": self.caption(e),

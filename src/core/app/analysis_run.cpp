@@ -64,7 +64,8 @@ void AnalysisRun::ApplyVehicleLayout() {
 
 void AnalysisRun::MapTabStage() {
     if (!ctx_.data.result.MapTab()) {
-        ctx_.board.SetVisible(ui::kMapTrajectoryTab, false);
+        pages_.map.ClearRun();
+        pages_.voltage.Clear();
         return;
     }
     // The trajectory and the refill points (sButtonM10, sButtonM7), then the voltage

@@ -12,9 +12,16 @@ constexpr ElementId kTankLabels[] = {ui::kDiagTank1CutLabel, ui::kDiagTank2CutLa
 constexpr ElementId kTankSeries[] = {ui::kDiagTank1CutSeries, ui::kDiagTank2CutSeries,
                                      ui::kDiagTank3CutSeries};
 
-// A position text that stands for "no GPS": the first event decides for the whole list.
-bool HasPosition(const std::vector<GeoPoint>& positions) {
-    return !positions.empty() && !positions.front().AtOrigin();
+// The map of event `index` of a list: its position's page, or no map for an event without
+// a fix (a map of 0, 0, or of an earlier file, would not be the user's).
+void ShowEventMap(Board& board, ElementId browser, const std::vector<GeoPoint>& positions,
+                  size_t index, std::filesystem::path (*write)(const MapPageSite&, std::string_view),
+                  const MapPageSite& site) {
+    if (index >= positions.size() || positions[index].AtOrigin()) {
+        HideBrowser(board, browser);
+        return;
+    }
+    ShowPage(board, browser, write(site, positions[index].Text()));
 }
 
 void ShowChart(WindowContext& ctx, ElementId chart, bool visible) {
@@ -67,11 +74,7 @@ void DiagnosticsPage::DiagnosePowerSource() {
         for (Lang l : ctx_.Languages()) ShowPowerOffWholeTrip(b, l);
     FillPowerChart();
 
-    const MapPageSite site = ctx_.MapSite();
-    std::filesystem::path page = site.mapsDir / "fp.html";
-    if (HasPosition(power_.positions))
-        page = WritePowerCutPage(site, power_.positions.front().Text());
-    ShowPage(b, ui::kDiagPowerCutMap, page);
+    ShowEventMap(b, ui::kDiagPowerCutMap, power_.positions, 0, WritePowerCutPage, ctx_.MapSite());
 }
 
 void DiagnosticsPage::FillPowerChart() {
@@ -162,9 +165,7 @@ void DiagnosticsPage::DiagnoseTankSensors() {
     if (anyItem) b.SetItemIndex(ui::kDiagTankCutList, 0);
     FillTankChart();
 
-    if (HasPosition(tanks_.listcoor))
-        ShowPage(b, ui::kDiagTankCutMap,
-                 WriteTankCutPage(ctx_.MapSite(), tanks_.listcoor.front().Text()));
+    ShowEventMap(b, ui::kDiagTankCutMap, tanks_.listcoor, 0, WriteTankCutPage, ctx_.MapSite());
     b.SetVisible(ui::kDiagTankCutList, tanks_.AnyEvent());
     b.SetVisible(ui::kDiagTankCutListCaptionLabel, tanks_.AnyEvent());
 }
@@ -207,18 +208,14 @@ bool DiagnosticsPage::Select(ElementId listBox, int index) {
 
 void DiagnosticsPage::sListBoxDP1Click(int index) {
     if (!Select(ui::kDiagPowerCutList, index)) return;
-    const std::vector<GeoPoint>& gps = power_.positions;
-    if (!HasPosition(gps) || static_cast<size_t>(index) >= gps.size()) return;
-    ShowPage(ctx_.board, ui::kDiagPowerCutMap,
-             WritePowerCutPage(ctx_.MapSite(), gps[static_cast<size_t>(index)].Text()));
+    ShowEventMap(ctx_.board, ui::kDiagPowerCutMap, power_.positions, static_cast<size_t>(index),
+                 WritePowerCutPage, ctx_.MapSite());
 }
 
 void DiagnosticsPage::sListBoxDT1Click(int index) {
     if (!Select(ui::kDiagTankCutList, index)) return;
-    const std::vector<GeoPoint>& coor = tanks_.listcoor;
-    if (!HasPosition(coor) || static_cast<size_t>(index) >= coor.size()) return;
-    ShowPage(ctx_.board, ui::kDiagTankCutMap,
-             WriteTankCutPage(ctx_.MapSite(), coor[static_cast<size_t>(index)].Text()));
+    ShowEventMap(ctx_.board, ui::kDiagTankCutMap, tanks_.listcoor, static_cast<size_t>(index),
+                 WriteTankCutPage, ctx_.MapSite());
 }
 
 void DiagnosticsPage::sListBoxDGps1Click(int index) {

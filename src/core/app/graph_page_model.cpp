@@ -39,7 +39,8 @@ void GraphPage::RunStage() {
     total.points.Assign(times, column(records.level), std::move(colours));
     speed.points.Assign(times, std::vector<double>(records.speed));
     aux.points.Assign(unix, std::vector<double>(n, 0.0));
-    ctx_.board.SetEnabled(ui::kGraphZoomDetailsButton, false);
+    // The chart is drawn unzoomed: no window, and no times of an earlier run.
+    Chart1UndoZoom();
 }
 
 namespace {

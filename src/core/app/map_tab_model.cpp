@@ -191,4 +191,13 @@ void MapTabModel::RunStage() {
     trajectory.RunStage();
 }
 
+void MapTabModel::ClearRun() {
+    Board& b = ctx_.board;
+    b.SetVisible(ui::kMapTrajectoryTab, false);
+    Element& m1 = b.Edit(ui::kMapAnimationSlider);
+    m1.visible = false;
+    m1.min = m1.max = m1.value = 0;
+    trajectory.ClearRun();
+}
+
 }  // namespace talvero

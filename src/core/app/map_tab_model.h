@@ -43,6 +43,9 @@ class MapTabModel : public MapEventSink {
     // Run step 12, for records with enough fixes: the tab and the animation's track bars set
     // up, then "Clear" and "Trayectoria".
     void RunStage();
+    // Run step 12 for records with too few fixes: nothing of an earlier file stays on the
+    // map (route, refill markers, the animation and its track bar).
+    void ClearRun();
 
     // "Opciones".
     void sComboBoxM1Change(int index);  // map type: roadmap, satellite, hybrid, terrain

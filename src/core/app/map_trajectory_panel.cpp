@@ -22,6 +22,11 @@ void TrajectoryPanel::RunStage() {
     DrawTrajectory(positions);
 }
 
+void TrajectoryPanel::ClearRun() {
+    timer_.SetEnabled(false);
+    if (ctx_.script.HasMap()) ClearOverlays();
+}
+
 void TrajectoryPanel::sButtonM6Click() {
     const std::vector<FuelEvent>& refills = ctx_.window.data.result.refills;
     if (!ctx_.script.HasMap() || refills.empty()) return;

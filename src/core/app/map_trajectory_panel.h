@@ -20,6 +20,9 @@ class TrajectoryPanel {
 
     // Run step 12, after the map tab's track bars: "Clear", then "Trayectoria".
     void RunStage();
+    // A run without a trajectory: the animation stops and the last file's route and refill
+    // markers go.
+    void ClearRun();
 
     void sButtonM6Click();   // "Cargas": a pump marker per refill
     void sButtonM7Click();   // "Trayectoria": the line through the records with a fix

@@ -20,12 +20,8 @@ std::vector<std::string> VoltageEvents::Places() const {
     return texts;
 }
 
-void VoltageEvents::RunStage() {
-    // Analysed when the setting map/volt was on.
-    const std::optional<VoltageResult>& voltage = ctx_.data.result.voltage;
-    if (!voltage) return;
+void VoltageEvents::Clear() {
     Board& b = ctx_.board;
-    const RecordTable& list = ctx_.data.Records();
     onRecords_ = {};
     offRecords_ = {};
     on_.clear();
@@ -35,6 +31,17 @@ void VoltageEvents::RunStage() {
     // earlier run whose events are gone.
     box_.clear();
     b.SetItems(ui::kVoltageEventList, {});
+    b.SetVisible(ui::kMapVoltageEventsTab, false);
+    b.SetVisible(ui::kVoltageEventInfoGroup, false);
+}
+
+void VoltageEvents::RunStage() {
+    Clear();
+    // Analysed when the setting map/volt was on.
+    const std::optional<VoltageResult>& voltage = ctx_.data.result.voltage;
+    if (!voltage) return;
+    Board& b = ctx_.board;
+    const RecordTable& list = ctx_.data.Records();
 
     const VoltPeriods& periods = voltage->periods;
     for (size_t i : periods.on) {
@@ -45,7 +52,7 @@ void VoltageEvents::RunStage() {
         offRecords_.AppendRow(list, i, list.time[i]);
         off_.push_back(static_cast<int>(i) + 1);
     }
-    if (periods.on.empty()) return;  // the sub-page keeps its visibility
+    if (periods.on.empty()) return;
 
     if (!voltage->skippedGeofences.empty())
         ctx_.desktop.ShowMessage(

@@ -23,6 +23,8 @@ class VoltageEvents {
     // nothing unless the setting map/volt is on. Replaces the results of the last run that
     // reached it.
     void RunStage();
+    // No events: the lists, the list box and the sub-page of an earlier run go.
+    void Clear();
 
     // listvolton, listvoltoff: the records at which each period starts and ends;
     // period k is (OnRecords() row k, OffRecords() row k), the last one may have no end.

@@ -155,8 +155,8 @@ TEST_F(DiagnosticsPageTest, PowerOffDuringTheWholeList) {
     EXPECT_TRUE(B().Get(ui::kDiagPowerCutList).items.empty());
     for (const ChartPoint& p : S(ui::kDiagPowerCutChart, ui::kDiagPowerCutSeries).points)
         EXPECT_EQ(p.colour, kRed);
-    // The page is shown in every case of a cut, written or not.
-    EXPECT_EQ(B().Text(ui::kDiagPowerCutMap), Maps("fp.html").string());
+    // No switch, so no place to map: no page that was never written.
+    EXPECT_FALSE(B().Visible(ui::kDiagPowerCutMap));
     EXPECT_FALSE(std::filesystem::exists(Maps("fp.html")));
 
     // A cut that comes back is not a whole-trip cut: the label is emptied.
@@ -206,16 +206,40 @@ TEST_F(DiagnosticsPageTest, NoPowerCut) {
     }
 }
 
-TEST_F(DiagnosticsPageTest, PowerCutsWithoutGpsAreNotMapped) {
+// An event without a fix has no map: neither a map of 0, 0 nor the page of an earlier file.
+// Each entry decides for itself, as on the refill and speed pages.
+TEST_F(DiagnosticsPageTest, EventsWithoutAFixHideTheirMap) {
+    // An earlier file whose first cut had a fix.
+    Records(Power("0110"), {test::kHere, test::kHere, test::kHere, kThere});
+    page_.RunStage();
+    EXPECT_TRUE(B().Visible(ui::kDiagPowerCutMap));
+    EXPECT_EQ(B().Text(ui::kDiagPowerCutMap), Maps("fp.html").string());
+
     Records(Power("0101"), {kNoFix, kNoFix, kNoFix, kThere});
     page_.RunStage();
     EXPECT_EQ(PointTexts(page_.GpsPow()),
               (std::vector<std::string>{"0,0", "19.5,-99.16667", "0,0"}));
-    EXPECT_FALSE(std::filesystem::exists(Maps("fp.html")));
-    // Browsing the list still works; nothing is mapped, not even the entry with a position.
-    page_.sListBoxDP1Click(1);
+    EXPECT_FALSE(B().Visible(ui::kDiagPowerCutMap));
+    page_.sListBoxDP1Click(1);  // the reconnection at record 4 has a fix
     EXPECT_EQ(B().Get(ui::kDiagPowerCutList).itemIndex, 1);
-    EXPECT_FALSE(std::filesystem::exists(Maps("fp.html")));
+    EXPECT_TRUE(B().Visible(ui::kDiagPowerCutMap));
+    EXPECT_NE(test::ReadBytes(Maps("fp.html")).find("19.5,-99.16667"), std::string::npos);
+    page_.sListBoxDP1Click(2);
+    EXPECT_FALSE(B().Visible(ui::kDiagPowerCutMap));
+
+    // Tank sensors: the same for the first event and for a picked one.
+    std::vector<Flags> tanks(4);
+    tanks[1].t1 = tanks[2].t1 = '1';
+    Records(tanks, {test::kHere, kThere, kThere, test::kHere});
+    page_.RunStage();
+    EXPECT_TRUE(B().Visible(ui::kDiagTankCutMap));
+    EXPECT_NE(test::ReadBytes(Maps("st.html")).find("19.5,-99.16667"), std::string::npos);
+    Records(tanks, {test::kHere, kNoFix, kNoFix, test::kHere});
+    page_.RunStage();
+    EXPECT_FALSE(B().Visible(ui::kDiagTankCutMap));
+    page_.sListBoxDT1Click(1);
+    EXPECT_TRUE(B().Visible(ui::kDiagTankCutMap));
+    EXPECT_NE(test::ReadBytes(Maps("st.html")).find("19.4326,-99.125"), std::string::npos);
 }
 
 TEST_F(DiagnosticsPageTest, PickingAPowerEvent) {

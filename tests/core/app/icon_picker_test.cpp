@@ -49,7 +49,7 @@ TEST_F(IconPickerTest, TextsFollowTheLanguage) {
     EXPECT_EQ(P().Text(ui::icons::kNumberedPinsTab), "Numero");
     EXPECT_EQ(P().Text(ui::icons::kChosenIconCaptionLabel), "Icone selectionée:");
     Picker("[lang]\nes=0\nen=0\nfr=0\n");
-    EXPECT_EQ(P().Text(ui::icons::kIconPickerWindow), "FormIco");
+    EXPECT_EQ(P().Text(ui::icons::kIconPickerWindow), "Selectionar Icono del Marcador");
 }
 
 TEST_F(IconPickerTest, RedPinTwelveConfirmedForTheShownMarker) {

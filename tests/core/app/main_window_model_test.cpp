@@ -165,6 +165,45 @@ TEST_F(MainWindow, MachineryShowsItsOwnPage) {
     EXPECT_EQ(std::get<ReportImage>(*pie).chart, ui::kMachineryUsageChart);
 }
 
+// Every run clears what it does not replace: a second file, without GPS, keeps nothing of the
+// first one's zoom, trajectory or voltage events.
+TEST_F(MainWindow, ASecondFileKeepsNothingOfTheFirst) {
+    auto& w = Window("[map]\nvolt=1\n");
+    ASSERT_TRUE(w.sButtonFgrClick(WriteFile("camion.fgr", SimFile())));
+    const Board& b = w.board();
+    const double start = static_cast<double>(DateTimeToUnixValue(w.data().result.first));
+    w.Chart1Zoom(start + 3600.0, start + 7200.0);
+    ASSERT_NE(b.Text(ui::kGraphZoomStartLabel), "");
+    ASSERT_TRUE(b.Visible(ui::kMapTrajectoryTab));
+
+    fgrsim::Options o;
+    o.seed = 5;
+    o.days = 1;
+    o.gps = false;
+    ASSERT_TRUE(w.sButtonFgrClick(WriteFile("sin_gps.fgr", fgrsim::Generate(o))));
+    EXPECT_EQ(b.Text(ui::kGraphZoomStartLabel), "");
+    EXPECT_EQ(b.Text(ui::kGraphZoomEndLabel), "");
+    EXPECT_FALSE(b.Enabled(ui::kGraphZoomDetailsButton));
+    EXPECT_FALSE(b.Visible(ui::kMapTrajectoryTab));
+    EXPECT_FALSE(b.Visible(ui::kMapAnimationSlider));
+    EXPECT_EQ(b.Get(ui::kMapAnimationSlider).max, 0);
+    EXPECT_FALSE(b.Visible(ui::kMapVoltageEventsTab));
+    EXPECT_TRUE(b.Get(ui::kVoltageEventList).items.empty());
+}
+
+// No caption the user can meet is a component's name, in any language or vehicle type.
+TEST_F(MainWindow, NoCaptionIsAComponentName) {
+    const char* configs[] = {"[lang]\nes=1\nen=0\nfr=0\n", "[lang]\nes=0\nen=1\nfr=0\n",
+                             "[lang]\nes=0\nen=0\nfr=1\n",
+                             "[lang]\nes=0\nen=1\nfr=0\n[vehi]\ntype=1\n"};
+    for (const char* config : configs) {
+        auto& w = Window(config);
+        ASSERT_TRUE(w.sButtonFgrClick(WriteFile("camion.fgr", SimFile())));
+        for (const auto& [id, name, e] : w.board().elements())
+            EXPECT_NE(e.text, name) << config << name;
+    }
+}
+
 TEST_F(MainWindow, ARefusedFileLeavesThePreviousOneInForce) {
     auto& w = Window();
     ASSERT_TRUE(w.sButtonFgrClick(WriteFile("bueno.fgr", SimFile())));

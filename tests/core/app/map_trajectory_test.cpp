@@ -59,6 +59,29 @@ TEST_F(MapTrajectoryTest, AYearOfRecordsIsSentAsOnePath) {
     EXPECT_LT(surface_.calls.size(), 10u);
 }
 
+// A file with too few fixes for the trajectory: the last file's route, pumps and animation go.
+TEST_F(MapTrajectoryTest, ARunWithoutATrajectoryLeavesNothingOfTheLastFile) {
+    Records(10);
+    FuelEvent pump;
+    pump.latitude = 19.4326;
+    pump.longitude = -99.125;
+    data_.result.refills = {pump};
+    MapTabModel& map = Map();
+    map.RunStage();
+    map.trajectory.sButtonM6Click();
+    map.trajectory.sButtonM12Click();
+    ASSERT_FALSE(surface_.PolylinesOnMap().empty());
+    ASSERT_FALSE(surface_.VisibleMarkers().empty());
+
+    map.ClearRun();
+    EXPECT_TRUE(surface_.PolylinesOnMap().empty());
+    EXPECT_TRUE(surface_.VisibleMarkers().empty());
+    EXPECT_FALSE(timer_.Enabled());
+    EXPECT_FALSE(B().Visible(ui::kMapTrajectoryTab));
+    EXPECT_FALSE(B().Visible(ui::kMapAnimationSlider));
+    EXPECT_EQ(B().Get(ui::kMapAnimationSlider).max, 0);
+}
+
 TEST_F(MapTrajectoryTest, RunClearsThenDrawsTheTrajectory) {
     Records(10, {4});
     lines_[6] = Rec(7, 100, "000100000000", "0.0", kEquator);

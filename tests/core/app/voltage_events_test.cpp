@@ -105,22 +105,22 @@ TEST_F(VoltageEventsTest, OnAtTheFirstRecordShiftsNoPeriod) {
     EXPECT_EQ(Box().size(), 2u);
 }
 
-TEST_F(VoltageEventsTest, NoSwitchOnKeepsTheSubPageAsItWas) {
+// A run without a switch-on leaves nothing of the last run's events, on the sub-page or behind it.
+TEST_F(VoltageEventsTest, NoSwitchOnHidesTheSubPageAndTheLastRunsEvents) {
     Geo(kPatio);
-    for (bool visible : {true, false}) {
-        Records("0110");
-        Run();
-        window_.board().SetVisible(ui::kMapVoltageEventsTab, visible);
-        Records("1100");
-        Run();
-        EXPECT_EQ(B().Visible(ui::kMapVoltageEventsTab), visible);
-        EXPECT_TRUE(Box().empty());
-        EXPECT_TRUE(events_.On().empty());
-        EXPECT_TRUE(events_.Off().empty());  // a switch-off without switch-on ends no period
-        EXPECT_TRUE(events_.Places().empty());
-        // The "Solo NA" filter has nothing left of the earlier run to bring back.
-        EXPECT_TRUE(events_.BoxLines().empty());
-    }
+    Records("0110");
+    Run();
+    ASSERT_TRUE(B().Visible(ui::kMapVoltageEventsTab));
+    Records("1100");
+    Run();
+    EXPECT_FALSE(B().Visible(ui::kMapVoltageEventsTab));
+    EXPECT_FALSE(B().Visible(ui::kVoltageEventInfoGroup));
+    EXPECT_TRUE(Box().empty());
+    EXPECT_TRUE(events_.On().empty());
+    EXPECT_TRUE(events_.Off().empty());  // a switch-off without switch-on ends no period
+    EXPECT_TRUE(events_.Places().empty());
+    // The "Solo NA" filter has nothing left of the earlier run to bring back.
+    EXPECT_TRUE(events_.BoxLines().empty());
 }
 
 TEST_F(VoltageEventsTest, WithoutGeofencesTheSubPageIsHidden) {
@@ -204,20 +204,22 @@ TEST_F(VoltageEventsTest, ARunKeepsTheSoloNaStateAndListsEveryPeriod) {
     EXPECT_EQ(Box(), (Lines{"Evento: 1 Localisacion: NA", "Evento: 2 Localisacion: Patio"}));
 }
 
-TEST_F(VoltageEventsTest, NothingHappensWhenTheSettingIsOff) {
+TEST_F(VoltageEventsTest, WithTheSettingOffNoEventsAreShown) {
     Geo(kPatio);
-    Records("0110");
-    Run();
-    ASSERT_EQ(Box().size(), 1u);
     for (const char* value : {static_cast<const char*>("0"), static_cast<const char*>(nullptr)}) {
+        window_.ini().WriteString("map", "volt", "1");
+        Records("0110");
+        Run();
+        ASSERT_EQ(Box().size(), 1u);
         if (value)
             window_.ini().WriteString("map", "volt", value);
         else
             window_.ini().DeleteKey("map", "volt");  // missing: the window's field, false
         Records("0101010");
         Run();
-        EXPECT_EQ(Box().size(), 1u);
-        EXPECT_EQ(events_.On(), (std::vector<int>{2}));
+        EXPECT_TRUE(Box().empty());
+        EXPECT_TRUE(events_.On().empty());
+        EXPECT_FALSE(B().Visible(ui::kMapVoltageEventsTab));
     }
 }
 

@@ -64,18 +64,14 @@ TEST(Catalogue, AMissingArgumentIsRefused) {
     EXPECT_THROW(Format(Lang::en, Msg::start_loaded), std::out_of_range);
 }
 
-// An absent text writes nothing; only these ids leave a language without one.
-TEST(Catalogue, AbsentTextsAreExactlyTheIntendedOnes) {
+// An absent text writes nothing (a caption would keep the component's name): no language lacks one.
+TEST(Catalogue, EveryLanguageHasEveryText) {
     std::set<std::pair<Msg, Lang>> absent;
     for (size_t i = 0; i < kMsgCount; ++i)
         for (Lang l : kAllLangs)
             if (!Text(l, static_cast<Msg>(i))) absent.insert({static_cast<Msg>(i), l});
-    std::set<std::pair<Msg, Lang>> expected;
-    for (Lang l : {Lang::en, Lang::fr}) expected.insert({Msg::details_button, l});
-    EXPECT_EQ(absent, expected);
-
-    EXPECT_STREQ(Text(Lang::es, Msg::details_button), "Detalles");
-    EXPECT_EQ(Format(Lang::en, Msg::details_button), "");
+    // Every caption is a word of its language.
+    EXPECT_EQ(absent, (std::set<std::pair<Msg, Lang>>{}));
 }
 
 // The generator checks the catalogues against each other; this checks what it generated: each

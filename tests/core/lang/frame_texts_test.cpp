@@ -54,7 +54,7 @@ struct RuleCase {
     const char* label;
     bool es, en, fr;
     const char* menuT;       // three-language text: the last active variant wins
-    const char* buttonCZ;    // Spanish only
+    const char* buttonCZ;    // the graph's details button
     const char* geofences;   // sTabSheet14 (design "Geolock")
     const char* version;     // sLabelType for a truck
     std::optional<ElementId> checkedMenu;  // none: no check mark written
@@ -64,17 +64,17 @@ struct RuleCase {
 const RuleCase kRuleCases[] = {
     {"es", true, false, false, "Herramientas", "Detalles", "GeoCerca", "Version para tractos",
      ui::kSpanishMenu, 4},
-    {"en", false, true, false, "Tools", "sButtonCZ", "Geofences", "Truck Version", ui::kEnglishMenu,
+    {"en", false, true, false, "Tools", "Details", "Geofences", "Truck Version", ui::kEnglishMenu,
      4},
-    {"fr", false, false, true, "Outils", "sButtonCZ", "G\xC3\xA9ozones", "Version pour les Camions",
+    {"fr", false, false, true, "Outils", "D\xC3\xA9tails", "G\xC3\xA9ozones", "Version pour les Camions",
      ui::kFrenchMenu, 4},
-    {"es_en", true, true, false, "Tools", "Detalles", "Geofences", "Truck Version",
+    {"es_en", true, true, false, "Tools", "Details", "Geofences", "Truck Version",
      ui::kEnglishMenu, 4},
-    {"es_fr", true, false, true, "Outils", "Detalles", "G\xC3\xA9ozones",
+    {"es_fr", true, false, true, "Outils", "D\xC3\xA9tails", "G\xC3\xA9ozones",
      "Version pour les Camions", ui::kFrenchMenu, 4},
-    {"all", true, true, true, "Outils", "Detalles", "G\xC3\xA9ozones", "Version pour les Camions",
+    {"all", true, true, true, "Outils", "D\xC3\xA9tails", "G\xC3\xA9ozones", "Version pour les Camions",
      ui::kFrenchMenu, 4},
-    {"none", false, false, false, "Tool", "sButtonCZ", "Geolock", "sLabelType", std::nullopt, 0},
+    {"none", false, false, false, "Tool", "", "Geolock", "", std::nullopt, 0},
 };
 
 TEST_F(FrameTextsTest, MainWindowFollowsTheLanguageRule) {
@@ -107,11 +107,10 @@ TEST_F(FrameTextsTest, NoActiveLanguageWritesNothingAndKeepsTheDesign) {
     EXPECT_FALSE(CreatedMainWindow().HasDirty());
 }
 
-TEST_F(FrameTextsTest, SpanishOnlyElementsKeepSpanishUnderEnglish) {
+TEST_F(FrameTextsTest, EnglishOverSpanishWritesEnglishWords) {
     SetLanguages(true, true, false);
     Board board = CreatedMainWindow();
     EXPECT_EQ(board.Text(ui::kRefillsTab), "Refills");
-    EXPECT_EQ(board.Text(ui::kGraphZoomDetailsButton), "Detalles");
     EXPECT_EQ(board.Text(ui::kGraphTotalSeries), "Total Tank");
     EXPECT_EQ(board.Text(ui::kGraphChartLitresAxis), "liters");
     // The map page has English words of its own, written over the Spanish ones.
@@ -333,7 +332,7 @@ TEST(FrameTextCatalogue, CoverageOfTheVariants) {
             if (!Text(Lang::en, row.text)) spanishOnly.insert(row.name);
         }
     }
-    EXPECT_EQ(spanishOnly, std::set<ElementId>{ui::kGraphZoomDetailsButton});
+    EXPECT_EQ(spanishOnly, std::set<ElementId>{});
     for (const auto& items : {VehicleTypeItems(), MapTypeItems()})
         for (Msg item : items)
             for (Lang l : kAllLangs) EXPECT_NE(Text(l, item), nullptr);

@@ -52,9 +52,10 @@ TEST(WindowElements, MainWindowDesignState) {
         {ui::kStartTab, "Inicio"},
         {ui::kPeriodTab, "Ana det"},
         {ui::kMapVoltageEventsTab, "Event Geo"},
-        {ui::kFileLoadedLabel, "sLabelOk"},
+        // No caption of its own: empty, never the component's name.
+        {ui::kFileLoadedLabel, ""},
         {ui::kAnalyzeDayButton, "Analizar Dia"},
-        {ui::kGraphZoomStartLabel, "Label1"},
+        {ui::kGraphZoomStartLabel, ""},
         {ui::kConsumptionCo2Button, "¿CO2?"},
         {ui::kPeriodChartHelpButton, "?"},
         {ui::kMapNewGeofenceRadiusEdit, "1000"},
@@ -94,16 +95,23 @@ TEST(WindowElements, MainWindowDesignState) {
         EXPECT_TRUE(board.Visible(hiddenLater)) << hiddenLater;
 }
 
+TEST(WindowElements, NoDesignCaptionIsAComponentName) {
+    for (WindowKind window :
+         {WindowKind::Main, WindowKind::Drop, WindowKind::Options, WindowKind::Icons})
+        for (const ElementDecl& e : Inventory(window))
+            EXPECT_NE(std::string_view(e.design), e.name) << e.name;
+}
+
 TEST(WindowElements, SecondaryWindows) {
     Board drop{WindowKind::Drop}, options{WindowKind::Options}, icons{WindowKind::Icons};
     drop.DeclareAll();
     options.DeclareAll();
     icons.DeclareAll();
-    EXPECT_EQ(drop.Text(ui::drop::kDropWindow), "FormDis");
+    EXPECT_EQ(drop.Text(ui::drop::kDropWindow), "Analisis del conumo excesivo de combustible");
     EXPECT_EQ(drop.Get(ui::drop::kDropLocationMap).kind, ElementKind::Browser);
-    EXPECT_EQ(options.Text(ui::options::kOptionsWindow), "FormOp");
+    EXPECT_EQ(options.Text(ui::options::kOptionsWindow), "Opciones");
     EXPECT_EQ(options.Get(ui::options::kMapZoomSlider).kind, ElementKind::TrackBar);
-    EXPECT_EQ(options.Text(ui::options::kVehicleTypeCombo), "sComboBox1");
+    EXPECT_EQ(options.Text(ui::options::kVehicleTypeCombo), "");
     EXPECT_EQ(options.Text(ui::options::kRefillMinimumEdit), "");
     // 13 fixed components, 104 numbered pins, 70 pictograms.
     EXPECT_EQ(icons.elements().size(), 13u + 104u + 70u);
