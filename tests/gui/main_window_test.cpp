@@ -140,6 +140,25 @@ class MainWindowTest : public QObject {
         QVERIFY(f.desktop().messages.empty());
     }
 
+    // The report made from the window while the map's tab is not in front: its map page is
+    // the route drawn from the records, as from the CLI, never a blank grab of the map.
+    void reportFromTheWindowDrawsTheRoute() {
+        QTemporaryDir cwd;
+        const QString before = QDir::currentPath();
+        QDir::setCurrent(cwd.path());
+        ShellFixture f;
+        Shell& s = f.shell();
+        s.LoadFile(QString::fromStdString(SamplePath("truck_2days.fgr")));
+        QCOMPARE(Pages(s)->currentWidget()->objectName(), QName(ui::kStartTab));
+        s.main().sButtonPDFClick();
+        QDir::setCurrent(before);
+        const ReportDocument& report = s.main().pages().report.LastDocument();
+        QVERIFY(report.pages.size() >= 3);
+        QVERIFY(!report.pages[2].items.empty());
+        QVERIFY(std::holds_alternative<TrajectoryPlot>(report.pages[2].items.front()));
+        QVERIFY(!std::get<TrajectoryPlot>(report.pages[2].items.front()).track.empty());
+    }
+
     void calendarPeriodReachesTheModel() {
         ShellFixture f;
         Shell& s = f.shell();

@@ -94,7 +94,8 @@ QString ColourPage(const QTemporaryDir& dir) {
     const QString file = dir.filePath(QStringLiteral("red.html"));
     QFile f(file);
     if (f.open(QIODevice::WriteOnly))
-        f.write("<html><body style='margin:0;background:#ff0000'></body></html>");
+        f.write("<html><body style='margin:0;background:#ff0000'>"
+                "<div style='width:20px;height:20px;background:#0000ff'></div></body></html>");
     return file;
 }
 
@@ -148,8 +149,9 @@ class SnapshotTest : public QObject {
         QVERIFY(f.desktop().messages.empty());
     }
 
-    // A page of one colour shows in the picture, also while another tab is in front (the
-    // report takes the map from the start page); without a page the picture is blank.
+    // A page shows in the picture while its tab is in front; behind another tab (the report is
+    // made from the start page) the view draws nothing, so the answer is no map and the picture
+    // is blank, never a grey grab passed off as the map. Without a page it is blank too.
     void theCaptureShowsTheBrowsersPage() {
         QTabWidget window;
         auto* map = new BrowserHost;
@@ -182,12 +184,19 @@ class SnapshotTest : public QObject {
 
         window.setCurrentIndex(1);
         QTest::qWait(100);
-        const bool behind = host.CaptureMapBrowser(root / "behind.bmp");
-        qInfo("map capture behind another tab: %s", behind ? "the page" : "blank");
+        QVERIFY(!host.CaptureMapBrowser(root / "behind.bmp"));
         picture = ReadBitmap(ToQ(root / "behind.bmp"));
         QCOMPARE(picture.size(), map->size());
-        QCOMPARE(picture.pixelColor(picture.width() / 2, picture.height() / 2),
-                 behind ? QColor(Qt::red) : QColor(Qt::white));
+        QCOMPARE(picture.pixelColor(picture.width() / 2, picture.height() / 2), QColor(Qt::white));
+
+        // A page that has drawn nothing but one colour is no map either.
+        window.setCurrentIndex(0);
+        QFile plain(dir.filePath(QStringLiteral("grey.html")));
+        QVERIFY(plain.open(QIODevice::WriteOnly));
+        plain.write("<html><body style='margin:0;background:#e5e3df'></body></html>");
+        plain.close();
+        QVERIFY(LoadAndWait(map, plain.fileName()));
+        QVERIFY(!host.CaptureMapBrowser(root / "grey.bmp"));
 
         // No period page in this window: nothing captured, nothing written.
         QVERIFY(!host.CapturePeriodArea(root / "p.bmp"));

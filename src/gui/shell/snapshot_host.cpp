@@ -39,16 +39,30 @@ std::filesystem::path ToPath(const QString& s) {
 #endif
 }
 
-// What a browser shows, at its size on screen; a null image when it holds no page. The
-// view's own address counts, not the control's location: the interactive map loads its page
-// into WebBrowserM without one.
+// A picture of one colour throughout: a view that has drawn nothing (grey or white), not a map.
+bool OneColour(const QImage& image) {
+    constexpr int kSteps = 24;
+    const QRgb first = image.pixel(0, 0);
+    for (int i = 0; i <= kSteps; ++i)
+        for (int j = 0; j <= kSteps; ++j) {
+            const int x = (image.width() - 1) * i / kSteps, y = (image.height() - 1) * j / kSteps;
+            if (image.pixel(x, y) != first) return false;
+        }
+    return true;
+}
+
+// What a browser shows, at its size on screen; a null image when it holds no page or has
+// drawn nothing. Only a view on screen is drawn: one behind another tab or in a minimised
+// window grabs as a blank or grey picture that would pass for the map. The view's own address
+// counts, not the control's location: the interactive map loads its page into WebBrowserM
+// without one.
 QImage GrabBrowser(BrowserHost* browser) {
     QWebEngineView* view = browser->view();
-    if (!view || !view->isVisibleTo(browser)) return {};
+    if (!view || !view->isVisible() || view->window()->isMinimized()) return {};
     const QUrl page = view->url();
     if (page.isEmpty() || page == QUrl(QStringLiteral("about:blank"))) return {};
     QImage shot = view->grab().toImage();
-    if (shot.isNull() || shot.size().isEmpty()) return {};
+    if (shot.isNull() || shot.size().isEmpty() || OneColour(shot)) return {};
     return shot;
 }
 
