@@ -41,6 +41,7 @@ ReportDocument BuildReport(const Board& board, const ChartSet& charts, const Ini
     in.above100 = FormatRecordDuration(CountAboveSpeed(data.Records(), 100));
     in.pdfDir = PdfDir(paths.dataRoot);
     in.charts = &charts;
+    in.drops = data.result.drops;
     if (!paths.mapPicture || data.result.gpsFixes == 0)
         in.plot = PlotTrajectory(data.Records(), data.result.refills, kReportPlotFrame);
     return LayOutReport(board, in);

@@ -58,8 +58,11 @@ void ShowUsage(Board& board, ChartSet& charts, Lang lang, const UsageInputs& in)
 
     board.SetText(ui::kUsageSpanLabel, Format(lang, Msg::usage_span, F, f, L, l));
     board.SetText(ui::kUsageDurationLabel, Format(lang, Msg::usage_size, N, H, T));
-    board.SetText(ui::kReportSpanLabel, Format(lang, Msg::report_span, F, f, L, l));
-    board.SetText(ui::kReportDurationLabel, Format(lang, Msg::report_size, N, H, T));
+    // The report names what it analysed: the file, or the day or period chosen in it.
+    board.SetText(ui::kReportSpanLabel, Format(lang, in.wholeFile ? Msg::report_span : Msg::report_span_choice,
+                                               F, f, L, l));
+    board.SetText(ui::kReportDurationLabel,
+                  Format(lang, in.wholeFile ? Msg::report_size : Msg::report_size_choice, N, H, T));
     board.SetText(ui::kUsageStatusGroup, "");
     board.SetText(ui::kUsageStatusTitleLabel, Text(lang, Msg::usage_status_title));
 

@@ -18,6 +18,7 @@ struct UsageInputs {
     DateTime dateli = 0;        // first record of list
     DateTime datelf = 0;        // last record of list
     const UsageCounts& counts;  // CountUsage(list); counts.records is N
+    bool wholeFile = true;      // false: a day or period chosen on the calendar
 };
 
 // Labels sLabelU1..U16, sLabelR1/R2, sLabel17, the group captions, and the usage pie.

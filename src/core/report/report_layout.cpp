@@ -23,6 +23,8 @@ public:
     }
     void SetFont(double sizePt) { sizePt_ = sizePt; }
     void NewLine(int n = 1) { y_ += n * LineHeightCm(sizePt_); }
+    void MoveTo(double yCm) { y_ = yCm; }
+    double Y() const { return y_; }
 
     void Print(std::string text) {
         ReportText t;
@@ -81,6 +83,66 @@ private:
     double y_ = 0;
 };
 
+std::string DropTotal(const std::vector<FuelEvent>& drops) {
+    long long litres = 0;
+    for (const FuelEvent& d : drops) litres += d.litres;
+    return std::to_string(litres);
+}
+
+// Under the fuel figures: how many drops, how many litres, and when.
+void DropsBox(Canvas& c, const ReportInputs& in) {
+    if (!c.lang()) return;
+    const Lang lang = *c.lang();
+    c.Box(0.5, 25.4, 21.0, 28.9);
+    c.MoveTo(25.6);
+    c.SetFont(12);
+    c.TitleLn(kReportIndent, Msg::report_drops);
+    c.SetFont(10);
+    c.NewLine();
+    if (in.drops.empty()) {
+        c.PrintLn(std::string(kReportIndent) + Text(lang, Msg::report_no_drops));
+        return;
+    }
+    c.PrintLn(std::string(kReportIndent) +
+              Format(lang, Msg::report_drop_count, std::to_string(in.drops.size()), DropTotal(in.drops)));
+    // A list longer than the box keeps its last line for the pointer to the full list.
+    const size_t shown = in.drops.size() <= kReportDropsOnFirstPage ? in.drops.size()
+                                                                     : kReportDropsOnFirstPage - 1;
+    for (size_t k = 0; k < shown; ++k)
+        c.PrintLn(std::string(kReportIndent) + "   " +
+                  Format(lang, Msg::report_drop_line, in.drops[k].TimeText(),
+                         std::to_string(in.drops[k].litres)));
+    if (shown < in.drops.size())
+        c.PrintLn(std::string(kReportIndent) + "   " +
+                  Format(lang, Msg::report_more_drops, std::to_string(in.drops.size() - shown)));
+}
+
+// Every drop, with its position, when the first page could not hold them all.
+void DropsPages(Canvas& c, const ReportInputs& in) {
+    if (!c.lang() || in.drops.size() <= kReportDropsOnFirstPage) return;
+    const Lang lang = *c.lang();
+    constexpr double kBottom = 27.5;
+    auto page = [&] {
+        c.NewPage();
+        c.Box(0.5, 1.0, 21.0, 28.5);
+        c.SetFont(12);
+        c.NewLine(3);
+        c.TitleLn(kReportIndent, Msg::report_drops);
+        c.SetFont(10);
+        c.NewLine();
+    };
+    page();
+    c.PrintLn(std::string(kReportIndent) +
+              Format(lang, Msg::report_drop_count, std::to_string(in.drops.size()), DropTotal(in.drops)));
+    c.NewLine();
+    for (const FuelEvent& d : in.drops) {
+        if (c.Y() > kBottom) page();
+        const std::string place = d.AtOrigin() ? std::string("-") : d.LatLngText();
+        c.PrintLn(std::string(kReportIndent) + "   " +
+                  Format(lang, Msg::report_drop_line_at, d.TimeText(), std::to_string(d.litres), place));
+    }
+}
+
 void VehiclePage(Canvas& c, const ReportInputs& in) {
     c.SetFont(14);
     c.NewLine(2);
@@ -136,6 +198,7 @@ void VehiclePage(Canvas& c, const ReportInputs& in) {
     c.Label(ui::kConsumptionYieldLabel);
     c.Label(ui::kConsumptionCo2Label, false);
     c.ChartPicture(ui::kGraphChart, 7.8, 18.5, 0.45, 0.4, true);
+    DropsBox(c, in);
 }
 
 void SpeedPage(Canvas& c, const ReportInputs& in) {
@@ -187,6 +250,7 @@ ReportDocument LayOutReport(const Board& board, const ReportInputs& in) {
     VehiclePage(c, in);
     SpeedPage(c, in);
     MapPage(c, in);
+    DropsPages(c, in);
     return doc;
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "analysis/fuel_events.h"
 #include "lang/language.h"
 #include "pages/board.h"
 #include "report/report_document.h"
@@ -35,7 +36,13 @@ struct ReportInputs {
     const ChartSet* charts = nullptr;  // the charts the report draws
     // Set when no map picture could be taken: page 3 shows this plot instead of traj.bmp.
     std::optional<TrajectoryPlot> plot;
+    // The fuel drops of the run: their count, litres and times under the fuel figures, and
+    // every one of them on a last page when they do not all fit there.
+    std::vector<FuelEvent> drops;
 };
+
+// Drops listed on the first page; more go to a page of their own at the end.
+inline constexpr size_t kReportDropsOnFirstPage = 4;
 
 // The whole report. Texts are Arial, bold throughout, black; label lines are kReportIndent
 // followed by the label's text with its line breaks turned into blanks (each label takes

@@ -265,6 +265,7 @@ TEST_F(MainWindow, AFileOfMostlyDamagedLinesIsRefusedAndNamesTheFileLine) {
 TEST_F(MainWindow, DayAndPeriodChoices) {
     auto& w = Window();
     ASSERT_TRUE(w.sButtonFgrClick(WriteFile("camion.fgr", SimFile())));
+    EXPECT_EQ(w.board().Text(ui::kReportSpanLabel).rfind("El archivo inicia el 04/03/2013", 0), 0u);
     w.cal1Click(EncodeDate(2013, 3, 5));
     EXPECT_EQ(w.board().Text(ui::kSelectedDayLabel), "Dia seleccionado: 05/03/2013");
     EXPECT_TRUE(w.board().Enabled(ui::kAnalyzeDayButton));
@@ -273,6 +274,11 @@ TEST_F(MainWindow, DayAndPeriodChoices) {
     EXPECT_EQ(FormatDateTime("dd/mm/yyyy hh:nn:ss", w.data().Records().time.front()),
               "05/03/2013 00:00:00");
     EXPECT_EQ(w.data().result.first, w.data().Records().time.front());
+    // The report names the day, not the file.
+    EXPECT_EQ(w.board().Text(ui::kReportSpanLabel),
+              "El periodo analizado inicia el 05/03/2013 a las 00:00 y termina el 05/03/2013 a las 23:58");
+    EXPECT_EQ(w.board().Text(ui::kReportDurationLabel),
+              "El periodo analizado dura 24 horas, con 960 registros");
 
     // An empty day: a message, the analysis of the day above stays.
     w.cal1Click(EncodeDate(2013, 3, 9));

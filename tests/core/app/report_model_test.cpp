@@ -108,7 +108,8 @@ TEST_F(ReportTest, FirstPageReadsTheLabelsBackInEachLanguage) {
         Run(c.langs);
         ReportDocument doc = BuildReport(ctx_->board, ctx_->charts, ctx_->ini, data_, {root_, true});
         auto p1 = Page(doc, 0);
-        ASSERT_EQ(p1.size(), 38u);  // 2 head lines, 2 period, 12 vehicle, 3 titles, 4 + 8 + 7 labels
+        // 2 head lines, 2 period, 12 vehicle, 3 titles, 4 + 8 + 7 labels, the drops box's 2
+        ASSERT_EQ(p1.size(), 40u);
         EXPECT_EQ(p1[0], c.title);
         EXPECT_EQ(p1[1], "    TRANSPORTES DEL NORTE");
         EXPECT_EQ(p1[2], L(ui::kReportSpanLabel));
@@ -122,7 +123,7 @@ TEST_F(ReportTest, FirstPageReadsTheLabelsBackInEachLanguage) {
         EXPECT_EQ(p1[31], L(ui::kConsumptionRefillCountLabel));
         EXPECT_EQ(p1[33], L(ui::kRefilledLitresLabel));  // a refill was found
         EXPECT_FALSE(ctx_->board.Text(ui::kRefilledLitresLabel).empty());
-        EXPECT_EQ(p1.back(), L(ui::kConsumptionCo2Label));
+        EXPECT_EQ(p1[p1.size() - 3], L(ui::kConsumptionCo2Label));
     }
 }
 

@@ -158,7 +158,9 @@ TEST(ReportLayout, FirstPagePlacesEveryLineOfTheCanvas) {
                    {L(ui::kConsumptionRefillCountLabel), L(ui::kInitialLitresLabel),
                     L(ui::kRefilledLitresLabel), L(ui::kFinalLitresLabel),
                     L(ui::kConsumedLitresLabel)}},
-             Block{24.0453, {L(ui::kConsumptionYieldLabel), L(ui::kConsumptionCo2Label)}}}));
+             Block{24.0453, {L(ui::kConsumptionYieldLabel), L(ui::kConsumptionCo2Label)}},
+             Line{25.6, L("Desniveles de combustible"), 12},
+             Block{25.6 + LineHeightCm(12) + kL10, {L("No se detecto desniveles de combustible")}}}));
     for (const ReportItem& item : doc.pages[0].items)
         if (const auto* t = std::get_if<ReportText>(&item)) {
             EXPECT_TRUE(t->font.bold);
@@ -171,10 +173,10 @@ TEST(ReportLayout, FirstPagePlacesEveryLineOfTheCanvas) {
 TEST(ReportLayout, BoxesAndImagesStandWhereTheLayoutPutsThem) {
     ReportDocument doc = LayOutReport(LabelBoard(), Inputs(Lang::es));
     auto boxes = Boxes(doc.pages[0]);
-    ASSERT_EQ(boxes.size(), 4u);
-    const double want[4][4] = {{0.5, 3.3, 21.0, 8.8}, {0.5, 9.2, 21.0, 12.3}, {0.5, 12.6, 21.0, 18.3},
-                               {0.5, 20.3, 7.5, 25.0}};
-    for (int i = 0; i < 4; ++i) {
+    ASSERT_EQ(boxes.size(), 5u);
+    const double want[5][4] = {{0.5, 3.3, 21.0, 8.8}, {0.5, 9.2, 21.0, 12.3}, {0.5, 12.6, 21.0, 18.3},
+                               {0.5, 20.3, 7.5, 25.0}, {0.5, 25.4, 21.0, 28.9}};
+    for (int i = 0; i < 5; ++i) {
         EXPECT_EQ(boxes[i].rect.left, want[i][0]);
         EXPECT_EQ(boxes[i].rect.top, want[i][1]);
         EXPECT_EQ(boxes[i].rect.right, want[i][2]);
@@ -250,10 +252,11 @@ TEST(ReportLayout, TitlesInEachLanguage) {
         std::vector<std::string> titles;
     } cases[] = {
         {Lang::es, {"   Análisis del archivo eco15.fgr", L("Problemas técnicos encontrados"),
-                    L("Uso del vehiculo"), L("Combustible")}},
-        {Lang::en, {"   File analysed: eco15.fgr", L("technical issues"), L("Vehicule use"), L("Fuel")}},
+                    L("Uso del vehiculo"), L("Combustible"), L("Desniveles de combustible")}},
+        {Lang::en, {"   File analysed: eco15.fgr", L("technical issues"), L("Vehicule use"), L("Fuel"),
+                    L("Fuel drops")}},
         {Lang::fr, {"   Analyse du fichier eco15.fgr", L("Problémes technique"), L("Usage du véhicule"),
-                    L("Combustible")}}};
+                    L("Combustible"), L("Baisses de carburant")}}};
     for (const Case& c : cases) {
         auto lines = Texts(LayOutReport(LabelBoard(), Inputs(c.lang)).pages[0]);
         std::vector<std::string> titles;
@@ -269,18 +272,20 @@ TEST(ReportLayout, WithoutRefillTheLitresLoadedLineIsSkipped) {
     auto lines = Texts(LayOutReport(LabelBoard(), in).pages[0]);
     for (const Line& l : lines) EXPECT_NE(l.text, L(ui::kRefilledLitresLabel));
     // The lines after it move up by one.
-    ASSERT_GE(lines.size(), 2u);
-    EXPECT_EQ(lines.back().text, L(ui::kConsumptionCo2Label));
-    EXPECT_NEAR(lines.back().y, 24.4687 - kL10, 1e-4);
-    EXPECT_EQ(lines[lines.size() - 4].text, L(ui::kFinalLitresLabel));
-    EXPECT_NEAR(lines[lines.size() - 4].y, 21.5053 + 2 * kL10, 1e-4);
+    // The drops box closes the page: its title and its line.
+    ASSERT_GE(lines.size(), 6u);
+    const Line& co2 = lines[lines.size() - 3];
+    EXPECT_EQ(co2.text, L(ui::kConsumptionCo2Label));
+    EXPECT_NEAR(co2.y, 24.4687 - kL10, 1e-4);
+    EXPECT_EQ(lines[lines.size() - 6].text, L(ui::kFinalLitresLabel));
+    EXPECT_NEAR(lines[lines.size() - 6].y, 21.5053 + 2 * kL10, 1e-4);
 }
 
 TEST(ReportLayout, WithoutLanguageTitlesAreLeftOutButLinesKeepTheirPlaces) {
     ReportDocument with = LayOutReport(LabelBoard(), Inputs(Lang::es));
     ReportDocument without = LayOutReport(LabelBoard(), Inputs(std::nullopt));
     auto a = Texts(with.pages[0]), b = Texts(without.pages[0]);
-    ASSERT_EQ(a.size(), b.size() + 4);  // four titles
+    ASSERT_EQ(a.size(), b.size() + 6);  // four titles, and the drops box made of catalogue texts
     for (const Line& l : b) {
         bool found = false;
         for (const Line& m : a) found |= m.text == l.text && std::abs(m.y - l.y) < 1e-9;
@@ -291,6 +296,58 @@ TEST(ReportLayout, WithoutLanguageTitlesAreLeftOutButLinesKeepTheirPlaces) {
     ASSERT_EQ(p2.size(), 2u);
     EXPECT_EQ(p2[0].text, L(ui::kUsageAverageSpeedLabel));
     EXPECT_NEAR(p2[0].y, 2.3707, 1e-4);
+}
+
+FuelEvent Drop(int day, int hour, int litres, bool fix = true) {
+    FuelEvent d;
+    d.time = EncodeDateTime(2012, 3, day, hour, 5, 0);
+    d.litres = litres;
+    if (fix) {
+        d.latitude = 19.4326;
+        d.longitude = -99.125;
+    }
+    return d;
+}
+
+// The drops under the fuel figures: count, litres, times; when they do not all fit, every one
+// with its position on pages of their own at the end.
+TEST(ReportLayout, DropsUnderTheFuelFiguresAndAllOfThemAtTheEnd) {
+    ReportInputs in = Inputs(Lang::es);
+    in.drops = {Drop(15, 2, 120), Drop(16, 3, 80)};
+    ReportDocument doc = LayOutReport(LabelBoard(), in);
+    ASSERT_EQ(doc.pages.size(), 3u);
+    auto lines = Texts(doc.pages[0]);
+    std::vector<std::string> last;
+    for (size_t i = lines.size() - 4; i < lines.size(); ++i) last.push_back(lines[i].text);
+    EXPECT_EQ(last, (std::vector<std::string>{L("Desniveles de combustible"),
+                                              L("Desniveles detectados: 2, 200 litros en total"),
+                                              L("   15/03/2012 02:05   120 litros"),
+                                              L("   16/03/2012 03:05   80 litros")}));
+
+    in.lang = Lang::en;
+    in.drops.clear();
+    for (int k = 0; k < 90; ++k) in.drops.push_back(Drop(1 + k / 24, k % 24, 70, k != 1));
+    doc = LayOutReport(LabelBoard(), in);
+    lines = Texts(doc.pages[0]);
+    EXPECT_EQ(lines[lines.size() - 5].text, L("Drops detected: 90, 6300 liters in all"));
+    EXPECT_EQ(lines[lines.size() - 4].text, L("   01/03/2012 00:05   70 liters"));
+    EXPECT_EQ(lines.back().text, L("   ... and 87 more on the last page"));
+    // Every line inside the page's box.
+    for (const Line& l : lines)
+        if (l.y > 25.4) {
+            EXPECT_LE(l.y + LineHeightCm(l.sizePt), 28.9) << l.text;
+        }
+
+    ASSERT_GT(doc.pages.size(), 4u);
+    std::vector<std::string> listed;
+    for (size_t p = 3; p < doc.pages.size(); ++p)
+        for (const Line& l : Texts(doc.pages[p])) {
+            EXPECT_LE(l.y + LineHeightCm(l.sizePt), 28.5) << l.text;  // inside the list's box
+            if (l.text.find(" liters   position ") != std::string::npos) listed.push_back(l.text);
+        }
+    ASSERT_EQ(listed.size(), 90u);
+    EXPECT_EQ(listed[0], L("   01/03/2012 00:05   70 liters   position 19.4326,-99.125"));
+    EXPECT_EQ(listed[1], L("   01/03/2012 01:05   70 liters   position -"));
 }
 
 TEST(ReportLayout, LabelLineBreaksBecomeBlanksAndMachineryUsesItsPie) {
