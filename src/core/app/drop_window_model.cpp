@@ -85,9 +85,13 @@ void DropWindowModel::sListBox1Click(int index) {
 void DropWindowModel::ShowDrop(size_t d) {
     const FuelEvent& drop = data_.result.drops[d];
     shown_ = d;
-    // Written and shown also without a fix ("0,0").
-    const MapPageSite site{MapsDir(env_.dataRoot), env_.mapsApiBase, env_.webBaseUrl};
-    ShowPage(board_, kBrowser, WriteDropPage(site, drop.LatLngText()));
+    // A drop without a fix has no place: no map of 0, 0, and none of the drop shown before.
+    if (drop.AtOrigin()) {
+        HideBrowser(board_, kBrowser);
+    } else {
+        const MapPageSite site{MapsDir(env_.dataRoot), env_.mapsApiBase, env_.webBaseUrl};
+        ShowPage(board_, kBrowser, WriteDropPage(site, drop.LatLngText()));
+    }
 
     // 16 records before the drop to 24 after it, x 31.5 to 91.5 minutes, the drop at 55.5;
     // records outside the list read the first or the last one, as the padding gives them.

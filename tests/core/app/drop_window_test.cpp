@@ -136,13 +136,18 @@ TEST_F(DropWindowTest, TankTwoLevelsGoToTankTwoOnly) {
     EXPECT_EQ(Dt(ui::drop::kDropTank2Series).title, "Tanque 2");
 }
 
-TEST_F(DropWindowTest, DropWithoutAFixStillWritesAndShowsItsPage) {
-    data_.result.drops = {Drop(30, 50, 0, 0)};
+TEST_F(DropWindowTest, DropWithoutAFixHidesTheMap) {
+    data_.result.drops = {Drop(30, 50, 0, 0), Drop(60, 40)};
     DropWindowModel& w = Show();
     auto page = env_.dataRoot / "maps" / "dis.html";
-    EXPECT_TRUE(std::filesystem::exists(page));
+    EXPECT_FALSE(std::filesystem::exists(page));
+    EXPECT_FALSE(w.board().Visible(ui::drop::kDropLocationMap));
+    w.sListBox1Click(1);
     EXPECT_TRUE(w.board().Visible(ui::drop::kDropLocationMap));
     EXPECT_EQ(std::filesystem::path(w.board().Text(ui::drop::kDropLocationMap)), page);
+    // Back to the drop without a fix: the other drop's map does not stay.
+    w.sListBox1Click(0);
+    EXPECT_FALSE(w.board().Visible(ui::drop::kDropLocationMap));
 }
 
 TEST_F(DropWindowTest, SelectionShowsTheDropOfTheCurrentLists) {
