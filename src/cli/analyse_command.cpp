@@ -5,6 +5,8 @@
 #include "app/analysis_settings.h"
 #include "app/main_window_model.h"
 #include "cli_args.h"
+#include "lang/catalogue.h"
+#include "lang/messages.h"
 #include "records/selection.h"
 #include "result_json.h"
 #include "pages/main_window_pages.h"
@@ -193,18 +195,17 @@ AnalyseOptions ParseAnalyseArgs(const std::vector<std::string>& args) {
 
 void WarnDamaged(const LoadedFile& f) {
     if (f.damaged.empty()) return;
-    std::cerr << f.fileName << ": " << f.damaged.size()
-              << " damaged lines left out:\n";
-    for (const DamagedLine& d : f.damaged)
-        std::cerr << "  line " << d.line << ", " << d.field << ": '" << d.text << "'\n";
+    const Lang lang = CliLanguage();
+    std::cerr << Format(lang, Msg::damaged_lines_left_out, f.fileName, std::to_string(f.damaged.size()))
+              << "\n";
+    for (const DamagedLine& d : f.damaged) std::cerr << "  " << DamagedLineText(lang, d) << "\n";
 }
 
 // The analysis alone, read from the file and the settings: nothing is written.
 int AnalyseDirectly(const AnalyseOptions& o) {
     LoadResult loaded = LoadFgrFile(AbsolutePath(o.file));
     if (auto* err = std::get_if<LoadError>(&loaded)) {
-        std::cerr << (err->kind == LoadError::Kind::TooFewLines ? o.file + ": " : "")
-                  << err->message << "\n";
+        std::cerr << LoadErrorMessage(CliLanguage(), *err) << "\n";
         return 2;
     }
     const LoadedFile& f = std::get<LoadedFile>(loaded);
@@ -214,7 +215,7 @@ int AnalyseDirectly(const AnalyseOptions& o) {
         if (o.choice.day) chosen = SelectDay(f.table, *o.choice.day);
         else if (o.choice.from) chosen = SelectPeriod(f.table, *o.choice.from, *o.choice.to);
     } catch (const EmptySelectionError& e) {
-        std::cerr << o.file << ": " << e.what() << "\n";
+        std::cerr << o.file << ": " << NoSamplesMessage(CliLanguage(), e.first(), e.last()) << "\n";
         return 1;
     }
     const RecordTable& records = chosen ? *chosen : f.table;

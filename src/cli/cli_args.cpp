@@ -4,6 +4,8 @@
 #include <filesystem>
 
 #include "app/install_paths.h"
+#include "settings/data_root.h"
+#include "settings/ini_file.h"
 
 namespace talvero::cli {
 
@@ -15,6 +17,14 @@ DateTime DateArg(const std::vector<std::string>& args, size_t i, const std::stri
     return *d;
 }
 }  // namespace
+
+Lang CliLanguage() {
+    try {
+        return MessageLanguage(IniFile(ConfigPath(DataRoot())));
+    } catch (const std::exception&) {
+        return MessageLanguage(IniFile({}));
+    }
+}
 
 bool ReadDayChoice(const std::vector<std::string>& args, size_t& i, DayChoice& c) {
     const std::string& a = args[i];

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "lang/language.h"
 #include "text/date_time.h"
 
 namespace talvero::cli {
@@ -25,6 +26,10 @@ public:
 // when args[i] is not one of them. Advances i past what it read.
 bool ReadDayChoice(const std::vector<std::string>& args, size_t& i, DayChoice& choice);
 void CheckDayChoice(const DayChoice& choice);
+
+// The language of the command's messages: --lang when given, else the one the window would
+// speak with the user's settings.
+Lang CliLanguage();
 
 // Absolute form of a path, so the file name part is always present.
 std::string AbsolutePath(const std::string& path);

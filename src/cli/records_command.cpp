@@ -3,6 +3,8 @@
 #include <optional>
 
 #include "cli_args.h"
+#include "lang/catalogue.h"
+#include "lang/messages.h"
 #include "records/fgr_load.h"
 #include "records/selection.h"
 
@@ -21,21 +23,23 @@ int RecordsCommand(const std::vector<std::string>& args) {
     CheckDayChoice(choice);
 
     LoadResult result = LoadFgrFile(AbsolutePath(file));
+    const Lang lang = CliLanguage();
     if (auto* err = std::get_if<LoadError>(&result)) {
-        std::cerr << (err->kind == LoadError::Kind::TooFewLines ? file + ": " : "")
-                  << err->message << "\n";
+        std::cerr << LoadErrorMessage(lang, *err) << "\n";
         return 2;
     }
     const LoadedFile& f = std::get<LoadedFile>(result);
-    for (const DamagedLine& d : f.damaged)
-        std::cerr << f.fileName << ", line " << d.line << ": " << d.field << " '" << d.text
-                  << "' does not convert; the line is left out\n";
+    if (!f.damaged.empty()) {
+        std::cerr << Format(lang, Msg::damaged_lines_left_out, f.fileName, std::to_string(f.damaged.size()))
+                  << "\n";
+        for (const DamagedLine& d : f.damaged) std::cerr << "  " << DamagedLineText(lang, d) << "\n";
+    }
     std::optional<RecordTable> chosen;
     try {
         if (choice.day) chosen = SelectDay(f.table, *choice.day);
         else if (choice.from) chosen = SelectPeriod(f.table, *choice.from, *choice.to);
     } catch (const EmptySelectionError& e) {
-        std::cerr << file << ": " << e.what() << "\n";
+        std::cerr << file << ": " << NoSamplesMessage(lang, e.first(), e.last()) << "\n";
         return 1;
     }
     const RecordRows rows(chosen ? *chosen : f.table);

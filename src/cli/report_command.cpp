@@ -11,6 +11,9 @@
 
 #include "app/main_window_model.h"
 #include "app/report_model.h"
+#include "lang/catalogue.h"
+#include "lang/messages.h"
+#include "platform/durable_file.h"
 #include "cli_args.h"
 #include "scratch_root.h"
 #include "records/fgr_load.h"
@@ -81,24 +84,6 @@ void EmptyFolder(const std::filesystem::path& dir) {
     std::filesystem::create_directories(dir, ec);
 }
 
-// Writes `text` through a temporary file and a rename: a summary is whole or absent.
-bool WriteWholeFile(const std::filesystem::path& file, const std::string& text) {
-    std::filesystem::path tmp = file;
-    tmp += ".tmp";
-    {
-        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-        if (!(out << text) || !out.flush()) {
-            std::error_code ec;
-            std::filesystem::remove(tmp, ec);
-            return false;
-        }
-    }
-    std::error_code ec;
-    std::filesystem::rename(tmp, file, ec);
-    if (ec) std::filesystem::remove(tmp, ec);
-    return !ec;
-}
-
 class ReportBatch {
   public:
     ReportBatch(const ReportOptions& o, std::filesystem::path scratchRoot)
@@ -142,12 +127,17 @@ class ReportBatch {
             gui::QtPdfPainter().WritePdf(doc, o_.outDir / pdfName);
         } catch (const std::exception& e) {
             written_.erase(pdfName);
-            return failed(e.what());
+            return failed(ErrorText(MessageLanguage(model.ini()), e));
         }
         for (const std::string& m : desktop.messages) std::cerr << file << ": " << m << "\n";
-        for (const DamagedLine& d : data.file.damaged)
-            std::cerr << file << ": line " << d.line << ", field " << d.field << ": '" << d.text
-                      << "' does not convert; the record is left out\n";
+        if (!data.file.damaged.empty()) {
+            const Lang lang = MessageLanguage(model.ini());
+            std::cerr << Format(lang, Msg::damaged_lines_left_out, file,
+                                std::to_string(data.file.damaged.size()))
+                      << "\n";
+            for (const DamagedLine& d : data.file.damaged)
+                std::cerr << "  " << DamagedLineText(lang, d) << "\n";
+        }
         std::cout << (o_.outDir / pdfName).string() << "\n";
         rows_.push_back(BuildSummaryRow(data));
         return std::nullopt;
@@ -218,8 +208,10 @@ int ReportCommand(const std::vector<std::string>& args) {
         }
     }
     const std::filesystem::path summary = options.outDir / "summary.csv";
-    if (!WriteWholeFile(summary, SummaryCsv(batch.rows()))) {
-        std::cerr << "talvero-cli report: " << summary.string() << " cannot be written\n";
+    try {
+        WriteFileDurably(summary, SummaryCsv(batch.rows()));
+    } catch (const FileWriteError& e) {
+        std::cerr << "talvero-cli report: " << ErrorText(CliLanguage(), e) << "\n";
         return 1;
     }
     return failures == 0 ? 0 : 1;

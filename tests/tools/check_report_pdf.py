@@ -52,9 +52,9 @@ def fail(text):
     print("FAIL " + text)
 
 
-def run(args, home):
+def run(args, home, timeout=None):
     env = dict(os.environ, TALVERO_HOME=str(home), QT_QPA_PLATFORM="offscreen")
-    r = subprocess.run([cli, "report", *map(str, args)], capture_output=True, env=env)
+    r = subprocess.run([cli, "report", *map(str, args)], capture_output=True, env=env, timeout=timeout)
     return r.returncode, r.stdout.decode("utf-8"), r.stderr.decode("utf-8")
 
 
@@ -138,7 +138,7 @@ with tempfile.TemporaryDirectory() as tmp:
     ruined = tmp / "ruined.fgr"
     ruined.write_bytes(b"\r\n".join(lines[:27] + [b"1,04/03/2013,00:00:00,x"] * 900))
     out = tmp / "damaged-out"
-    rc, stdout, stderr = run([damaged, ruined, good, "--out", out], tmp / "home")
+    rc, stdout, stderr = run([damaged, ruined, good, "--out", out, "--lang", "en"], tmp / "home")
     if rc != 1 or "damaged.fgr" not in stderr or "line 500" not in stderr \
             or "ruined.fgr" not in stderr or "line 28" not in stderr:
         fail(f"damaged: exit code {rc}, stderr {stderr!r}")
@@ -157,6 +157,50 @@ with tempfile.TemporaryDirectory() as tmp:
             or rows["truck_2days.fgr"]["records"] != "960" \
             or rows["truck_2days.fgr"]["first_record"] != "05/03/2013 00:00:00":
         fail(f"day: exit code {rc}, rows {rows}, stderr {stderr!r}")
+
+    # A folder and a pipe given as files: each is named and refused at once, the batch goes on
+    # to the next file and writes its summary.
+    folder = tmp / "folder.fgr"
+    folder.mkdir()
+    files = [good, folder]
+    if hasattr(os, "mkfifo"):
+        pipe = tmp / "pipe.fgr"
+        os.mkfifo(pipe)
+        files.append(pipe)
+    files.append(src / "samples" / "no_gps.fgr")
+    out = tmp / "odd-out"
+    try:
+        rc, stdout, stderr = run([*files, "--out", out, "--lang", "en"], tmp / "home", timeout=120)
+    except subprocess.TimeoutExpired:
+        rc, stderr = None, "timed out"
+    rows = summary_rows(out, "odd paths")
+    if rc != 1 or "folder.fgr is a folder, not a file" not in stderr \
+            or (hasattr(os, "mkfifo") and "pipe.fgr is not a plain file" not in stderr) \
+            or sorted(rows) != ["no_gps.fgr", "truck_2days.fgr"]:
+        fail(f"odd paths: exit code {rc}, rows {rows}, stderr {stderr!r}")
+
+    # A disk that takes no more than 80 kB per file: the report is not written, not said to be,
+    # and no part of it is left; the exit code says it failed.
+    if sys.platform != "win32":
+        import resource
+        import signal
+
+        def small_files():
+            signal.signal(signal.SIGXFSZ, signal.SIG_IGN)
+            resource.setrlimit(resource.RLIMIT_FSIZE, (80 * 1024, 80 * 1024))
+
+        out = tmp / "full-out"
+        out.mkdir()
+        env = dict(os.environ, TALVERO_HOME=str(tmp / "home"), QT_QPA_PLATFORM="offscreen")
+        r = subprocess.run([cli, "report", str(good), "--out", str(out), "--lang", "en"],
+                           capture_output=True, env=env, preexec_fn=small_files, timeout=300)
+        stderr = r.stderr.decode("utf-8")
+        left = sorted(p.name for p in out.iterdir())
+        if r.returncode != 1 or "truck_2days.pdf could not be written" not in stderr \
+                or "exceeds the size allowed" not in stderr or "truck_2days.pdf" in left \
+                or any(name.endswith(".tmp") for name in left) or r.stdout:
+            fail(f"full disk: exit code {r.returncode}, files {left}, stdout {r.stdout!r}, "
+                 f"stderr {stderr!r}")
 
     # Bad usage.
     for args in ([], ["--out"], [good, "--lang", "de"], [good, "--day", "05/03/2013", "--from", "04/03/2013"],

@@ -94,14 +94,14 @@ void EventsPage::sListBoxH1Click(int index) {
     } catch (const std::filesystem::filesystem_error& e) {
         // A page that could not be written is not shown: the browser would show the last one.
         HideBrowser(b, kBrowser);
-        ctx_.desktop.ShowMessage(e.what());
+        ctx_.desktop.ShowMessage(ErrorText(ctx_.MessageLang(), e));
     }
     FillEventChart(ctx_.charts, listsec_);
     b.SetVisible(ui::kEventsChart, true);
 }
 
 void EventsPage::ReportConversion(const ConversionError& e) {
-    ctx_.desktop.ShowMessage(ConversionFailedMessage(ctx_.MessageLang(), e.what()));
+    ctx_.desktop.ShowMessage(ConversionFailedMessage(ctx_.MessageLang(), ConversionMessage(ctx_.MessageLang(), e)));
 }
 
 }  // namespace talvero

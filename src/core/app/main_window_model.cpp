@@ -71,7 +71,7 @@ void MainWindowModel::FormCreate() {
         WriteMissingSections(ini_);
     } catch (const std::exception& e) {
         // The program still runs on the defaults; the user learns why nothing is kept.
-        desktop_.ShowMessage(e.what());
+        desktop_.ShowMessage(ErrorText(ctx_.MessageLang(), e));
     }
     ApplyFrameTexts(ctx_);
     pages_->map.FormCreateLists();
@@ -92,7 +92,8 @@ void MainWindowModel::ShowPage(ElementId page) {
 }
 
 bool MainWindowModel::ReportConversion(const ConversionError& e) {
-    desktop_.ShowMessage(ConversionFailedMessage(ctx_.MessageLang(), LocateInFile(e).what()));
+    const Lang lang = ctx_.MessageLang();
+    desktop_.ShowMessage(ConversionFailedMessage(lang, ConversionMessage(lang, LocateInFile(e))));
     return false;
 }
 
@@ -135,9 +136,7 @@ void MainWindowModel::sButtonCZClick() {
 bool MainWindowModel::sButtonFgrClick(const std::string& path) {
     LoadResult result = LoadFgrFile(path);
     if (auto* err = std::get_if<LoadError>(&result)) {
-        desktop_.ShowMessage(err->kind == LoadError::Kind::Conversion
-                                 ? ConversionFailedMessage(ctx_.MessageLang(), err->message)
-                                 : err->message);
+        desktop_.ShowMessage(LoadErrorMessage(ctx_.MessageLang(), *err));
         return false;
     }
     // The new file takes over only once its header and its run went through. Until then the
@@ -166,10 +165,11 @@ bool MainWindowModel::sButtonFgrClick(const std::string& path) {
         AnalysisRun(ctx_, *pages_).Run();
         return true;
     } catch (const std::exception& e) {
+        const Lang lang = ctx_.MessageLang();
         const auto* conversion = dynamic_cast<const ConversionError*>(&e);
-        std::string message = conversion ? ConversionFailedMessage(ctx_.MessageLang(),
-                                                                   LocateInFile(*conversion).what())
-                                         : std::string(e.what());
+        std::string message =
+            conversion ? ConversionFailedMessage(lang, ConversionMessage(lang, LocateInFile(*conversion)))
+                       : ErrorText(lang, e);
         data_ = std::move(previous);
         // The failed run has overwritten the pages' results and their files: the previous
         // run, which went through before, puts them back without repeating its messages.
@@ -236,7 +236,7 @@ void MainWindowModel::ChangeLanguage(Lang lang) {
     try {
         WriteLanguageChoice(ini_, choice);
     } catch (const std::exception& e) {
-        desktop_.ShowMessage(e.what());
+        desktop_.ShowMessage(ErrorText(ctx_.MessageLang(), e));
         return;
     }
     for (Lang l : kAllLangs) board_.SetChecked(choice.menuItems[static_cast<int>(l)], l == lang);

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "lang/messages.h"
 #include "maps/geofences.h"
 #include "maps/markers.h"
 #include "text/conversion.h"
@@ -40,7 +41,7 @@ void MarkerPanel::LoadMarkers() {
                                   [this](LatLng p) { MarkerDrag_Up2(p); });
         } catch (const ConversionError& e) {
             b.SetItems(ui::kMapMarkerList, std::move(names));
-            ctx_.Message("mar.ini [" + section + "]: " + e.what());
+            ctx_.Message("mar.ini [" + section + "]: " + ConversionMessage(ctx_.window.MessageLang(), e));
             return;
         }
     }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/window_context.h"
+#include "lang/messages.h"
 #include "maps/icon_codes.h"
 #include "maps/map_script.h"
 #include "settings/ini_file.h"
@@ -22,7 +23,9 @@ struct MapTabContext {
     Board& board() const { return window.board; }
     // A map action stopped by a text that does not convert or a file that could not be
     // written: the error's own message, as the platform would show it.
-    void Report(const std::exception& e) const { window.desktop.ShowMessage(e.what()); }
+    void Report(const std::exception& e) const {
+        window.desktop.ShowMessage(ErrorText(window.MessageLang(), e));
+    }
     void Message(const std::string& text) const { window.desktop.ShowMessage(text); }
 };
 

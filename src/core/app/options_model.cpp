@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "lang/frame_texts.h"
+#include "lang/messages.h"
 #include "pages/frame_steps.h"
 #include "settings/settings.h"
 #include "text/conversion.h"
@@ -78,7 +79,7 @@ bool OptionsModel::SaveAndRestart(Write&& write) {
         ini_.Update(write);
     } catch (const std::exception& e) {
         // Nothing reached the file, so a restart would change nothing.
-        desktop_.ShowMessage(e.what());
+        desktop_.ShowMessage(ErrorText(MessageLanguage(ini_), e));
         return false;
     }
     desktop_.ShowMessage(Text(MessageLanguage(ini_), Msg::options_restart));

@@ -1,5 +1,6 @@
 #include "app/refill_page_model.h"
 
+#include "lang/messages.h"
 #include "maps/map_pages.h"
 #include "pages/refill_page.h"
 
@@ -34,7 +35,7 @@ void RefillPage::sListBoxP1Click(int index) {
             ShowPage(b, ui::kRefillMap, page);
         ShowRefillChartOnSelection(ctx_.charts, ctx_.data.Records(), refill);
     } catch (const std::exception& e) {
-        ctx_.desktop.ShowMessage(e.what());
+        ctx_.desktop.ShowMessage(ErrorText(ctx_.MessageLang(), e));
     }
     b.SetVisible(ui::kRefillChart, true);
 }

@@ -63,7 +63,7 @@ std::optional<std::filesystem::path> ReportModel::sButtonPDFClick(const std::fil
     try {
         last_ = BuildReport(ctx_.board, ctx_.charts, ctx_.ini, d, {root, map});
     } catch (const ConversionError& e) {
-        ctx_.desktop.ShowMessage(ConversionFailedMessage(lang, e.what()));
+        ctx_.desktop.ShowMessage(ConversionFailedMessage(lang, ConversionMessage(lang, e)));
         return std::nullopt;
     }
     std::error_code ec;
@@ -82,7 +82,7 @@ std::optional<std::filesystem::path> ReportModel::sButtonPDFClick(const std::fil
     try {
         painter_.WritePdf(last_, target.file);
     } catch (const std::exception& e) {
-        ctx_.desktop.ShowMessage(Format(lang, Msg::report_failed, e.what()));
+        ctx_.desktop.ShowMessage(Format(lang, Msg::report_failed, ErrorText(lang, e)));
         return std::nullopt;
     }
     if (target.fellBack)

@@ -1,15 +1,15 @@
 #include "app/snapshot_model.h"
 
+#include <fstream>
+#include <iterator>
 #include <system_error>
 
 #include "lang/catalogue.h"
+#include "lang/messages.h"
+#include "platform/durable_file.h"
 #include "text/path_text.h"
 
 namespace talvero {
-
-void SnapshotHost::CopyFile(const std::filesystem::path& from, const std::filesystem::path& to) {
-    std::filesystem::copy_file(from, to, std::filesystem::copy_options::overwrite_existing);
-}
 
 void SnapshotModel::sButtonM5Click() {
     std::filesystem::path file = ShotFile(ctx_.env.dataRoot, ShotKind::Map);
@@ -39,16 +39,22 @@ std::optional<std::filesystem::path> SnapshotModel::OfferSnapshotCopy(ShotKind k
     std::error_code ec;
     // Saving onto the working file itself: it already holds the picture.
     if (std::filesystem::equivalent(source, *target, ec)) return target;
-    // Copied under a scratch name and renamed: a copy that stops half-way never leaves a
-    // broken picture under the chosen name, nor spoils the file it was to replace.
+    // Copied under a scratch name, then written whole to the chosen name: a copy that stops
+    // half-way never leaves a broken picture there, nor spoils the file it was to replace.
     std::filesystem::path partial = *target;
     partial += ".part";
     try {
         host_.CopyFile(source, partial);
-        std::filesystem::rename(partial, *target);
+        std::ifstream in(partial, std::ios::binary);
+        const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        if (in.bad()) throw FileWriteError(partial, EIO);
+        in.close();
+        WriteFileDurably(*target, bytes);
+        std::filesystem::remove(partial, ec);
     } catch (const std::exception& e) {
         std::filesystem::remove(partial, ec);
-        ctx_.desktop.ShowMessage(Format(ctx_.MessageLang(), Msg::snapshot_failed, e.what()));
+        const Lang lang = ctx_.MessageLang();
+        ctx_.desktop.ShowMessage(Format(lang, Msg::snapshot_failed, ErrorText(lang, e)));
         return std::nullopt;
     }
     return target;

@@ -84,7 +84,7 @@ void SpeedPage::sListBoxS1Click(int index) {
     } catch (const std::filesystem::filesystem_error& e) {
         // A page that could not be written is not shown: the browser would show the last one.
         HideBrowser(b, kBrowser);
-        ctx_.desktop.ShowMessage(e.what());
+        ctx_.desktop.ShowMessage(ErrorText(ctx_.MessageLang(), e));
     }
 }
 

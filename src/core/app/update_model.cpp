@@ -5,7 +5,9 @@
 #include <system_error>
 
 #include "lang/catalogue.h"
+#include "lang/messages.h"
 #include "pages/frame_steps.h"
+#include "platform/durable_file.h"
 #include "settings/data_root.h"
 #include "text/path_text.h"
 #include "update/sha256.h"
@@ -15,23 +17,11 @@ namespace talvero {
 
 namespace {
 
-// Written whole under a scratch name, then renamed: a half-written package never carries
-// the name that gets started.
+// Written whole or not at all: a half-written package never carries the name that gets
+// started.
 void WritePackage(const std::filesystem::path& file, const std::string& bytes) {
     std::filesystem::create_directories(file.parent_path());
-    std::filesystem::path part = file;
-    part += ".part";
-    {
-        std::ofstream out(part, std::ios::binary | std::ios::trunc);
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        out.close();
-        if (!out) {
-            std::error_code ec;
-            std::filesystem::remove(part, ec);
-            throw std::runtime_error("cannot write " + PathToUtf8(part));
-        }
-    }
-    std::filesystem::rename(part, file);
+    WriteFileDurably(file, bytes);
 }
 
 }  // namespace
@@ -149,7 +139,7 @@ UpdateState UpdateModel::DoUpdate() {
     try {
         WritePackage(file, reply.body);
     } catch (const std::exception& e) {
-        return Fail(UpdateState::SaveFailed, Format(lang, Msg::update_save_failed, e.what()),
+        return Fail(UpdateState::SaveFailed, Format(lang, Msg::update_save_failed, ErrorText(lang, e)),
                     std::string("save failed: ") + e.what());
     }
     Log("verified (SHA-256 " + digest + "), started " + PathToUtf8(file));

@@ -1,8 +1,6 @@
 #include "maps/page_writer.h"
 
-#include <cerrno>
-#include <fstream>
-#include <system_error>
+#include "platform/durable_file.h"
 
 namespace talvero::map_page {
 
@@ -53,38 +51,10 @@ void AppendHead(std::string& out, const MapPageSite& site, const PageHead& head)
     Line(out, "    });");
 }
 
-namespace {
-[[noreturn]] void Fail(const fs::path& target, const char* what, int error) {
-    throw fs::filesystem_error(std::string("map page: ") + what, target,
-                               std::error_code(error ? error : EIO, std::generic_category()));
-}
-}  // namespace
-
 fs::path WritePage(const MapPageSite& site, std::string_view fileName, std::string_view text) {
     const fs::path target = site.mapsDir / fs::path(std::string(fileName));
     // The browser may be reading the old page: it sees either that one or the new one whole.
-    fs::path temp = target;
-    temp += ".tmp";
-    {
-        errno = 0;
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!out) Fail(target, "cannot create the file", errno);
-        out.write(text.data(), static_cast<std::streamsize>(text.size()));
-        out.close();
-        if (!out) {
-            int error = errno;
-            std::error_code ignored;
-            fs::remove(temp, ignored);
-            Fail(target, "cannot write the file", error);
-        }
-    }
-    std::error_code ec;
-    fs::rename(temp, target, ec);
-    if (ec) {
-        std::error_code ignored;
-        fs::remove(temp, ignored);
-        throw fs::filesystem_error("map page: cannot replace the file", target, ec);
-    }
+    WriteFileDurably(target, text);
     return target;
 }
 

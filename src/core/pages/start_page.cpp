@@ -1,6 +1,7 @@
 #include "pages/start_page.h"
 
 #include "lang/catalogue.h"
+#include "lang/messages.h"
 #include "records/fgr_load.h"
 #include "text/date_time.h"
 
@@ -153,11 +154,9 @@ void ShowDamagedLines(Board& board, Lang lang, const std::vector<DamagedLine>& d
     std::string text = Format(lang, Msg::start_damaged_lines, std::to_string(damaged.size()));
     const size_t shown = std::min(damaged.size(), kDamagedLinesShown);
     for (size_t i = 0; i < shown; ++i) {
-        const DamagedLine& d = damaged[i];
         // A damaged field can hold anything: the label shows the start of it.
-        const std::string value = d.text.size() > 40 ? d.text.substr(0, 40) + "..." : d.text;
         text += "\r\n";
-        text += Format(lang, Msg::start_damaged_line, std::to_string(d.line), d.field, value);
+        text += DamagedLineText(lang, damaged[i], 40);
     }
     if (damaged.size() > shown) {
         text += "\r\n";

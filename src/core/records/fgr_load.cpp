@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 
 #include "records/text_lines.h"
@@ -15,8 +16,21 @@ std::string FileNameOnly(std::string_view path) {
     return p == std::string_view::npos ? std::string{} : std::string(path.substr(p + 1));
 }
 
-std::string TooFewLinesMessage(size_t count) {
-    return "¡Analisis Cancelado: insuficiente datos (" + std::to_string(count) + " lineas)!";
+std::string LoadError::Summary() const {
+    switch (kind) {
+        case Kind::TooFewLines: return path + ": too few lines (" + std::to_string(lineCount) + ")";
+        case Kind::Conversion: return conversion ? conversion->what() : path + ": damaged";
+        case Kind::Unreadable:
+            switch (access) {
+                case Access::Missing: return path + ": no such file";
+                case Access::Folder: return path + ": a folder, not a file";
+                case Access::NotAFile: return path + ": not a regular file";
+                default: return path + ": cannot be read (" + std::strerror(error) + ")";
+            }
+        case Kind::OutOfRange:
+            return path + ", line " + std::to_string(line) + ": records out of the representable dates";
+    }
+    return path;
 }
 
 namespace {
@@ -114,11 +128,13 @@ LoadResult LoadFgr(std::string bytes, std::string path) {
         return fileLine.empty() ? static_cast<uint32_t>(i + 1) : fileLine[i];
     };
 
+    auto tooFew = [&](size_t count) {
+        LoadError e(LoadError::Kind::TooFewLines, f.path);
+        e.lineCount = count;
+        return e;
+    };
     RemoveBlankLines(lines, &fileLine);
-    if (lines.size() <= 30) {
-        size_t n = lines.size();
-        return LoadError{LoadError::Kind::TooFewLines, TooFewLinesMessage(n), 0, n};
-    }
+    if (lines.size() <= 30) return tooFew(lines.size());
     RemoveBlankDataLines(lines, &fileLine);
     f.header.assign(lines.begin(), lines.begin() + static_cast<long>(kFirstDataLine));
     for (size_t i = 0; i < kFirstDataLine; ++i) f.headerFileLine.push_back(lineOf(i));
@@ -126,7 +142,7 @@ LoadResult LoadFgr(std::string bytes, std::string path) {
     const size_t n = lines.size() - kFirstDataLine;
     f.table.reserve(n);
     std::string record(kRecordHead);
-    std::string firstDamage;  // the message a refused file gets
+    std::optional<ConversionError> firstDamage;  // what a refused file is refused for
     for (size_t k = 0; k < n; ++k) {
         const std::string_view raw = lines[kFirstDataLine + k];
         record.resize(kRecordHead.size());
@@ -137,16 +153,16 @@ LoadResult LoadFgr(std::string bytes, std::string path) {
         } catch (const ConversionError& e) {
             const ConversionError whole(e.field(), WholeFieldText(raw, e), e.kind());
             f.damaged.push_back({static_cast<long>(at), whole.field(), whole.text()});
-            if (firstDamage.empty()) firstDamage = whole.WithLine(source, at).what();
+            if (!firstDamage) firstDamage = whole.WithLine(source, at);
         }
     }
     if (MostLinesDamaged(f.table.size(), f.damaged.size())) {
-        return LoadError{LoadError::Kind::Conversion, firstDamage, f.damaged.front().line, 0};
+        LoadError e(LoadError::Kind::Conversion, f.path);
+        e.line = f.damaged.front().line;
+        e.conversion = std::move(firstDamage);
+        return e;
     }
-    if (f.table.size() + kFirstDataLine <= 30) {
-        size_t count = f.table.size() + kFirstDataLine;
-        return LoadError{LoadError::Kind::TooFewLines, TooFewLinesMessage(count), 0, count};
-    }
+    if (f.table.size() + kFirstDataLine <= 30) return tooFew(f.table.size() + kFirstDataLine);
     f.table.ShrinkToFit();
 
     ClockReset reset = DetectClockReset(f.table);
@@ -154,6 +170,16 @@ LoadResult LoadFgr(std::string bytes, std::string path) {
     f.resetLabel = std::move(reset.label);
     const DateTime first = f.table.ownTime.front();
     f.datei = IsResetDate(first) ? FindStartTime(f.table) : first;
+    // Every record is 90 s after the one before: the last one must still have a date.
+    const DateTime lastTime =
+        AddSeconds(f.datei, kSecondsPerRecord * static_cast<long long>(f.table.size() - 1));
+    if (f.datei < kFirstRepresentableTime || lastTime > kLastRepresentableTime) {
+        LoadError e(LoadError::Kind::OutOfRange, f.path);
+        e.line = f.table.fileLine.front();
+        e.text = FormatDateTime("dd/mm/yyyy hh:nn:ss", f.table.ownTime.front());
+        e.last = f.datei < kFirstRepresentableTime ? f.datei : lastTime;
+        return e;
+    }
     // Record k is 90 k seconds after datei: stepping the calendar fields gives the same
     // times as adding to datei anew, without the cost.
     RecordClock clock(f.datei);
@@ -166,19 +192,35 @@ LoadResult LoadFgr(std::string bytes, std::string path) {
 }
 
 LoadResult LoadFgrFile(const std::string& path) {
-    std::ifstream in(Utf8ToPath(path), std::ios::binary);
-    if (!in) {
-        return LoadError{LoadError::Kind::Unreadable,
-                         path + ": cannot be read (" + std::strerror(errno) + ")", 0, 0};
+    auto unreadable = [&](LoadError::Access access, int error = 0) {
+        LoadError e(LoadError::Kind::Unreadable, path);
+        e.access = access;
+        e.error = error;
+        return e;
+    };
+    // Only a regular file is opened: a folder reads as an endless size, a pipe or a device
+    // would block the program or never end.
+    const std::filesystem::path p = Utf8ToPath(path);
+    std::error_code ec;
+    const std::filesystem::file_status st = std::filesystem::status(p, ec);
+    if (ec || st.type() == std::filesystem::file_type::not_found) {
+        return st.type() == std::filesystem::file_type::not_found || ec == std::errc::no_such_file_or_directory
+                   ? unreadable(LoadError::Access::Missing)
+                   : unreadable(LoadError::Access::ReadFailed, ec.value());
     }
+    if (st.type() == std::filesystem::file_type::directory) return unreadable(LoadError::Access::Folder);
+    if (st.type() != std::filesystem::file_type::regular) return unreadable(LoadError::Access::NotAFile);
+
+    errno = 0;
+    std::ifstream in(p, std::ios::binary);
+    if (!in) return unreadable(LoadError::Access::ReadFailed, errno);
     in.seekg(0, std::ios::end);
-    std::streamoff size = in.tellg();
+    const std::streamoff size = in.tellg();
     in.seekg(0, std::ios::beg);
-    std::string bytes(size > 0 ? static_cast<size_t>(size) : 0, '\0');
+    if (size < 0) return unreadable(LoadError::Access::ReadFailed, errno);
+    std::string bytes(static_cast<size_t>(size), '\0');
     if (size > 0) in.read(bytes.data(), size);
-    if (in.bad() || size < 0) {
-        return LoadError{LoadError::Kind::Unreadable, path + ": read error", 0, 0};
-    }
+    if (in.bad() || in.gcount() != size) return unreadable(LoadError::Access::ReadFailed, errno ? errno : EIO);
     return LoadFgr(std::move(bytes), path);
 }
 

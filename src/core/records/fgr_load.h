@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -33,12 +34,30 @@ struct LoadedFile {
     std::string resetLabel;  // text of sLabelDP0
 };
 
+// Why a file was not loaded; the message is written in the user's language from these facts
+// (LoadErrorMessage).
 struct LoadError {
-    enum class Kind { TooFewLines, Conversion, Unreadable };
+    enum class Kind {
+        TooFewLines,  // lineCount lines, not enough for a header and data
+        Conversion,   // most lines damaged: `conversion` is the first, with its file and line
+        Unreadable,   // `access` says why
+        OutOfRange,   // the records' times would leave the representable instants
+    };
+    enum class Access { None, Missing, Folder, NotAFile, ReadFailed };
+    LoadError(Kind k, std::string file) : kind(k), path(std::move(file)) {}
+
     Kind kind;
-    std::string message;  // complete text for the user
-    long line = 0;        // file line, 0 when none applies
-    size_t lineCount = 0; // for TooFewLines
+    std::string path;       // as given by the caller
+    long line = 0;          // file line, 0 when none applies
+    size_t lineCount = 0;   // TooFewLines
+    std::optional<ConversionError> conversion;
+    Access access = Access::None;
+    int error = 0;          // the system's error number of a failed read
+    std::string text;       // OutOfRange: the first record's date and time as written
+    DateTime last = 0;      // OutOfRange: where the records would end (or start, before 1900)
+
+    // A short English form for logs and tests.
+    std::string Summary() const;
 };
 
 using LoadResult = std::variant<LoadedFile, LoadError>;
@@ -60,7 +79,6 @@ LoadResult LoadFgr(std::string bytes, std::string path);
 LoadResult LoadFgrFile(const std::string& path);
 
 // "¡Analisis Cancelado: insuficiente datos (" + count + " lineas)!"
-std::string TooFewLinesMessage(size_t count);
 
 // A file where more lines are damaged than usable is refused with the message of its first
 // damaged line.

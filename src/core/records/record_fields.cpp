@@ -130,13 +130,17 @@ bool FastDateTime(std::string_view r, DateTime& out) {
 DateTime RecordDateTime(std::string_view line) {
     size_t p = FirstComma(line);
     std::string_view raw = p == std::string_view::npos ? std::string_view{} : Sub(line, static_cast<long>(p) + 1, 19);
-    DateTime fast;
-    if (FastDateTime(raw, fast)) return fast;
-    char buf[19];
-    for (size_t i = 0; i < raw.size(); ++i) buf[i] = raw[i] == ',' ? ' ' : raw[i];
-    std::string_view text(buf, raw.size());
-    if (auto t = TryParseDateTime(text)) return *t;
-    throw ConversionError("date and time", std::string(raw), "date and time");
+    DateTime t;
+    if (!FastDateTime(raw, t)) {
+        char buf[19];
+        for (size_t i = 0; i < raw.size(); ++i) buf[i] = raw[i] == ',' ? ' ' : raw[i];
+        const auto parsed = TryParseDateTime(std::string_view(buf, raw.size()));
+        if (!parsed) throw ConversionError("date and time", std::string(raw), kKindDateTime);
+        t = *parsed;
+    }
+    // Before 1900 the day count turns negative and its time of day would read backwards.
+    if (t < kFirstRepresentableTime) throw ConversionError("date and time", std::string(raw), kKindDateRange);
+    return t;
 }
 
 std::string_view RecordYear(std::string_view line) {

@@ -21,17 +21,31 @@ ConversionError ConversionError::WithLine(std::string source, long line) const {
     return e;
 }
 
-namespace {
-// A damaged file can put megabytes into one field; a message box shows the start of it,
-// cut at a character boundary.
-std::string Quoted(const std::string& text) {
-    constexpr size_t kMax = 60;
-    if (text.size() <= kMax) return text;
-    size_t n = kMax;
-    while (n > 0 && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80) --n;
-    return text.substr(0, n) + "...";
+std::string ShownFieldText(std::string_view text, size_t limit) {
+    // A damaged file can put megabytes into one field; a message shows the start of it.
+    bool cut = false;
+    if (text.size() > limit) {
+        size_t n = limit;
+        while (n > 0 && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80) --n;
+        text = text.substr(0, n);
+        cut = true;
+    }
+    std::string out;
+    out.reserve(text.size() + 3);
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    for (char ch : text) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (c < 0x20 || c == 0x7F) {
+            out += "\\x";
+            out += kHex[c >> 4];
+            out += kHex[c & 15];
+        } else {
+            out += ch;
+        }
+    }
+    if (cut) out += "...";
+    return out;
 }
-}  // namespace
 
 std::string ConversionError::Compose(const std::string& source, std::optional<long> line,
                                      const std::string& field, const std::string& text,
@@ -40,7 +54,7 @@ std::string ConversionError::Compose(const std::string& source, std::optional<lo
     if (!source.empty()) m += source + ", ";
     // Line 0 is how a caller says it knows the file but not the line.
     if (line && *line > 0) m += "line " + std::to_string(*line) + ", ";
-    m += "field " + field + ": '" + Quoted(text) + "' is not a valid " + kind + " value";
+    m += "field " + field + ": '" + ShownFieldText(text) + "' is not a valid " + kind + " value";
     return m;
 }
 

@@ -32,6 +32,18 @@ private:
     std::optional<long> line_;
 };
 
+// A field's text as a message shows it: control characters (a NUL byte among them) escaped as
+// \xNN so that nothing cuts the message short or moves the cursor, and a long text cut at a
+// character boundary after `limit` bytes with "..." added.
+std::string ShownFieldText(std::string_view text, size_t limit = 60);
+
+// The kinds of value a ConversionError names.
+inline constexpr const char* kKindInteger = "integer";
+inline constexpr const char* kKindReal = "floating point";
+inline constexpr const char* kKindDateTime = "date and time";
+inline constexpr const char* kKindDateRange = "date from 01/01/1900 to 31/12/9999";
+inline constexpr const char* kKindRadius = "radius";
+
 // Integer conversion: leading blanks, an optional sign, decimal digits, nothing else.
 std::optional<long long> TryParseInt(std::string_view text);
 // Real conversion with "." as separator; leading and trailing blanks allowed.

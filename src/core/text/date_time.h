@@ -10,6 +10,12 @@ namespace talvero {
 
 using DateTime = double;
 
+// The instants the program represents: 01/01/1900 00:00:00 to 31/12/9999 23:59:59. Before
+// them the day count is negative and a time of day would count backwards; after them no
+// four-digit year can name the date.
+inline constexpr DateTime kFirstRepresentableTime = 2.0;
+inline constexpr DateTime kLastRepresentableTime = 2958465.0 + 86399.0 / 86400.0;
+
 struct DateTimeParts {
     int year = 1899, month = 12, day = 30;
     int hour = 0, minute = 0, second = 0, msec = 0;

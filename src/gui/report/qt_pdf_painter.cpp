@@ -1,5 +1,6 @@
 #include "report/qt_pdf_painter.h"
 
+#include <QBuffer>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QImage>
@@ -10,13 +11,13 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPolygonF>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <variant>
 
+#include "platform/durable_file.h"
 #include "report/offscreen_charts.h"
 #include "report/report_fonts.h"
 
@@ -179,9 +180,11 @@ class PageDrawer {
 void QtPdfPainter::WritePdf(const ReportDocument& doc, const std::filesystem::path& file) {
     PrepareReportFonts();
     const std::string name = PathText(file);
-    QSaveFile out(ToQString(file));
-    if (!out.open(QIODevice::WriteOnly))
-        throw std::runtime_error(name + " cannot be written: " + out.errorString().toStdString());
+    // Drawn in memory, then written whole: the PDF writer does not report a write that fell
+    // short (a full disk), the durable write does.
+    QByteArray bytes;
+    QBuffer out(&bytes);
+    out.open(QIODevice::WriteOnly);
 
     QPdfWriter writer(&out);
     writer.setCreator(QString::fromStdString(doc.creator));
@@ -206,12 +209,11 @@ void QtPdfPainter::WritePdf(const ReportDocument& doc, const std::filesystem::pa
         }
     } catch (const std::runtime_error& e) {
         painter.end();
-        out.cancelWriting();
         throw std::runtime_error(name + ": " + e.what());
     }
     painter.end();
-    if (!out.commit())
-        throw std::runtime_error(name + " cannot be written: " + out.errorString().toStdString());
+    out.close();
+    WriteFileDurably(file, std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
 }
 
 }  // namespace talvero::gui

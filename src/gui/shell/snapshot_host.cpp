@@ -1,6 +1,7 @@
 #include "shell/snapshot_host.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -8,7 +9,6 @@
 #include <QImageWriter>
 #include <QPainter>
 #include <QPixmap>
-#include <QSaveFile>
 #include <QSizePolicy>
 #include <QStringList>
 #include <QUrl>
@@ -18,18 +18,11 @@
 
 #include "browser/browser_host.h"
 #include "pages/element_inventory.h"
+#include "platform/durable_file.h"
 
 namespace talvero::gui {
 
 namespace {
-
-QString ToQString(const std::filesystem::path& p) {
-#ifdef _WIN32
-    return QString::fromStdWString(p.wstring());
-#else
-    return QFile::decodeName(QByteArray::fromStdString(p.string()));
-#endif
-}
 
 std::filesystem::path ToPath(const QString& s) {
 #ifdef _WIN32
@@ -120,15 +113,18 @@ QString DefaultSuffix(std::string_view pairs) {
 
 bool QtSnapshotHost::SaveBitmap(const QImage& image, const std::filesystem::path& file) {
     if (image.isNull()) return false;
-    QSaveFile out(ToQString(file));
-    if (!out.open(QIODevice::WriteOnly)) return false;
-    QImageWriter writer(&out, "bmp");
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "bmp");
     // Opaque 24-bit pixels, the form every Windows program reads.
-    if (!writer.write(image.convertToFormat(QImage::Format_RGB888))) {
-        out.cancelWriting();
+    if (!writer.write(image.convertToFormat(QImage::Format_RGB888))) return false;
+    try {
+        WriteFileDurably(file, std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
+    } catch (const FileWriteError&) {
         return false;
     }
-    return out.commit();
+    return true;
 }
 
 bool QtSnapshotHost::CaptureMapBrowser(const std::filesystem::path& file) {

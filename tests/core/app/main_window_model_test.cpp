@@ -212,7 +212,7 @@ TEST_F(MainWindow, ARefusedFileLeavesThePreviousOneInForce) {
     auto shortFile = Header();
     for (int i = 0; i < 3; ++i) shortFile.push_back(Raw(i, "15/03/2012", "08:00:00"));
     EXPECT_FALSE(w.sButtonFgrClick(WriteFile("corto.fgr", Join(shortFile))));
-    EXPECT_EQ(desktop_.messages.back(), "¡Analisis Cancelado: insuficiente datos (30 lineas)!");
+    EXPECT_EQ(desktop_.messages.back(), "corto.fgr: ¡Analisis Cancelado: insuficiente datos (30 lineas)!");
     EXPECT_EQ(w.board().Text(ui::kMainWindow), caption);
     EXPECT_EQ(w.data().Records().size(), records);
     EXPECT_EQ(w.data().file.fileName, "bueno.fgr");
@@ -234,7 +234,7 @@ TEST_F(MainWindow, ALineThatDoesNotConvertIsLeftOutAndListed) {
     EXPECT_EQ(f.damaged[0].field, "tank 1");
     EXPECT_EQ(f.damaged[0].text, "3x0.0");
     EXPECT_EQ(w.board().Text(ui::kDamagedLinesLabel),
-              "Se omitieron 1 líneas dañadas del archivo:\r\nlínea 48, campo tank 1: '3x0.0'");
+              "Se omitieron 1 líneas dañadas del archivo:\r\nlínea 48, campo tanque 1: '3x0.0'");
     // The figures come from the other 39 records.
     const RecordTable& records = w.data().Records();
     ASSERT_EQ(records.size(), 39u);
@@ -254,8 +254,8 @@ TEST_F(MainWindow, AFileOfMostlyDamagedLinesIsRefusedAndNamesTheFileLine) {
     EXPECT_FALSE(w.sButtonFgrClick(WriteFile("malo.fgr", DamagedLevelFile(40, damaged))));
     ASSERT_FALSE(desktop_.messages.empty());
     const std::string& message = desktop_.messages.back();
-    EXPECT_NE(message.find("malo.fgr, line 33, "), std::string::npos) << message;
-    EXPECT_NE(message.find("tank 1"), std::string::npos) << message;
+    EXPECT_NE(message.find("malo.fgr, línea 33, "), std::string::npos) << message;
+    EXPECT_NE(message.find("campo tanque 1"), std::string::npos) << message;
     EXPECT_NE(message.find("'3x0.0'"), std::string::npos) << message;
     // No file was in force before: none is now.
     EXPECT_FALSE(w.data().loaded);

@@ -81,24 +81,24 @@ std::string CaseName(const ::testing::TestParamInfo<DamageCase>& p) { return p.p
 std::vector<DamageCase> RefusedCases() {
     return {
         {"BinaryGarbage", [] { return Garbage(80, 90, 7); }, 28, "", true},
-        {"EmptyFile", [] { return std::string(); }, 0, "", false,
-         "¡Analisis Cancelado: insuficiente datos (0 lineas)!"},
+        {"EmptyFile", [] { return std::string(); }, 0, "", true,
+         "damaged.fgr: ¡Analisis Cancelado: insuficiente datos (0 lineas)!"},
         {"OneLineOf64MegabytesWithoutLineBreak", [] { return std::string(64u << 20, 'x'); }, 0,
-         "", false, "¡Analisis Cancelado: insuficiente datos (1 lineas)!"},
+         "", true, "damaged.fgr: ¡Analisis Cancelado: insuficiente datos (1 lineas)!"},
         {"HeaderOfTwentyLines",
          [] {
              Lines lines = GoodLines();
              lines.erase(lines.begin() + 19, lines.begin() + 26);
              return Join(lines);
          },
-         20, "header value", true},
+         20, "valor del encabezado", true},
         {"CapacityOf64Megabytes",
          [] {
              Lines lines = GoodLines();
              lines[19] += std::string(64u << 20, '7') + "x";
              return Join(lines);
          },
-         20, "header value", true},
+         20, "valor del encabezado", true},
     };
 }
 
@@ -109,7 +109,7 @@ std::vector<DamageCase> LeftOutCases() {
         {"GarbageInOneSample", [] { return WithSample(20, Garbage(1, 90, 11).substr(0, 90)); }, 47,
          "", true},
         {"SampleWithoutDate", [] { return WithSample(1, "1001,,08:00:00,123.4,0.0,56.7"); }, 28,
-         "date and time", true},
+         "fecha y hora", true},
         // "04/03/2" reads as a date (of the year 2): the line has no readings.
         {"LastLineCutInItsDate", [=] { return WithSample(60, line87.substr(0, 12)); }, kLastLine,
          "", true},
@@ -124,13 +124,13 @@ std::vector<DamageCase> LeftOutCases() {
          57, "", true},
         {"SpeedOfFiveCharacters", [] { return WithSample(30, Sample(30, "123.4,0.0,56.7",
                                                                    "000100000000", "10.50")); },
-         57, "speed", true},
+         57, "velocidad", true},
         {"HemisphereNotNSEW",
          [] { return WithSample(30, Sample(30, "123.4,0.0,56.7", "000100000000", "10.5",
                                            "1925.956,X,09907.500,W")); },
-         57, "latitude", true},
+         57, "latitud", true},
         {"TankReadingWithoutPoint", [] { return WithSample(30, Sample(30, "123,0.0,56.7")); }, 57,
-         "tank 1", true},
+         "tanque 1", true},
         {"StatusFieldTooShort",
          [] { return WithSample(30, Sample(30, "123.4,0.0,56.7", "00010")); }, 57, "", true},
     };
@@ -166,7 +166,7 @@ class DamagedFile : public WindowTest, public ::testing::WithParamInterface<Dama
             EXPECT_NE(message.find("damaged.fgr"), std::string::npos) << message;
         }
         if (c.line) {
-            EXPECT_NE(message.find("line " + std::to_string(c.line) + ","), std::string::npos)
+            EXPECT_NE(message.find("línea " + std::to_string(c.line) + ","), std::string::npos)
                 << message;
         }
         ExpectFieldNamed(message);
@@ -175,9 +175,9 @@ class DamagedFile : public WindowTest, public ::testing::WithParamInterface<Dama
     void ExpectFieldNamed(const std::string& message) {
         const DamageCase& c = GetParam();
         if (!c.field.empty()) {
-            EXPECT_NE(message.find("field " + c.field + ":"), std::string::npos) << message;
-        } else if (c.namesFile) {
-            EXPECT_NE(message.find("field "), std::string::npos) << message;
+            EXPECT_NE(message.find("campo " + c.field + ":"), std::string::npos) << message;
+        } else if (c.namesFile && c.exactMessage.empty()) {
+            EXPECT_NE(message.find("campo "), std::string::npos) << message;
         }
     }
 
@@ -238,12 +238,12 @@ TEST_P(DamagedSampleLeftOut, TheFileLoadsAndTheStartPageNamesTheLine) {
     ASSERT_EQ(m.data().file.damaged.size(), 1u);
     const DamagedLine& d = m.data().file.damaged.front();
     EXPECT_EQ(d.line, c.line);
-    if (!c.field.empty()) {
-        EXPECT_EQ(d.field, c.field);
-    }
     const std::string warning = m.board().Text(ui::kDamagedLinesLabel);
     EXPECT_NE(warning.find(" " + std::to_string(c.line) + ", "), std::string::npos) << warning;
-    EXPECT_NE(warning.find(d.field), std::string::npos) << warning;
+    // The field by its name in the window's language.
+    if (!c.field.empty()) {
+        EXPECT_NE(warning.find("campo " + c.field + ":"), std::string::npos) << warning;
+    }
     // A day of it analyses as well.
     m.cal1Click(EncodeDate(2013, 3, 4));
     EXPECT_TRUE(m.sButton1Click());

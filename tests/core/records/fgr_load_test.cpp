@@ -39,7 +39,7 @@ std::vector<std::string> Minutes(int n, const std::string& date = "15/03/2012") 
 
 LoadedFile Ok(LoadResult r) {
     if (auto* e = std::get_if<LoadError>(&r)) {
-        ADD_FAILURE() << e->message;
+        ADD_FAILURE() << e->Summary();
         return {};
     }
     return std::move(std::get<LoadedFile>(r));
@@ -60,7 +60,8 @@ TEST(TextLines, LineEndsAndEncodings) {
 TEST(FgrLoad, SizeLimitCountsLinesAfterRepair) {
     auto r30 = LoadFgr(Join(File(Minutes(3))), "/d/x.fgr");
     ASSERT_TRUE(std::holds_alternative<LoadError>(r30));
-    EXPECT_EQ(std::get<LoadError>(r30).message, "¡Analisis Cancelado: insuficiente datos (30 lineas)!");
+    EXPECT_EQ(std::get<LoadError>(r30).kind, LoadError::Kind::TooFewLines);
+    EXPECT_EQ(std::get<LoadError>(r30).lineCount, 30u);
     const auto& f = Ok(LoadFgr(Join(File(Minutes(4))), "/d/x.fgr"));
     ASSERT_EQ(f.table.size(), 4u);
     EXPECT_EQ(DateTimeToText(f.table.time[0]), "15/03/2012 08:00:00");
@@ -182,7 +183,9 @@ TEST(FgrLoad, AFileOfMostlyDamagedLinesIsRefusedNamingTheFirst) {
     const auto& e = std::get<LoadError>(r);
     EXPECT_EQ(e.kind, LoadError::Kind::Conversion);
     EXPECT_EQ(e.line, 29);
-    EXPECT_NE(e.message.find("camion.fgr, line 29"), std::string::npos) << e.message;
+    ASSERT_TRUE(e.conversion);
+    EXPECT_EQ(e.conversion->source(), "camion.fgr");
+    EXPECT_EQ(e.conversion->line(), 29);
     // Half of them damaged still loads.
     data[8] = Minutes(9)[8];
     auto half = LoadFgr(Join(File(data)), "/d/camion.fgr");

@@ -1,0 +1,148 @@
+// Paths and files that are not a log the program can read: a folder, a pipe, a missing file,
+// dates the program cannot represent, control characters in a field. Each is refused with a
+// message in the window's language that names the file (and the line and the whole field
+// where there is one), at once, and the file analysed before stays in force.
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "../app/window_fixture.h"
+#include "../test_support.h"
+#include "lang/messages.h"
+#include "platform/durable_file.h"
+#include "text/date_time.h"
+
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
+
+namespace talvero::test {
+namespace {
+
+namespace fs = std::filesystem;
+using Lines = std::vector<std::string>;
+
+// 27 header lines and `n` samples from `first`.
+Lines LogLines(DateTime first, int n = 60) {
+    Lines lines = Header();
+    DateTime t = first;
+    for (int k = 1; k <= n; ++k) {
+        lines.push_back(Raw(1000 + k, FormatDateTime("dd/mm/yyyy", t), FormatDateTime("hh:nn:ss", t),
+                            std::to_string(300 - k) + ".4,150.0,0.0"));
+        t = AddSeconds(t, 90);
+    }
+    return lines;
+}
+
+const char* LangConfig(Lang l) {
+    switch (l) {
+        case Lang::es: return "[lang]\nes=1\nen=0\nfr=0\n";
+        case Lang::en: return "[lang]\nes=0\nen=1\nfr=0\n";
+        case Lang::fr: break;
+    }
+    return "[lang]\nes=0\nen=0\nfr=1\n";
+}
+
+class HostilePaths : public WindowTest {
+  protected:
+    // The window in `lang` with a good file analysed; then `path` is opened and refused.
+    std::string Refused(Lang lang, const std::string& path) {
+        MainWindowModel& m = Window(LangConfig(lang));
+        EXPECT_TRUE(m.sButtonFgrClick(WriteFile("bueno.fgr", Join(LogLines(EncodeDateTime(2013, 3, 4, 8, 0, 0))))));
+        const auto before = desktop_.messages.size();
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_FALSE(m.sButtonFgrClick(path));
+        // Refused at once: a pipe is never opened, so nothing waits for a writer.
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
+        EXPECT_EQ(m.data().file.fileName, "bueno.fgr");
+        EXPECT_EQ(m.data().Records().size(), 60u);
+        EXPECT_EQ(desktop_.messages.size(), before + 1);
+        return desktop_.messages.size() > before ? desktop_.messages.back() : std::string();
+    }
+};
+
+TEST_F(HostilePaths, NotALogFile) {
+    const std::string folder = (root_ / "carpeta.fgr").string();
+    fs::create_directories(folder);
+    const std::string missing = (root_ / "nada.fgr").string();
+    struct Case {
+        Lang lang;
+        std::string path, message;
+    } cases[] = {
+        {Lang::es, folder, folder + " es una carpeta, no un archivo"},
+        {Lang::en, folder, folder + " is a folder, not a file"},
+        {Lang::fr, folder, folder + " est un dossier, pas un fichier"},
+        {Lang::es, missing, missing + ": el archivo no existe"},
+        {Lang::en, missing, missing + ": the file does not exist"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Refused(c.lang, c.path), c.message);
+#ifndef _WIN32
+    const std::string pipe = (root_ / "tubo.fgr").string();
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    EXPECT_EQ(Refused(Lang::en, pipe), pipe + " is not a plain file (it is a device, a pipe or a socket)");
+#endif
+}
+
+// The instants the program represents go from 01/01/1900 to 31/12/9999: a file whose records
+// would leave them is refused naming its first record's date, as written.
+TEST_F(HostilePaths, DatesOutsideTheRepresentableOnes) {
+    // A unit whose clock stood at its last minute: the records, 90 s apart, would pass it.
+    Lines late = LogLines(EncodeDateTime(2013, 3, 4, 8, 0, 0));
+    for (size_t i = 27; i < late.size(); ++i) late[i].replace(late[i].find("04/03/2013"), 19, "31/12/9999,23:59:00");
+    EXPECT_EQ(Refused(Lang::en, WriteFile("tarde.fgr", Join(late))),
+              "tarde.fgr, line 28: with the first record on 31/12/9999 23:59:00 the records would reach "
+              "01/01/10000 01:27:30, outside the dates the program represents (01/01/1900 to 31/12/9999)");
+    // The last record on the last second still loads.
+    MainWindowModel& m = Window();
+    Lines fits = LogLines(EncodeDateTime(9999, 12, 31, 22, 31, 29));
+    EXPECT_TRUE(m.sButtonFgrClick(WriteFile("justo.fgr", Join(fits))));
+    EXPECT_EQ(DateTimeToText(m.data().Records().time.back()), "31/12/9999 23:59:59");
+
+    // A date before 1900 is no date of the program's: the line says so, every line of it.
+    Lines lines = LogLines(EncodeDateTime(2013, 3, 4, 8, 0, 0));
+    for (size_t i = 27; i < lines.size(); ++i) {
+        const size_t at = lines[i].find("04/03/2013");
+        lines[i].replace(at, 10, "29/12/1899");
+    }
+    std::string message = Refused(Lang::es, WriteFile("antes.fgr", Join(lines)));
+    EXPECT_NE(message.find("antes.fgr, línea 28, campo fecha y hora: '29/12/1899,"), std::string::npos) << message;
+    EXPECT_NE(message.find("no es una fecha entre el 01/01/1900 y el 31/12/9999"), std::string::npos) << message;
+}
+
+// A NUL or another control character in a field is shown escaped: the message names the whole
+// field and nothing in it cuts the message short.
+TEST_F(HostilePaths, ControlCharactersAreShownEscaped) {
+    Lines lines = LogLines(EncodeDateTime(2013, 3, 4, 8, 0, 0));
+    for (size_t i = 27; i < lines.size(); ++i) {
+        const size_t at = lines[i].find(".4,150.0");
+        lines[i].replace(at - 1, 1, std::string("\0\x1b", 2));
+    }
+    const std::string message = Refused(Lang::en, WriteFile("nul.fgr", Join(lines)));
+    EXPECT_NE(message.find("nul.fgr, line 28, field tank 1: '29\\x00\\x1B.4' is not a valid whole number"),
+              std::string::npos)
+        << message;
+}
+
+TEST(Messages, ConversionsInEachLanguage) {
+    const ConversionError e = ConversionError("latitude", "1a20.599,N", kKindReal).WithLine("camion.fgr", 701);
+    EXPECT_EQ(ConversionMessage(Lang::es, e),
+              "camion.fgr, línea 701, campo latitud: '1a20.599,N' no es un número decimal válido");
+    EXPECT_EQ(ConversionMessage(Lang::en, e),
+              "camion.fgr, line 701, field latitude: '1a20.599,N' is not a valid decimal number");
+    EXPECT_EQ(ConversionMessage(Lang::fr, e),
+              "camion.fgr, ligne 701, champ latitude : '1a20.599,N' n'est pas un nombre décimal valide");
+    EXPECT_EQ(ConversionMessage(Lang::en, ConversionError("tank 2 cut", "x", kKindInteger)),
+              "field tank 2 cut: 'x' is not a valid whole number");
+    EXPECT_EQ(ConversionMessage(Lang::es, ConversionError("status 7", "x", kKindInteger).WithLine("header", 0)),
+              "encabezado, campo estado 7: 'x' no es un número entero válido");
+    // The system's reasons in the language.
+    EXPECT_EQ(ErrorText(Lang::es, FileWriteError("/d/geo.ini", EFBIG)),
+              "No se pudo escribir /d/geo.ini: el archivo excede el tamaño permitido");
+    EXPECT_EQ(ErrorText(Lang::en, FileWriteError("/d/x.pdf", ENOSPC)), "/d/x.pdf could not be written: the disk is full");
+}
+
+}  // namespace
+}  // namespace talvero::test
