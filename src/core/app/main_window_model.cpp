@@ -167,9 +167,9 @@ bool MainWindowModel::sButtonFgrClick(const std::string& path) {
     } catch (const std::exception& e) {
         const Lang lang = ctx_.MessageLang();
         const auto* conversion = dynamic_cast<const ConversionError*>(&e);
-        std::string message =
-            conversion ? ConversionFailedMessage(lang, ConversionMessage(lang, LocateInFile(*conversion)))
-                       : ErrorText(lang, e);
+        // The run stopped, whatever stopped it: a field, a file that could not be written, memory.
+        std::string message = ConversionFailedMessage(
+            lang, conversion ? ConversionMessage(lang, LocateInFile(*conversion)) : ErrorText(lang, e));
         data_ = std::move(previous);
         // The failed run has overwritten the pages' results and their files: the previous
         // run, which went through before, puts them back without repeating its messages.

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <new>
 #include <string_view>
 
 #include "lang/catalogue.h"
@@ -33,7 +34,7 @@ std::string FieldName(Lang lang, const std::string& field) {
         {"latitude", Msg::value_latitude},       {"longitude", Msg::value_longitude},
         {"date and time", Msg::value_date_time}, {"header value", Msg::value_header_value},
         {"radius", Msg::value_radius},           {"animation zoom", Msg::value_animation_zoom},
-        {"icon number", Msg::value_icon_number},
+        {"icon number", Msg::value_icon_number}, {"record line", Msg::value_record_line},
     };
     for (const Plain& p : kPlain)
         if (field == p.name) return Text(lang, p.msg);
@@ -54,6 +55,7 @@ std::string KindText(Lang lang, const std::string& kind) {
     if (kind == kKindDateTime) return Text(lang, Msg::kind_date_time);
     if (kind == kKindDateRange) return Text(lang, Msg::kind_date_range);
     if (kind == kKindRadius) return Text(lang, Msg::kind_radius);
+    if (kind == kKindLineLength) return Text(lang, Msg::kind_line_length);
     return Text(lang, Msg::kind_value);
 }
 
@@ -97,6 +99,12 @@ std::string LoadErrorMessage(Lang lang, const LoadError& e) {
         case LoadError::Kind::OutOfRange:
             return Format(lang, Msg::load_out_of_range, name, std::to_string(e.line), e.text,
                           FormatDateTime("dd/mm/yyyy hh:nn:ss", e.last));
+        case LoadError::Kind::LineTooLong:
+            return Format(lang, Msg::load_line_too_long, name, std::to_string(e.line),
+                          std::to_string(e.lineCount), std::to_string(kMaxHeaderLine));
+        case LoadError::Kind::OutOfMemory:
+            return Format(lang, Msg::load_out_of_memory, shownPath,
+                          std::to_string((e.lineCount + (1u << 19)) >> 20));
     }
     return shownPath;
 }
@@ -127,6 +135,7 @@ std::string SystemErrorText(Lang lang, int error) {
 }
 
 std::string ErrorText(Lang lang, const std::exception& e) {
+    if (dynamic_cast<const std::bad_alloc*>(&e)) return Text(lang, Msg::out_of_memory);
     if (const auto* c = dynamic_cast<const ConversionError*>(&e)) return ConversionMessage(lang, *c);
     if (const auto* w = dynamic_cast<const FileWriteError*>(&e))
         return Format(lang, Msg::file_write_failed, ShownFieldText(PathToUtf8(w->path1()), 400),

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <new>
 
 #include "records/text_lines.h"
 #include "text/path_text.h"
@@ -29,6 +30,9 @@ std::string LoadError::Summary() const {
             }
         case Kind::OutOfRange:
             return path + ", line " + std::to_string(line) + ": records out of the representable dates";
+        case Kind::LineTooLong:
+            return path + ", line " + std::to_string(line) + ": " + std::to_string(lineCount) + " characters";
+        case Kind::OutOfMemory: return path + ": out of memory";
     }
     return path;
 }
@@ -136,6 +140,13 @@ LoadResult LoadFgr(std::string bytes, std::string path) {
     RemoveBlankLines(lines, &fileLine);
     if (lines.size() <= 30) return tooFew(lines.size());
     RemoveBlankDataLines(lines, &fileLine);
+    for (size_t i = 0; i < kFirstDataLine; ++i)
+        if (lines[i].size() > kMaxHeaderLine) {
+            LoadError e(LoadError::Kind::LineTooLong, f.path);
+            e.line = lineOf(i);
+            e.lineCount = lines[i].size();
+            return e;
+        }
     f.header.assign(lines.begin(), lines.begin() + static_cast<long>(kFirstDataLine));
     for (size_t i = 0; i < kFirstDataLine; ++i) f.headerFileLine.push_back(lineOf(i));
 
@@ -145,9 +156,15 @@ LoadResult LoadFgr(std::string bytes, std::string path) {
     std::optional<ConversionError> firstDamage;  // what a refused file is refused for
     for (size_t k = 0; k < n; ++k) {
         const std::string_view raw = lines[kFirstDataLine + k];
+        const uint32_t at = lineOf(kFirstDataLine + k);
+        if (raw.size() > kMaxRecordLine) {
+            const ConversionError whole("record line", std::string(raw.substr(0, 80)), kKindLineLength);
+            f.damaged.push_back({static_cast<long>(at), whole.field(), whole.text()});
+            if (!firstDamage) firstDamage = whole.WithLine(source, at);
+            continue;
+        }
         record.resize(kRecordHead.size());
         record += RecordPayload(raw);
-        const uint32_t at = lineOf(kFirstDataLine + k);
         try {
             AppendRecord(f.table, raw, record, at);
         } catch (const ConversionError& e) {
@@ -218,10 +235,19 @@ LoadResult LoadFgrFile(const std::string& path) {
     const std::streamoff size = in.tellg();
     in.seekg(0, std::ios::beg);
     if (size < 0) return unreadable(LoadError::Access::ReadFailed, errno);
-    std::string bytes(static_cast<size_t>(size), '\0');
-    if (size > 0) in.read(bytes.data(), size);
-    if (in.bad() || in.gcount() != size) return unreadable(LoadError::Access::ReadFailed, errno ? errno : EIO);
-    return LoadFgr(std::move(bytes), path);
+    // A file larger than the memory there is, found out while reading or converting it, is
+    // a message like any other: the file analysed before stays.
+    try {
+        std::string bytes(static_cast<size_t>(size), '\0');
+        if (size > 0) in.read(bytes.data(), size);
+        if (in.bad() || in.gcount() != size)
+            return unreadable(LoadError::Access::ReadFailed, errno ? errno : EIO);
+        return LoadFgr(std::move(bytes), path);
+    } catch (const std::bad_alloc&) {
+        LoadError e(LoadError::Kind::OutOfMemory, path);
+        e.lineCount = static_cast<size_t>(size);
+        return e;
+    }
 }
 
 }  // namespace talvero

@@ -42,6 +42,8 @@ struct LoadError {
         Conversion,   // most lines damaged: `conversion` is the first, with its file and line
         Unreadable,   // `access` says why
         OutOfRange,   // the records' times would leave the representable instants
+        LineTooLong,  // header line `line` has lineCount characters, more than kMaxHeaderLine
+        OutOfMemory,  // the file (lineCount bytes) does not fit in the memory there is
     };
     enum class Access { None, Missing, Folder, NotAFile, ReadFailed };
     LoadError(Kind k, std::string file) : kind(k), path(std::move(file)) {}
@@ -61,6 +63,12 @@ struct LoadError {
 };
 
 using LoadResult = std::variant<LoadedFile, LoadError>;
+
+// The unit writes lines of about a hundred characters. Much longer ones are damage, and would
+// cost memory and time in every page and report that shows them: a header line beyond this is
+// refused, a data line beyond kMaxRecordLine is left out as damaged.
+inline constexpr size_t kMaxHeaderLine = 1024;
+inline constexpr size_t kMaxRecordLine = 1024;
 
 // The part of a path after its last separator ("\" or "/"); a bare name has none and
 // gives an empty text, as the caption rule expects a full path.

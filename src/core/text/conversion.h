@@ -43,6 +43,7 @@ inline constexpr const char* kKindReal = "floating point";
 inline constexpr const char* kKindDateTime = "date and time";
 inline constexpr const char* kKindDateRange = "date from 01/01/1900 to 31/12/9999";
 inline constexpr const char* kKindRadius = "radius";
+inline constexpr const char* kKindLineLength = "line of at most 1024 characters";
 
 // Integer conversion: leading blanks, an optional sign, decimal digits, nothing else.
 std::optional<long long> TryParseInt(std::string_view text);

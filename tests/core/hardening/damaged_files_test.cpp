@@ -72,6 +72,7 @@ struct DamageCase {
     std::string field;
     bool namesFile;
     std::string exactMessage = {};  // the whole text, where the rules fix it
+    bool lineTooLong = false;       // refused for its length: no field to name
 };
 
 void PrintTo(const DamageCase& c, std::ostream* os) { *os << c.name; }
@@ -98,7 +99,7 @@ std::vector<DamageCase> RefusedCases() {
              lines[19] += std::string(64u << 20, '7') + "x";
              return Join(lines);
          },
-         20, "valor del encabezado", true},
+         20, "", true, "", true},
     };
 }
 
@@ -166,7 +167,10 @@ class DamagedFile : public WindowTest, public ::testing::WithParamInterface<Dama
             EXPECT_NE(message.find("damaged.fgr"), std::string::npos) << message;
         }
         if (c.line) {
-            EXPECT_NE(message.find("línea " + std::to_string(c.line) + ","), std::string::npos)
+            const std::string at = "línea " + std::to_string(c.line);
+            const size_t found = message.find(at);
+            EXPECT_TRUE(found != std::string::npos && found + at.size() < message.size() &&
+                        (message[found + at.size()] == ',' || message[found + at.size()] == ':'))
                 << message;
         }
         ExpectFieldNamed(message);
@@ -174,7 +178,9 @@ class DamagedFile : public WindowTest, public ::testing::WithParamInterface<Dama
 
     void ExpectFieldNamed(const std::string& message) {
         const DamageCase& c = GetParam();
-        if (!c.field.empty()) {
+        if (c.lineTooLong) {
+            EXPECT_NE(message.find("la línea del encabezado tiene 67108"), std::string::npos) << message;
+        } else if (!c.field.empty()) {
             EXPECT_NE(message.find("campo " + c.field + ":"), std::string::npos) << message;
         } else if (c.namesFile && c.exactMessage.empty()) {
             EXPECT_NE(message.find("campo "), std::string::npos) << message;

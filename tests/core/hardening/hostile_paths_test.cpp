@@ -126,6 +126,25 @@ TEST_F(HostilePaths, ControlCharactersAreShownEscaped) {
         << message;
 }
 
+// Lines far longer than the unit writes: a header line is refused (it would go into every page
+// and report), a data line is left out like any damaged one.
+TEST_F(HostilePaths, OverlongLines) {
+    Lines lines = LogLines(EncodeDateTime(2013, 3, 4, 8, 0, 0));
+    lines[10] += std::string(30u << 20, 'A');  // a company name of 30 MB
+    EXPECT_EQ(Refused(Lang::en, WriteFile("nombre.fgr", Join(lines))),
+              "nombre.fgr, line 11: the header line has " + std::to_string(lines[10].size()) +
+                  " characters; a header line has at most 1024");
+
+    lines = LogLines(EncodeDateTime(2013, 3, 4, 8, 0, 0));
+    lines[40] += "," + std::string(5000, '7');
+    MainWindowModel& m = Window(LangConfig(Lang::en));
+    ASSERT_TRUE(m.sButtonFgrClick(WriteFile("larga.fgr", Join(lines))));
+    ASSERT_EQ(m.data().file.damaged.size(), 1u);
+    EXPECT_EQ(m.data().file.damaged.front().line, 41);
+    EXPECT_NE(m.board().Text(ui::kDamagedLinesLabel).find("line 41, field record line: '1014,"), std::string::npos)
+        << m.board().Text(ui::kDamagedLinesLabel);
+}
+
 TEST(Messages, ConversionsInEachLanguage) {
     const ConversionError e = ConversionError("latitude", "1a20.599,N", kKindReal).WithLine("camion.fgr", 701);
     EXPECT_EQ(ConversionMessage(Lang::es, e),
