@@ -23,7 +23,9 @@ void GeofencePanel::LoadGeofenceList() {
     listgeo_.clear();
     ctx_.script.RemoveMarkers();
     ctx_.script.RemoveCircles();
-    listgeo_ = ctx_.geo.ReadSections();
+    // One read of the file for the whole list: it may hold thousands.
+    const auto geo = ctx_.geo.Snapshot();
+    listgeo_ = geo->SectionNames();
     if (listgeo_.empty()) {
         b.SetVisible(ui::kMapGeofenceList, false);
         b.SetText(ui::kMapGeofenceListHeadingLabel, kNoGeofenceText);
@@ -31,8 +33,7 @@ void GeofencePanel::LoadGeofenceList() {
     }
     std::vector<std::string> names;
     names.reserve(listgeo_.size());
-    for (const std::string& section : listgeo_)
-        names.push_back(ctx_.geo.ReadString(section, "name", ""));
+    for (const std::string& section : listgeo_) names.push_back(geo->ReadString(section, "name", ""));
     b.SetItems(ui::kMapGeofenceList, std::move(names));
     b.SetText(ui::kMapGeofenceListHeadingLabel, kListHeading);
     b.SetVisible(ui::kMapGeofenceList, true);

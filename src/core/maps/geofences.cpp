@@ -11,6 +11,10 @@
 namespace talvero {
 
 GeofenceEntry ReadGeofence(const IniFile& geo, std::string_view section) {
+    return ReadGeofence(*geo.Snapshot(), section);
+}
+
+GeofenceEntry ReadGeofence(const IniDocument& geo, std::string_view section) {
     GeofenceEntry e;
     e.name = geo.ReadString(section, "name", "");
     e.la = geo.ReadFloat(section, "la", 0);

@@ -13,6 +13,7 @@
 
 namespace talvero {
 
+class IniDocument;
 class IniFile;
 
 // Messages of the geofence and marker forms, Spanish in every language.
@@ -31,6 +32,7 @@ struct GeofenceEntry {
     std::string rad;    // as typed; converted only when used
     bool auth = false;  // true: not authorised
 };
+GeofenceEntry ReadGeofence(const IniDocument& geo, std::string_view section);
 GeofenceEntry ReadGeofence(const IniFile& geo, std::string_view section);
 // name, la, lo, rad, auth (the order a new section receives them) in one save. Throws
 // IniWriteError, or std::invalid_argument for a name the file cannot hold.
