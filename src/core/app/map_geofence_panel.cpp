@@ -57,11 +57,20 @@ void GeofencePanel::PlaceGeofence(LatLng position, std::optional<std::string> po
             position, WholeRadius(b.Text(ui::kMapNewGeofenceRadiusEdit)),
             b.Get(ui::kMapNewGeofenceNotAuthorisedCheck).checked, kPlacingZIndex));
     } catch (const ConversionError& e) {
-        ctx_.Report(e);
+        ReportRadius(e, b.Text(ui::kMapNewGeofenceRadiusEdit));
         return;
     }
     b.SetText(ui::kMapNewGeofencePositionLabel,
               positionText ? *positionText : ctx_.script.UrlValue(position, 4));
+}
+
+void GeofencePanel::ReportRadius(const ConversionError& e, const std::string& text) {
+    // A number too large to draw is told with the bound, as a save would tell it.
+    const auto number = TryParseInt(text);
+    if (number && *number > kMaxRadiusMetres)
+        ctx_.Message(InvalidRadiusMessage(ctx_.window.MessageLang(), text));
+    else
+        ctx_.Report(e);
 }
 
 void GeofencePanel::RedrawDraggedCircle(LatLng centre, ElementId radiusEdit,
@@ -76,7 +85,7 @@ void GeofencePanel::RedrawDraggedCircle(LatLng centre, ElementId radiusEdit,
     } catch (const ConversionError& e) {
         if (reportedDragRadius_ == text) return;
         reportedDragRadius_ = text;
-        ctx_.Report(e);
+        ReportRadius(e, text);
     }
 }
 
