@@ -93,7 +93,8 @@ void BM_MapLists_StartUp(benchmark::State& state) {
         MainWindowModel model(desktop, env);
         model.FormCreate();
         model.FormShow();
-        if (Items(model, ui::kMapGeofenceList) != count || Items(model, ui::kMapMarkerList) != count)
+        if (Items(model, ui::kMapGeofenceList) != count ||
+            Items(model, ui::kMapMarkerList) != count)
             state.SkipWithError("the lists are not complete");
     }
 }

@@ -33,7 +33,8 @@ void GeofencePanel::LoadGeofenceList() {
     }
     std::vector<std::string> names;
     names.reserve(listgeo_.size());
-    for (const std::string& section : listgeo_) names.push_back(geo->ReadString(section, "name", ""));
+    for (const std::string& section : listgeo_)
+        names.push_back(geo->ReadString(section, "name", ""));
     b.SetItems(ui::kMapGeofenceList, std::move(names));
     b.SetText(ui::kMapGeofenceListHeadingLabel, kListHeading);
     b.SetVisible(ui::kMapGeofenceList, true);

@@ -68,7 +68,8 @@ std::string InvalidRadiusMessage(Lang lang, std::string_view text) {
 
 long long WholeRadius(std::string_view text) {
     const long long r = ParseInt32(text, "radius");
-    if (std::abs(r) > kMaxRadiusMetres) throw ConversionError("radius", std::string(text), "radius");
+    if (std::abs(r) > kMaxRadiusMetres)
+        throw ConversionError("radius", std::string(text), "radius");
     return r;
 }
 

@@ -125,7 +125,8 @@ std::string IniDocument::Serialize(std::string_view line_end) const {
 
 std::vector<std::string> IniDocument::lines() const {
     std::vector<std::string> all;
-    for (const Block& block : blocks_) all.insert(all.end(), block.lines.begin(), block.lines.end());
+    for (const Block& block : blocks_)
+        all.insert(all.end(), block.lines.begin(), block.lines.end());
     return all;
 }
 
@@ -226,8 +227,9 @@ void IniDocument::Write(std::string_view section, std::string_view key, std::str
         // block can be empty, and then the text is.
         std::vector<std::string>& last = blocks_.back().lines;
         if (!last.empty() && !Trim(last.back()).empty()) last.emplace_back();
-        blocks_.push_back({{"[" + std::string(section) + "]", std::string(key) + "=" + std::string(value)},
-                           Fold(section)});
+        blocks_.push_back(
+            {{"[" + std::string(section) + "]", std::string(key) + "=" + std::string(value)},
+             Fold(section)});
         index_.emplace(blocks_.back().key, blocks_.size() - 1);
         return;
     }

@@ -23,10 +23,14 @@ std::optional<std::uint32_t> NextCodePoint(std::string_view s, size_t& at) {
     }
     int n;
     std::uint32_t cp;
-    if (c >= 0xC2 && c <= 0xDF) n = 1, cp = c & 0x1F;
-    else if (c >= 0xE0 && c <= 0xEF) n = 2, cp = c & 0x0F;
-    else if (c >= 0xF0 && c <= 0xF4) n = 3, cp = c & 0x07;
-    else return std::nullopt;
+    if (c >= 0xC2 && c <= 0xDF)
+        n = 1, cp = c & 0x1F;
+    else if (c >= 0xE0 && c <= 0xEF)
+        n = 2, cp = c & 0x0F;
+    else if (c >= 0xF0 && c <= 0xF4)
+        n = 3, cp = c & 0x07;
+    else
+        return std::nullopt;
     if (s.size() - at <= static_cast<size_t>(n)) return std::nullopt;
     for (int k = 1; k <= n; ++k) {
         const auto b = static_cast<unsigned char>(s[at + static_cast<size_t>(k)]);
@@ -104,9 +108,12 @@ std::string Windows1252ToUtf8(std::string_view b) {
     out.reserve(b.size() + b.size() / 8);
     for (char ch : b) {
         auto c = static_cast<unsigned char>(ch);
-        if (c < 0x80) out += ch;
-        else if (c < 0xA0) AppendUtf8(out, kCp1252High[c - 0x80]);
-        else AppendUtf8(out, c);
+        if (c < 0x80)
+            out += ch;
+        else if (c < 0xA0)
+            AppendUtf8(out, kCp1252High[c - 0x80]);
+        else
+            AppendUtf8(out, c);
     }
     return out;
 }

@@ -18,11 +18,16 @@ enum class Enc { kUtf8, kUtf8Bom, kUtf16Le, kUtf16Be, kWindows1252 };
 
 const char* Name(Enc e) {
     switch (e) {
-        case Enc::kUtf8: return "UTF-8";
-        case Enc::kUtf8Bom: return "UTF-8 with BOM";
-        case Enc::kUtf16Le: return "UTF-16 LE";
-        case Enc::kUtf16Be: return "UTF-16 BE";
-        case Enc::kWindows1252: return "Windows-1252";
+        case Enc::kUtf8:
+            return "UTF-8";
+        case Enc::kUtf8Bom:
+            return "UTF-8 with BOM";
+        case Enc::kUtf16Le:
+            return "UTF-16 LE";
+        case Enc::kUtf16Be:
+            return "UTF-16 BE";
+        case Enc::kWindows1252:
+            return "Windows-1252";
     }
     return "";
 }
@@ -32,8 +37,10 @@ const char* Name(Enc e) {
 std::string Bytes(std::u16string_view text, Enc enc, std::string_view lineEnd) {
     std::u16string lines;
     for (char16_t c : text) {
-        if (c == u'\n') lines.append(lineEnd.begin(), lineEnd.end());
-        else lines += c;
+        if (c == u'\n')
+            lines.append(lineEnd.begin(), lineEnd.end());
+        else
+            lines += c;
     }
     std::string out;
     auto put16 = [&](char16_t c, bool big) {
@@ -84,8 +91,9 @@ TEST(IniFileEncodings, EachEncodingIsReadAndWrittenBackAsItCame) {
                 b.WriteString("Señal", "name", "Señal");
                 b.WriteString("Señal", "rad", "80");
             });
-            EXPECT_EQ(ReadBytes(path),
-                      Bytes(std::u16string(kGeo) + u"\n[Señal]\nname=Señal\nrad=80\n", enc, lineEnd));
+            EXPECT_EQ(
+                ReadBytes(path),
+                Bytes(std::u16string(kGeo) + u"\n[Señal]\nname=Señal\nrad=80\n", enc, lineEnd));
             geo.WriteString("Fábrica", "rad", "200");  // an edit in place
             EXPECT_EQ(ReadBytes(path), Bytes(u"; geocercas\n[Fábrica]\nname=Fábrica\nrad=200\n"
                                              u"\n[Señal]\nname=Señal\nrad=80\n",

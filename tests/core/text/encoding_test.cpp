@@ -14,7 +14,9 @@ TEST(Encoding, EveryWindows1252ByteSurvivesTheWayThroughUtf8) {
         EXPECT_TRUE(IsValidUtf8(utf8)) << b;
         EXPECT_EQ(Utf8ToWindows1252(utf8), byte) << b;
     }
-    EXPECT_EQ(Windows1252ToUtf8("F\xE1" "brica \x80"), "Fábrica €");
+    EXPECT_EQ(Windows1252ToUtf8("F\xE1"
+                                "brica \x80"),
+              "Fábrica €");
 }
 
 TEST(Encoding, Windows1252RefusesWhatItCannotHold) {
@@ -32,7 +34,12 @@ TEST(Encoding, Utf16InBothByteOrders) {
     EXPECT_EQ(Utf16ToUtf8(be, true), text);
     EXPECT_EQ(Utf8ToUtf16("a\xC3", false), std::nullopt);
     // An unpaired surrogate cannot be told; an odd last byte is no character.
-    EXPECT_EQ(Utf16ToUtf8(std::string("\x3D\xD8" "a\0b", 5), false), "\xEF\xBF\xBD" "a");
+    EXPECT_EQ(Utf16ToUtf8(std::string("\x3D\xD8"
+                                      "a\0b",
+                                      5),
+                          false),
+              "\xEF\xBF\xBD"
+              "a");
 }
 
 }  // namespace
