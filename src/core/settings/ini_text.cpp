@@ -19,6 +19,26 @@ std::string LineEndOf(std::string_view text) {
     return text.substr(at + 1, 1) == "\n" ? "\r\n" : "\r";
 }
 
+// Line by line: UTF-8 where it is valid, Windows-1252 where it is not.
+std::string MixedToUtf8(std::string_view bytes) {
+    std::string out;
+    out.reserve(bytes.size() + bytes.size() / 8);
+    while (!bytes.empty()) {
+        size_t end = bytes.find_first_of("\r\n");
+        if (end == std::string_view::npos) end = bytes.size();
+        const std::string_view line = bytes.substr(0, end);
+        if (IsValidUtf8(line))
+            out += line;
+        else
+            out += Windows1252ToUtf8(line);
+        const size_t breaks = bytes.find_first_not_of("\r\n", end);
+        const size_t next = breaks == std::string_view::npos ? bytes.size() : breaks;
+        out += bytes.substr(end, next - end);
+        bytes.remove_prefix(next);
+    }
+    return out;
+}
+
 }  // namespace
 
 std::optional<IniText> DecodeIni(std::string_view bytes) {
@@ -39,7 +59,7 @@ std::optional<IniText> DecodeIni(std::string_view bytes) {
         out.text = bytes;
     } else {
         out.format.encoding = Encoding::kWindows1252;
-        out.text = Windows1252ToUtf8(bytes);
+        out.text = MixedToUtf8(bytes);
     }
     out.format.lineEnd = LineEndOf(out.text);
     return out;

@@ -31,9 +31,13 @@ struct IniText {
 // How the bytes are read:
 // - a byte-order mark decides: UTF-8, UTF-16 LE or UTF-16 BE;
 // - without one, bytes that are valid UTF-8 as a whole are UTF-8 (what this program has always
-//   written; plain ASCII is both), and anything else is Windows-1252 (what Windows editors
-//   and the earlier programs wrote). The whole file is one or the other: a Windows-1252 text
-//   whose accented letters happen to pair up as UTF-8 ("Ã©") reads as UTF-8.
+//   written; plain ASCII is both);
+// - anything else is a Windows-1252 file (what Windows editors write, and what the program's
+//   older files are in), and is written back so. Earlier versions of this program appended
+//   UTF-8 lines to such files, so in one a line that is valid UTF-8 still reads as UTF-8 (the
+//   next save writes it in Windows-1252 like the rest); only the lines that are not valid UTF-8
+//   read as Windows-1252. A Windows-1252 line whose accented letters happen to pair up as
+//   UTF-8 ("Ã©") would read as UTF-8: in real names that does not occur.
 // The line end is that of the first line; a file without one gets kIniLineEnd.
 // nullopt for bytes that hold NUL without a mark: UTF-16 without a byte-order mark, or not
 // text at all, which no reading would get right and no write may mix with another encoding.

@@ -119,6 +119,25 @@ TEST(IniFileEncodings, Windows1252FileTakingOtherCharactersBecomesUtf8WithMark) 
     EXPECT_EQ(IniFile(path).ReadSections(), std::vector<std::string>{"Fábrica"});
 }
 
+// Earlier versions appended UTF-8 to any file: in a Windows-1252 file such lines still read as
+// they did, and the next save makes the file Windows-1252 throughout.
+TEST(IniFileEncodings, Windows1252FileWithLinesAnEarlierVersionAppendedInUtf8) {
+    IniTestFolder folder;
+    const auto path = folder / "geo.ini";
+    WriteBytes(path,
+               "[F\xE1"
+               "brica]\r\nname=F\xE1"
+               "brica\r\n\r\n[Se\xC3\xB1"
+               "al]\r\nname=Se\xC3\xB1"
+               "al\r\n");
+    IniFile geo(path);
+    EXPECT_EQ(geo.ReadSections(), (std::vector<std::string>{"Fábrica", "Señal"}));
+    EXPECT_EQ(geo.ReadString("Señal", "name", ""), "Señal");
+    geo.WriteString("Fábrica", "rad", "150");
+    EXPECT_EQ(ReadBytes(path), Bytes(u"[Fábrica]\nname=Fábrica\nrad=150\n\n[Señal]\nname=Señal\n",
+                                     Enc::kWindows1252, "\r\n"));
+}
+
 TEST(IniFileEncodings, NewFileIsUtf8WithThePlatformsLineEnd) {
     IniTestFolder folder;
     IniFile geo(folder / "geo.ini");
