@@ -19,6 +19,8 @@ import sys
 HANDLER_TARGET_MS = 50.0
 RUN_TARGET_RATIO = 2.5
 DAY_TARGET_MS = 5.0
+LIST_TARGET_MS = 300.0  # 10,000 geofences and 10,000 markers listed at start-up
+SAVE_TARGET_MS = 100.0  # one of them saved or deleted, the list refreshed
 
 args = sys.argv[1:]
 exe = "build-bench/bench/talvero_bench"
@@ -46,12 +48,13 @@ def ms(b, key):
     return b[key] * scale
 
 
-median, spread, counters = {}, {}, {}
+median, spread, counters, wall = {}, {}, {}, {}
 for b in report["benchmarks"]:
     name, arg = b["run_name"].split("/")[:2]
     key = (name, int(arg))
     if b.get("aggregate_name") == "median":
         median[key] = ms(b, time_key)
+        wall[key] = ms(b, "real_time")
         counters[key] = {k: v for k, v in b.items() if k.startswith("stage_") or k in ("lines", "records")}
     elif b.get("aggregate_name") == "cv":
         spread[key] = b[time_key] * 100  # the cv comes as a fraction
@@ -81,20 +84,21 @@ def base(arg):
     return median[("BM_Baseline_ReadSplit", arg)]
 
 
-print("\n== Load and run (ratio = time / read+split baseline of the same file)")
-print(f"{'benchmark':24s}" + "".join(f"{str(a) + ' d':>22s}" for a in sizes))
-for name in ("BM_Baseline_ReadSplit", "BM_Load", "BM_LoadAndRebuild", "BM_RebuildDay",
-             "BM_LoadAndRun", "BM_ReloadAndRun", "BM_RunOnly"):
-    cells = []
-    for a in sizes:
-        if (name, a) not in median:
-            cells.append(f"{'-':>22s}")
-            continue
-        t = median[(name, a)]
-        cv = spread.get((name, a))
-        cv_text = f" ±{cv:.0f}%" if cv is not None else ""
-        cells.append(f"{t:8.1f} ms {t / base(a):5.2f}x{cv_text:>5s}")
-    print(f"{name:24s}" + "".join(cells))
+if sizes:
+    print("\n== Load and run (ratio = time / read+split baseline of the same file)")
+    print(f"{'benchmark':24s}" + "".join(f"{str(a) + ' d':>22s}" for a in sizes))
+    for name in ("BM_Baseline_ReadSplit", "BM_Load", "BM_LoadAndRebuild", "BM_RebuildDay",
+                 "BM_LoadAndRun", "BM_ReloadAndRun", "BM_RunOnly"):
+        cells = []
+        for a in sizes:
+            if (name, a) not in median:
+                cells.append(f"{'-':>22s}")
+                continue
+            t = median[(name, a)]
+            cv = spread.get((name, a))
+            cv_text = f" ±{cv:.0f}%" if cv is not None else ""
+            cells.append(f"{t:8.1f} ms {t / base(a):5.2f}x{cv_text:>5s}")
+        print(f"{name:24s}" + "".join(cells))
 if ("BM_LoadAndRun", 365) in median:
     r = median[("BM_LoadAndRun", 365)] / base(365)
     verdict = "PASS" if r <= RUN_TARGET_RATIO else "FAIL"
@@ -138,3 +142,15 @@ if handlers:
         info = ", ".join(f"{k}={v:.0f}" for k, v in extra.items() if not k.startswith("stage_"))
         cv_text = f"±{cv:.0f}%" if cv is not None else ""
         print(f"{name[11:]:22s} {a:4d} d {t:9.3f} ms {cv_text:>5s}  {verdict}  {info}")
+
+lists = sorted((n, a) for (n, a) in median if n.startswith("BM_MapLists_"))
+if lists:
+    print(f"\n== Geofences and markers (ms per action, wall and CPU time; targets: the start-up "
+          f"listing under {LIST_TARGET_MS:g} ms, a save or delete under {SAVE_TARGET_MS:g} ms)")
+    for name, a in lists:
+        target = LIST_TARGET_MS if name.endswith("StartUp") else SAVE_TARGET_MS
+        t, cpu = wall[(name, a)], median[(name, a)]
+        verdict = "pass" if t < target else "FAIL"
+        cv = spread.get((name, a))
+        cv_text = f"±{cv:.0f}%" if cv is not None else ""
+        print(f"{name[12:]:16s} {a:6d} each {t:10.1f} ms wall {cpu:10.1f} ms CPU {cv_text:>5s}  {verdict}")

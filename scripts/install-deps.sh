@@ -10,8 +10,8 @@ packages=(
   build-essential g++ cmake ninja-build pkg-config clang-format git
   # tests and benchmarks
   googletest libgtest-dev libgmock-dev libbenchmark-dev python3
-  # settings files; the CLI's JSON
-  libsimpleini-dev nlohmann-json3-dev
+  # the CLI's JSON (the settings files have their own reader and writer: src/core/settings)
+  nlohmann-json3-dev
   # the desktop program
   qt6-base-dev qt6-base-dev-tools qt6-webengine-dev qt6-webchannel-dev qt6-pdf-dev libqcustomplot-dev
   libgl-dev fonts-liberation qt6-translations-l10n

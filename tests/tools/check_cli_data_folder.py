@@ -2,7 +2,8 @@
 """talvero-cli analyse leaves the data folder as it found it, in every mode: the analysis alone
 (--json), the window run (text, --json --board, a list selection), with a day and the voltage
 events on; map pages land only in the folder --maps names. The analysis alone and the window
-run give the same result. Runs as root in CI, where permissions would not stop a write, so the
+run give the same result. The same settings saved as UTF-16 (as a Windows editor saves
+"Unicode") give the same results as in UTF-8, and those files are left alone too. Runs as root in CI, where permissions would not stop a write, so the
 folder's listing (names, sizes, times, contents) is compared before and after.
 
 usage: check_cli_data_folder.py TALVERO_CLI SOURCE_DIR
@@ -68,6 +69,23 @@ with tempfile.TemporaryDirectory() as tmp:
             before = after
     if not list(maps.glob("*.html")):
         failures.append("--maps: no map page in the folder it names")
+
+    # config.ini UTF-16 LE and geo.ini UTF-16 BE, both with their byte-order mark.
+    utf16 = tmp / "utf16"
+    utf16.mkdir()
+    (utf16 / "config.ini").write_bytes((home / "config.ini").read_bytes().decode().encode("utf-16"))
+    (utf16 / "geo.ini").write_bytes(
+        b"\xfe\xff" + (home / "geo.ini").read_bytes().decode().encode("utf-16-be"))
+    before16 = listing(utf16)
+    for args in (modes[0], modes[3]):
+        rc, out, err = run(args, utf16)
+        if rc != 0:
+            failures.append(f"UTF-16 settings, {' '.join(args[:1] + args[2:])}: exit {rc}: {err[:300]}")
+        elif json.loads(out) != json.loads(outputs[tuple(args)]):
+            failures.append(f"UTF-16 settings, {' '.join(args[:1] + args[2:])}: "
+                            "not the result of the same settings in UTF-8")
+    if listing(utf16) != before16:
+        failures.append("the run changed the UTF-16 settings files")
 
     alone = json.loads(outputs[tuple(modes[0])])
     window = json.loads(outputs[tuple(modes[3])])

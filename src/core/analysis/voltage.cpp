@@ -56,16 +56,17 @@ VoltPeriods FindVoltPeriods(RecordRows records) {
 
 GeofenceCircles ReadGeofenceCircles(const IniFile& geo) {
     GeofenceCircles c;
-    for (const std::string& section : geo.ReadSections()) {
+    const auto doc = geo.Snapshot();
+    for (const std::string& section : doc->SectionNames()) {
         c.anySection = true;
-        std::optional<std::string> rad = geo.Read(section, "rad");
+        std::optional<std::string> rad = doc->Read(section, "rad");
         std::optional<double> metres = rad ? TryParseReal(*rad) : std::nullopt;
         if (!metres) {
             c.skipped.push_back(section);
             continue;
         }
-        c.usable.push_back({section, geo.ReadFloat(section, "la", 0),
-                            geo.ReadFloat(section, "lo", 0), *metres / 1000});
+        c.usable.push_back({section, doc->ReadFloat(section, "la", 0),
+                            doc->ReadFloat(section, "lo", 0), *metres / 1000});
     }
     return c;
 }

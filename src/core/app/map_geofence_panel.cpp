@@ -23,7 +23,9 @@ void GeofencePanel::LoadGeofenceList() {
     listgeo_.clear();
     ctx_.script.RemoveMarkers();
     ctx_.script.RemoveCircles();
-    listgeo_ = ctx_.geo.ReadSections();
+    // One read of the file for the whole list: it may hold thousands.
+    const auto geo = ctx_.geo.Snapshot();
+    listgeo_ = geo->SectionNames();
     if (listgeo_.empty()) {
         b.SetVisible(ui::kMapGeofenceList, false);
         b.SetText(ui::kMapGeofenceListHeadingLabel, kNoGeofenceText);
@@ -32,7 +34,7 @@ void GeofencePanel::LoadGeofenceList() {
     std::vector<std::string> names;
     names.reserve(listgeo_.size());
     for (const std::string& section : listgeo_)
-        names.push_back(ctx_.geo.ReadString(section, "name", ""));
+        names.push_back(geo->ReadString(section, "name", ""));
     b.SetItems(ui::kMapGeofenceList, std::move(names));
     b.SetText(ui::kMapGeofenceListHeadingLabel, kListHeading);
     b.SetVisible(ui::kMapGeofenceList, true);
@@ -56,11 +58,20 @@ void GeofencePanel::PlaceGeofence(LatLng position, std::optional<std::string> po
             position, WholeRadius(b.Text(ui::kMapNewGeofenceRadiusEdit)),
             b.Get(ui::kMapNewGeofenceNotAuthorisedCheck).checked, kPlacingZIndex));
     } catch (const ConversionError& e) {
-        ctx_.Report(e);
+        ReportRadius(e, b.Text(ui::kMapNewGeofenceRadiusEdit));
         return;
     }
     b.SetText(ui::kMapNewGeofencePositionLabel,
               positionText ? *positionText : ctx_.script.UrlValue(position, 4));
+}
+
+void GeofencePanel::ReportRadius(const ConversionError& e, const std::string& text) {
+    // A number too large to draw is told with the bound, as a save would tell it.
+    const auto number = TryParseInt(text);
+    if (number && *number > kMaxRadiusMetres)
+        ctx_.Message(InvalidRadiusMessage(ctx_.window.MessageLang(), text));
+    else
+        ctx_.Report(e);
 }
 
 void GeofencePanel::RedrawDraggedCircle(LatLng centre, ElementId radiusEdit,
@@ -75,7 +86,7 @@ void GeofencePanel::RedrawDraggedCircle(LatLng centre, ElementId radiusEdit,
     } catch (const ConversionError& e) {
         if (reportedDragRadius_ == text) return;
         reportedDragRadius_ = text;
-        ctx_.Report(e);
+        ReportRadius(e, text);
     }
 }
 

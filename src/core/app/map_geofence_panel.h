@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/map_tab_context.h"
+#include "text/conversion.h"
 
 namespace talvero {
 
@@ -43,6 +44,8 @@ class GeofencePanel {
     void PlacingDrag(LatLng position);
     // The circle redrawn while a marker is dragged, radius a whole number from `radiusEdit`.
     void RedrawDraggedCircle(LatLng centre, ElementId radiusEdit, ElementId notAuthorised);
+    // A radius that could not be drawn, typed as `text`.
+    void ReportRadius(const ConversionError& e, const std::string& text);
 
     MapTabContext& ctx_;
     std::vector<std::string> listgeo_;

@@ -22,7 +22,9 @@ void MarkerPanel::FillSectionList() {
 void MarkerPanel::LoadMarkers() {
     Board& b = ctx_.board();
     b.SetItems(ui::kMapMarkerList, {});
-    listmar_ = ctx_.mar.ReadSections();
+    // One read of the file for the whole list: it may hold thousands.
+    const auto mar = ctx_.mar.Snapshot();
+    listmar_ = mar->SectionNames();
     if (listmar_.empty()) {
         b.SetVisible(ui::kMapMarkerList, false);
         b.SetText(ui::kMapMarkerListHeadingLabel, kNoMarkerText);
@@ -34,7 +36,7 @@ void MarkerPanel::LoadMarkers() {
     names.reserve(listmar_.size());
     const std::string& web = ctx_.window.env.webBaseUrl;
     for (const std::string& section : listmar_) {
-        const MarkerEntry m = ReadMarker(ctx_.mar, section);
+        const MarkerEntry m = ReadMarker(*mar, section);
         names.push_back(m.name);
         try {
             ctx_.script.AddMarker(IconMarker(web, {m.la, m.lo}, m.ico, m.name),

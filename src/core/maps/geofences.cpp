@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <cmath>
+#include <cstdlib>
 
 #include "lang/catalogue.h"
 #include "settings/ini_file.h"
@@ -11,6 +12,10 @@
 namespace talvero {
 
 GeofenceEntry ReadGeofence(const IniFile& geo, std::string_view section) {
+    return ReadGeofence(*geo.Snapshot(), section);
+}
+
+GeofenceEntry ReadGeofence(const IniDocument& geo, std::string_view section) {
     GeofenceEntry e;
     e.name = geo.ReadString(section, "name", "");
     e.la = geo.ReadFloat(section, "la", 0);
@@ -45,24 +50,34 @@ std::string InvalidNameMessage(Lang lang, std::string_view name) {
     return Format(lang, Msg::geofence_invalid_name, name);
 }
 
+static_assert(kMaxRadiusMetres <= INT_MAX, "a stored radius is read as an int");
+
 std::optional<int> StorableRadius(std::string_view text) {
     auto v = TryParseInt(text);
-    if (!v || *v <= 0 || *v > INT_MAX) return std::nullopt;
+    if (!v || *v <= 0 || *v > kMaxRadiusMetres) return std::nullopt;
     return static_cast<int>(*v);
 }
 
 std::string InvalidRadiusMessage(Lang lang, std::string_view text) {
+    // A whole number above the bound gets the bound: the user typed a number, just too big.
+    auto v = TryParseInt(text);
+    if (v && *v > kMaxRadiusMetres)
+        return Format(lang, Msg::geofence_radius_too_large, text, std::to_string(kMaxRadiusMetres));
     return Format(lang, Msg::geofence_invalid_radius, text);
 }
 
 long long WholeRadius(std::string_view text) {
-    return ParseInt32(text, "radius");
+    const long long r = ParseInt32(text, "radius");
+    if (std::abs(r) > kMaxRadiusMetres)
+        throw ConversionError("radius", std::string(text), "radius");
+    return r;
 }
 
 long long RoundedRadius(std::string_view text) {
     const double r = RoundHalfEven(ParseReal(text, "radius"), 0);
-    // Beyond the circumference of the earth a radius means nothing (and NaN never converts).
-    if (!(std::abs(r) <= 1e9)) throw ConversionError("radius", std::string(text), "radius");
+    // NaN never converts.
+    if (!(std::abs(r) <= static_cast<double>(kMaxRadiusMetres)))
+        throw ConversionError("radius", std::string(text), "radius");
     return static_cast<long long>(r);
 }
 

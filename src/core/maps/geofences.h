@@ -13,6 +13,7 @@
 
 namespace talvero {
 
+class IniDocument;
 class IniFile;
 
 // Messages of the geofence and marker forms, Spanish in every language.
@@ -31,6 +32,7 @@ struct GeofenceEntry {
     std::string rad;    // as typed; converted only when used
     bool auth = false;  // true: not authorised
 };
+GeofenceEntry ReadGeofence(const IniDocument& geo, std::string_view section);
 GeofenceEntry ReadGeofence(const IniFile& geo, std::string_view section);
 // name, la, lo, rad, auth (the order a new section receives them) in one save. Throws
 // IniWriteError, or std::invalid_argument for a name the file cannot hold.
@@ -43,14 +45,21 @@ std::string TrimName(std::string_view name);
 bool IsStorableName(std::string_view trimmedName);
 std::string InvalidNameMessage(Lang lang, std::string_view name);
 
-// A radius to be stored: a positive whole number of metres (blanks before it allowed).
+// The largest radius drawn, in metres, and so the largest stored. Beyond the circumference of
+// the earth (40,075 km) a radius means nothing; the bound leaves room above it and keeps
+// every radius that earlier versions drew.
+inline constexpr long long kMaxRadiusMetres = 1'000'000'000;
+
+// A radius to be stored: a whole number of metres from 1 to kMaxRadiusMetres (blanks before
+// it allowed).
 std::optional<int> StorableRadius(std::string_view text);
+// Why `text` is not a storable radius: not a positive whole number, or too large to draw.
 std::string InvalidRadiusMessage(Lang lang, std::string_view text);
 // A radius where a whole number is expected (placing, dragging, event circles). Throws
-// ConversionError.
+// ConversionError, also beyond kMaxRadiusMetres.
 long long WholeRadius(std::string_view text);
 // A stored radius drawn: read as a number, rounded to whole metres, halves to even. Throws
-// ConversionError.
+// ConversionError, also beyond kMaxRadiusMetres.
 long long RoundedRadius(std::string_view text);
 
 // Map zoom for a geofence of that radius in metres: by whole kilometres (halves to even)

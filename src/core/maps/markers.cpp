@@ -6,6 +6,10 @@
 namespace talvero {
 
 MarkerEntry ReadMarker(const IniFile& mar, std::string_view section) {
+    return ReadMarker(*mar.Snapshot(), section);
+}
+
+MarkerEntry ReadMarker(const IniDocument& mar, std::string_view section) {
     MarkerEntry e;
     e.name = mar.ReadString(section, "name", "");
     e.la = mar.ReadFloat(section, "la", 0);

@@ -9,6 +9,7 @@
 
 namespace talvero {
 
+class IniDocument;
 class IniFile;
 
 // One section of mar.ini as read: a missing key reads as "" (name, ico) or 0 (la, lo).
@@ -17,6 +18,7 @@ struct MarkerEntry {
     double la = 0, lo = 0;
     std::string ico;  // icon code
 };
+MarkerEntry ReadMarker(const IniDocument& mar, std::string_view section);
 MarkerEntry ReadMarker(const IniFile& mar, std::string_view section);
 // name, la, lo, ico (the order a new section receives them) in one save. Throws
 // IniWriteError, or std::invalid_argument for a name the file cannot hold.

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
-#include <climits>
 #include <random>
 #include <sstream>
 #include <system_error>
@@ -32,7 +31,7 @@ namespace {
 
 using detail::FileStamp;
 
-struct Snapshot {
+struct DiskRead {
     enum Status { kMissing, kRead, kError } status = kMissing;
     FileStamp stamp;
     std::string text;   // kRead
@@ -167,20 +166,20 @@ bool StatPath(const fs::path& path, FileStamp& stamp, bool& missing, std::string
     return known;
 }
 
-Snapshot ReadSnapshot(const fs::path& path) {
-    Snapshot snap;
+DiskRead ReadSnapshot(const fs::path& path) {
+    DiskRead snap;
     HANDLE file = OpenShared(path, GENERIC_READ, FILE_FLAG_SEQUENTIAL_SCAN);
     if (file == INVALID_HANDLE_VALUE) {
         const DWORD code = GetLastError();
         if (!IsMissing(code)) {
-            snap.status = Snapshot::kError;
+            snap.status = DiskRead::kError;
             snap.error = WindowsErrorText(code);
         }
         return snap;
     }
     auto fail = [&](std::string reason) {
         CloseHandle(file);
-        snap.status = Snapshot::kError;
+        snap.status = DiskRead::kError;
         snap.error = std::move(reason);
         return snap;
     };
@@ -197,7 +196,7 @@ Snapshot ReadSnapshot(const fs::path& path) {
         snap.text.append(buffer, n);
     }
     CloseHandle(file);
-    snap.status = Snapshot::kRead;
+    snap.status = DiskRead::kRead;
     return snap;
 }
 
@@ -302,19 +301,19 @@ bool StatPath(const fs::path& path, FileStamp& stamp, bool& missing, std::string
     return true;
 }
 
-Snapshot ReadSnapshot(const fs::path& path) {
-    Snapshot snap;
+DiskRead ReadSnapshot(const fs::path& path) {
+    DiskRead snap;
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
         if (!IsMissing(errno)) {
-            snap.status = Snapshot::kError;
+            snap.status = DiskRead::kError;
             snap.error = ErrnoText(errno);
         }
         return snap;
     }
     auto fail = [&](std::string reason) {
         ::close(fd);
-        snap.status = Snapshot::kError;
+        snap.status = DiskRead::kError;
         snap.error = std::move(reason);
         return snap;
     };
@@ -334,7 +333,7 @@ Snapshot ReadSnapshot(const fs::path& path) {
         snap.text.append(buffer, static_cast<size_t>(n));
     }
     ::close(fd);
-    snap.status = Snapshot::kRead;
+    snap.status = DiskRead::kRead;
     return snap;
 }
 
@@ -393,7 +392,14 @@ bool IsRecent(const FileStamp& stamp) {
 
 }  // namespace
 
-IniFile::IniFile(fs::path path) : path_(std::move(path)) {}
+namespace {
+const std::shared_ptr<const IniDocument>& EmptyDocument() {
+    static const auto empty = std::make_shared<const IniDocument>();
+    return empty;
+}
+}  // namespace
+
+IniFile::IniFile(fs::path path) : path_(std::move(path)), doc_(EmptyDocument()) {}
 
 void IniFile::Refresh() const {
     FileStamp now;
@@ -403,24 +409,38 @@ void IniFile::Refresh() const {
     if (missing) now = {};
     if (fresh_ && known && now == stamp_ && !(now.exists && IsRecent(now))) return;
 
-    Snapshot snap = ReadSnapshot(path_);
+    DiskRead snap = ReadSnapshot(path_);
     read_error_.reset();
     switch (snap.status) {
-        case Snapshot::kError:
-            doc_ = {};
+        case DiskRead::kError:
+            doc_ = EmptyDocument();
+            format_ = {};
             stamp_ = {};
             fresh_ = false;
             read_error_ = std::move(snap.error);
             return;
-        case Snapshot::kMissing:
-            doc_ = {};
+        case DiskRead::kMissing:
+            doc_ = EmptyDocument();
+            format_ = {};
             stamp_ = {};
             hash_ = Hash({});
             fresh_ = true;
             return;
-        case Snapshot::kRead: {
+        case DiskRead::kRead: {
             std::uint64_t hash = Hash(snap.text);
-            if (!fresh_ || hash != hash_) doc_ = IniDocument::Parse(snap.text);
+            if (!fresh_ || hash != hash_) {
+                std::optional<IniText> decoded = DecodeIni(snap.text);
+                if (!decoded) {
+                    doc_ = EmptyDocument();
+                    format_ = {};
+                    stamp_ = {};
+                    fresh_ = false;
+                    read_error_ = "its encoding is not known (UTF-16 without a byte-order mark?)";
+                    return;
+                }
+                doc_ = std::make_shared<const IniDocument>(IniDocument::Parse(decoded->text));
+                format_ = std::move(decoded->format);
+            }
             stamp_ = snap.stamp;
             hash_ = hash;
             fresh_ = true;
@@ -429,48 +449,50 @@ void IniFile::Refresh() const {
     }
 }
 
+std::shared_ptr<const IniDocument> IniFile::Snapshot() const {
+    Refresh();
+    return doc_;
+}
+
 std::optional<std::string> IniFile::Read(std::string_view section, std::string_view key) const {
     Refresh();
-    return doc_.Read(section, key);
+    return doc_->Read(section, key);
 }
 
 std::string IniFile::ReadString(std::string_view section, std::string_view key,
                                 std::string_view def) const {
-    auto value = Read(section, key);
-    return value ? std::move(*value) : std::string(def);
+    Refresh();
+    return doc_->ReadString(section, key, def);
 }
 
 int IniFile::ReadInteger(std::string_view section, std::string_view key, int def) const {
-    auto value = Read(section, key);
-    if (!value) return def;
-    auto number = TryParseInt(*value);
-    if (!number || *number < INT_MIN || *number > INT_MAX) return def;
-    return static_cast<int>(*number);
+    Refresh();
+    return doc_->ReadInteger(section, key, def);
 }
 
 bool IniFile::ReadBool(std::string_view section, std::string_view key, bool def) const {
-    return ReadInteger(section, key, def ? 1 : 0) != 0;
+    Refresh();
+    return doc_->ReadBool(section, key, def);
 }
 
 double IniFile::ReadFloat(std::string_view section, std::string_view key, double def) const {
-    auto value = Read(section, key);
-    if (!value) return def;
-    return TryParseReal(*value).value_or(def);
+    Refresh();
+    return doc_->ReadFloat(section, key, def);
 }
 
 std::vector<std::string> IniFile::ReadSections() const {
     Refresh();
-    return doc_.SectionNames();
+    return doc_->SectionNames();
 }
 
 std::vector<std::string> IniFile::ReadSection(std::string_view section) const {
     Refresh();
-    return doc_.KeyNames(section);
+    return doc_->KeyNames(section);
 }
 
 bool IniFile::SectionExists(std::string_view section) const {
     Refresh();
-    return doc_.HasSection(section);
+    return doc_->HasSection(section);
 }
 
 bool IniFile::ValueExists(std::string_view section, std::string_view key) const {
@@ -480,22 +502,24 @@ bool IniFile::ValueExists(std::string_view section, std::string_view key) const 
 void IniFile::Update(const std::function<void(Batch&)>& edit) {
     Refresh();
     if (read_error_) throw IniWriteError(path_, "the file cannot be read: " + *read_error_);
-    IniDocument next = doc_;
+    IniDocument next = *doc_;
     Batch batch(next);
     edit(batch);
-    if (next == doc_) return;
-    std::string text = next.Serialize(kIniLineEnd);
+    if (next == *doc_) return;
+    IniFormat format = format_;
+    const std::string bytes = EncodeIni(next.Serialize(format.lineEnd), format);
     FileStamp written;
     try {
-        written = SaveAtomically(path_, text);
+        written = SaveAtomically(path_, bytes);
     } catch (...) {
         // Nothing was renamed, but read the disk again rather than trust what we hold.
         fresh_ = false;
         throw;
     }
-    doc_ = std::move(next);
+    doc_ = std::make_shared<const IniDocument>(std::move(next));
+    format_ = std::move(format);
     stamp_ = written;
-    hash_ = Hash(text);
+    hash_ = Hash(bytes);
     fresh_ = true;
     RemoveStaleTemporaries(path_);
 }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -13,15 +14,9 @@
 #include <vector>
 
 #include "settings/ini_document.h"
+#include "settings/ini_text.h"
 
 namespace talvero {
-
-// Line end of the files we write; both forms are read.
-#ifdef _WIN32
-inline constexpr std::string_view kIniLineEnd = "\r\n";
-#else
-inline constexpr std::string_view kIniLineEnd = "\n";
-#endif
 
 namespace detail {
 // What tells one state of a file from another without reading it.
@@ -45,10 +40,12 @@ class IniWriteError : public std::runtime_error {
 };
 
 // Names compare without regard to ASCII case. A missing file reads as empty and is created by
-// the first write (its folder must exist); a file that exists but cannot be read also reads as
-// empty, and writing to it throws rather than replace what could not be read. A write applies
-// to the file as it is on disk at that moment, so an edit made elsewhere is never lost. Written
-// as UTF-8 without byte-order mark. Not for several threads at once: reads refresh a cache.
+// the first write (its folder must exist); a file that exists but cannot be read (or whose
+// encoding cannot be told, see DecodeIni) also reads as empty, and writing to it throws rather
+// than replace what could not be read. A write applies to the file as it is on disk at that
+// moment, so an edit made elsewhere is never lost. A file is written back in the encoding,
+// byte-order mark and line end it was read in (see EncodeIni); a new one as UTF-8 without
+// mark, lines ending in kIniLineEnd. Not for several threads at once: reads refresh a cache.
 class IniFile {
   public:
     class Batch;
@@ -65,6 +62,11 @@ class IniFile {
     bool ReadBool(std::string_view section, std::string_view key, bool def) const;
     // "." decimal separator; a value that is not a number gives `def`.
     double ReadFloat(std::string_view section, std::string_view key, double def) const;
+
+    // The whole file as it is now, for many reads that must agree with each other (a list of
+    // thousands of entries): one look at the disk instead of one per value. It stays as it is
+    // whatever happens to the file later.
+    std::shared_ptr<const IniDocument> Snapshot() const;
 
     std::vector<std::string> ReadSections() const;
     std::vector<std::string> ReadSection(std::string_view section) const;
@@ -89,7 +91,8 @@ class IniFile {
     void Refresh() const;
 
     std::filesystem::path path_;
-    mutable IniDocument doc_;
+    mutable std::shared_ptr<const IniDocument> doc_;
+    mutable IniFormat format_;  // how doc_ was stored, and so how it is written back
     mutable detail::FileStamp stamp_;
     mutable std::uint64_t hash_ = 0;
     mutable bool fresh_ = false;                     // doc_ matches stamp_

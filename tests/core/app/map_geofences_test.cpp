@@ -186,6 +186,31 @@ TEST_F(MapGeofencesTest, RadiusMustBeAPositiveWholeNumberToBeSaved) {
     EXPECT_EQ(Read("geo.ini"), kPlanta);
 }
 
+TEST_F(MapGeofencesTest, RadiusIsSavedUpToWhatTheMapDraws) {
+    Geo(kPlanta);
+    WriteFile("config.ini", "[lang]\nes=0\nen=1\nfr=0\n");
+    MapTabModel& map = Map();
+    const std::string tooLarge = InvalidRadiusMessage(Lang::en, "1000000001");
+    Place("Lejos", "1000000001", false);  // not drawn while placing either
+    EXPECT_TRUE(surface_.CirclesOnMap().empty());
+    Place("Lejos", "1500", false);
+    B().SetText(ui::kMapNewGeofenceRadiusEdit, "1000000001");
+    map.geofences.sButtonM13Click();
+    map.geofences.sListBoxM1Click(0);
+    B().SetText(ui::kMapShownGeofenceRadiusEdit, "1000000001");
+    map.geofences.sButtonM14Click();
+    EXPECT_EQ(desktop_.messages, (std::vector<std::string>{tooLarge, tooLarge, tooLarge}));
+    EXPECT_EQ(Read("geo.ini"), kPlanta);
+
+    desktop_.messages.clear();
+    B().SetText(ui::kMapShownGeofenceRadiusEdit, "1000000000");
+    map.geofences.sButtonM14Click();
+    EXPECT_TRUE(desktop_.messages.empty());
+    EXPECT_EQ(IniFile(root_ / "geo.ini").Read("Planta", "rad"), "1000000000");
+    ASSERT_EQ(surface_.CirclesOnMap().size(), 1u);
+    EXPECT_EQ(surface_.CirclesOnMap()[0].options.radius, 1000000000);
+}
+
 TEST_F(MapGeofencesTest, MissingNameOrPosition) {
     MapTabModel& map = Map();
     Check(ui::kMapCreateGeofenceCheck, true);

@@ -48,6 +48,28 @@ TEST(Geofences, RadiusToStoreIsAPositiveWholeNumber) {
         EXPECT_FALSE(StorableRadius(bad)) << bad;
 }
 
+// One rule: a radius that can be saved can be drawn, and one just over the bound is neither.
+TEST(Geofences, EveryStorableRadiusIsDrawnAndNoOther) {
+    for (const char* text : {"1", "1500", "999999999", "1000000000"}) {
+        ASSERT_TRUE(StorableRadius(text)) << text;
+        EXPECT_EQ(RoundedRadius(text), *StorableRadius(text)) << text;
+        EXPECT_EQ(WholeRadius(text), *StorableRadius(text)) << text;
+    }
+    for (const char* text : {"1000000001", "2147483647"}) {
+        EXPECT_FALSE(StorableRadius(text)) << text;
+        EXPECT_THROW(RoundedRadius(text), ConversionError) << text;
+        EXPECT_THROW(WholeRadius(text), ConversionError) << text;
+    }
+    EXPECT_EQ(RoundedRadius("1000000000.5"), 1000000000);  // halves to even, still drawn
+    EXPECT_THROW(RoundedRadius("1000000001.5"), ConversionError);
+    // The message says why: the number is fine but too large, and names the bound.
+    for (Lang lang : {Lang::es, Lang::en, Lang::fr}) {
+        const std::string tooLarge = InvalidRadiusMessage(lang, "1000000001");
+        EXPECT_NE(tooLarge.find("1000000000"), std::string::npos) << tooLarge;
+        EXPECT_NE(tooLarge, InvalidRadiusMessage(lang, "-5"));
+    }
+}
+
 TEST(Geofences, RadiusConversions) {
     EXPECT_EQ(WholeRadius("1500"), 1500);
     EXPECT_THROW(WholeRadius("1500.5"), ConversionError);

@@ -127,6 +127,26 @@ TEST(IniDocument, EditsChangeOnlyTheLinesTheyAreAbout) {
     }
 }
 
+// The index by section must follow every edit that adds, moves or removes sections.
+TEST(IniDocument, LookupsFollowEveryEdit) {
+    auto doc = IniDocument::Parse(Lf({"[a]", "k=1", "[B]", "k=2", "[c]", "k=3", "[b]", "k=4"}));
+    doc.EraseSection("b");
+    EXPECT_FALSE(doc.HasSection("B"));
+    EXPECT_EQ(doc.Read("c", "k"), "3");
+    doc.Write("b", "k", "5");
+    EXPECT_EQ(doc.SectionNames(), (std::vector<std::string>{"a", "c", "b"}));
+    EXPECT_EQ(doc.Read("B", "k"), "5");
+    doc.EraseSection("A");
+    doc.Write("C", "j", "6");
+    EXPECT_EQ(doc.Read("c", "j"), "6");
+    EXPECT_EQ(doc.Serialize("\n"), Lf({"[c]", "k=3", "j=6", "", "[b]", "k=5"}));
+    EXPECT_EQ(IniDocument::Parse(doc.Serialize("\n")), doc);
+    doc.EraseSection("c");
+    doc.EraseSection("b");
+    EXPECT_EQ(doc, IniDocument{});
+    EXPECT_TRUE(doc.SectionNames().empty());
+}
+
 TEST(IniDocument, WrittenValuesReadBackUnchanged) {
     for (const char* value : {"", "a=b", "; not a comment", "[not a section]", "x # y", "ñandú"}) {
         IniDocument doc;

@@ -142,6 +142,19 @@ TEST(IniFile, OutsideEditsAreSeenAndKeptByTheNextWrite) {
     }
 }
 
+TEST(IniFile, SnapshotStaysAsItWasWhileReadsFollowTheFile) {
+    IniTestFolder folder;
+    IniFile geo(folder / "geo.ini");
+    geo.WriteString("A", "rad", "100");
+    const auto before = geo.Snapshot();
+    geo.WriteString("A", "rad", "200");
+    WriteBytes(geo.path(), "[A]\nrad=300\n[B]\nrad=1\n");
+    EXPECT_EQ(before->Read("a", "rad"), "100");
+    EXPECT_FALSE(before->HasSection("B"));
+    EXPECT_EQ(geo.Snapshot()->SectionNames(), (std::vector<std::string>{"A", "B"}));
+    EXPECT_EQ(geo.Read("A", "rad"), "300");
+}
+
 TEST(IniFile, TwoHandlesOnOneFileKeepEachOthersWrites) {
     IniTestFolder folder;
     IniFile a(folder / "mar.ini"), b(folder / "mar.ini");

@@ -47,6 +47,31 @@ TEST(Settings, LaterStartChangesNothing) {
     EXPECT_EQ(ReadBytes(ini.path()), "[lang]\r\nes = 0\r\n[tank]\r\n[vehi]\r\n[map]\r\n");
 }
 
+// A config.ini saved as "Unicode" by a Windows editor: its settings count, and the sections a
+// first start adds go in as UTF-16 too.
+TEST(Settings, Utf16ConfigIsReadAndCompletedInUtf16) {
+    IniTestFolder folder;
+    IniFile ini(folder / "config.ini");
+    auto utf16 = [](std::string_view ascii) {
+        std::string out = "\xFF\xFE";
+        for (char c : ascii) out += c, out += '\0';
+        return out;
+    };
+    const std::string lang = "[lang]\r\nes=0\r\nen=1\r\nfr=0\r\n";
+    WriteBytes(ini.path(), utf16(lang));
+    EXPECT_TRUE(Settings(ini).LangEn());
+    WriteMissingSections(ini);
+    EXPECT_EQ(ReadBytes(ini.path()),
+              utf16(lang + IniText({"", "[tank]", "cons=90", "dis=50", "", "[vehi]", "type=0", "",
+                                    "[map]", "la=23", "lo=-102", "zoom=5", "volt=0"},
+                                   "\r\n")));
+    const std::string complete = ReadBytes(ini.path());
+    WriteMissingSections(ini);
+    EXPECT_EQ(ReadBytes(ini.path()), complete);
+    EXPECT_TRUE(Settings(ini).LangEn());
+    EXPECT_EQ(Settings(ini).RefillMinimum(), 90);
+}
+
 // Each reader with its key: the default on an empty file, and the value it makes of a text.
 TEST(Settings, ReadersTakeTheirKeyOrTheirDefault) {
     struct Case {
