@@ -441,27 +441,30 @@ class UpdateTransportTest : public QObject {
     }
 
     // The desktop program tells its user why a control file was refused; the entry stays
-    // hidden.
+    // hidden. The test's key signs only where a row says so.
     void theShellTellsOfARefusedControlFile_data() {
         QTest::addColumn<QByteArray>("control");
+        QTest::addColumn<bool>("https");
         QTest::addColumn<QString>("reason");
-        const SigningKey other;
         const QByteArray announce = UnsignedControlFile(
             QStringLiteral("9.9.9"), QStringLiteral("https://127.0.0.1/x.exe"), PackageDigest("x"));
-        QTest::newRow("unsigned") << announce << QStringLiteral("no está firmada");
+        QTest::newRow("unsigned") << announce << true << QStringLiteral("no está firmada");
         QTest::newRow("another key")
-            << QByteArray::fromStdString(other.Sign(announce.toStdString()))
+            << QByteArray::fromStdString(SigningKey().Sign(announce.toStdString())) << true
             << QStringLiteral("su firma no corresponde");
+        QTest::newRow("plain http")
+            << QByteArray::fromStdString(key_.Sign(announce.toStdString())) << false
+            << QStringLiteral("debe llegar por https");
     }
     void theShellTellsOfARefusedControlFile() {
         QFETCH(QByteArray, control);
+        QFETCH(bool, https);
         QFETCH(QString, reason);
-        LocalWebServer web(true);
+        LocalWebServer web(https);
         QVERIFY(web.Start());
         web.Serve(kControlPath, control);
         ScopedEnv base("TALVERO_WEB_BASE", web.Base().toUtf8());
-        const SigningKey key;
-        ShellFixture f(key.PublicKey());
+        ShellFixture f(key_.PublicKey());
         Shell& s = f.shell();
         UpdateModel& update = s.main().pages().update;
         QVERIFY(WaitUntil([&] { return update.state() == UpdateState::ControlRefused; }, 6000));
@@ -470,6 +473,8 @@ class UpdateTransportTest : public QObject {
         const QString message = QString::fromStdString(f.desktop().messages[0]);
         QVERIFY2(message.contains(reason), qPrintable(message));
         QVERIFY2(message.contains(web.Base()), qPrintable(message));
+        // The welcome page may come from there; the control file is not asked.
+        if (!https) QVERIFY(!web.Requests().contains(kControlPath));
     }
 
     void aSilentServerNeitherHoldsTheWindowNorShowsTheEntry() {
@@ -494,6 +499,7 @@ class UpdateTransportTest : public QObject {
 
   private:
     QSslConfiguration savedSsl_;
+    const SigningKey key_;
 };
 
 }  // namespace talvero::gui::test
