@@ -40,6 +40,7 @@ ALWAYS_NEEDED = {
     "ctest": "test.sh",
     "python3": "the CTest checks in tests/tools",
     "c++": "the build (CMake's default C++ compiler)",
+    "openssl": "tests/core/update/sign_script_test.cpp (scripts/sign-update-control.sh)",
 }
 CANDIDATE_TOOLS = [
     "ninja", "make", "g++", "gcc", "clang", "clang++", "clang-format", "clang-tidy",

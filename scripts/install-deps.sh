@@ -12,6 +12,8 @@ packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev python3
   # the CLI's JSON (the settings files have their own reader and writer: src/core/settings)
   nlohmann-json3-dev
+  # the update check's signatures and digests; openssl signs a release's control file
+  libsodium-dev openssl
   # the desktop program
   qt6-base-dev qt6-base-dev-tools qt6-webengine-dev qt6-webchannel-dev qt6-pdf-dev libqcustomplot-dev
   libgl-dev fonts-liberation qt6-translations-l10n

@@ -30,25 +30,34 @@ inline QString SourceWebBase() {
 
 struct RecordingDesktop : Desktop {
     void ShowMessage(const std::string& text) override { messages.push_back(text); }
+    bool Confirm(const std::string& question) override {
+        questions.push_back(question);
+        return answer;
+    }
     void OpenDocument(const std::filesystem::path& file) override { opened.push_back(file); }
     void RestartProgram() override { ++restarts; }
 
     std::vector<std::string> messages;
+    std::vector<std::string> questions;
+    bool answer = false;  // to every question
     std::vector<std::filesystem::path> opened;
     int restarts = 0;
 };
 
-// A started and shown shell on a fresh data folder.
+// A started and shown shell on a fresh data folder. Update control files are checked with
+// `updatePublicKey`: by default the release key that signs the source tree's web folder,
+// whatever key this build trusts.
 class ShellFixture {
   public:
-    ShellFixture() {
+    explicit ShellFixture(std::string updatePublicKey = std::string(kProjectReleaseKey)) {
         qputenv("TALVERO_HOME", home_.path().toUtf8());
         // No test reaches the internet: unless a test serves its own maps script, the map
         // asks a closed local port and shows its "no map" message at once.
         const bool ownMapsBase = !qEnvironmentVariableIsSet("TALVERO_MAPS_API_BASE");
         if (ownMapsBase) qputenv("TALVERO_MAPS_API_BASE", "http://127.0.0.1:9");
-        shell_ = std::make_unique<Shell>(
-            desktop_, AppEnvironment::FromProcess(SourceWebBase().toStdString()));
+        AppEnvironment env = AppEnvironment::FromProcess(SourceWebBase().toStdString());
+        env.updatePublicKey = std::move(updatePublicKey);
+        shell_ = std::make_unique<Shell>(desktop_, std::move(env));
         if (ownMapsBase) qunsetenv("TALVERO_MAPS_API_BASE");
         shell_->Start();
         shell_->Show();

@@ -1,8 +1,8 @@
 // The update check over Qt Network against servers of the test's own on 127.0.0.1: the
-// control file over http and from a file, time-outs against a server that never answers,
-// refusals, the package over https (a local TLS server whose certificate the test trusts),
-// a whole update through the main window model, and the start-up question that the shell
-// asks only once the window shows.
+// control file over https (a local TLS server whose certificate the test trusts) and from a
+// file, never over http, time-outs against a server that never answers, refusals, the package
+// over https, a whole update through the main window model with control files signed by the
+// test's own key, and the start-up question that the shell asks only once the window shows.
 #include <QAction>
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -28,7 +28,7 @@
 #include "shell_fixture.h"
 #include "test_application.h"
 #include "update/qt_update_transport.h"
-#include "update/sha256.h"
+#include "support/update_signing.h"
 #include "update/version.h"
 
 namespace talvero::gui::test {
@@ -128,10 +128,19 @@ class LocalWebServer : public QObject {
 
 const QString kControlPath = QStringLiteral("/version/analyse/talv_analyse.INF");
 
-QByteArray ControlFile(const QString& version, const QString& url, const std::string& sha) {
+using talvero::testing::PackageDigest;
+using talvero::testing::SigningKey;
+
+QByteArray UnsignedControlFile(const QString& version, const QString& url, const std::string& sha) {
     return QStringLiteral("[update]\nversion=%1\nurl=%2\nsha256=%3\n")
         .arg(version, url, QString::fromStdString(sha))
         .toUtf8();
+}
+
+QByteArray ControlFile(const SigningKey& key, const QString& version, const QString& url,
+                       const std::string& sha) {
+    return QByteArray::fromStdString(
+        key.Sign(UnsignedControlFile(version, url, sha).toStdString()));
 }
 
 std::string ReadText(const std::filesystem::path& file) {
@@ -178,8 +187,8 @@ class UpdateTransportTest : public QObject {
     }
     void cleanupTestCase() { QSslConfiguration::setDefaultConfiguration(savedSsl_); }
 
-    void controlFileComesOverHttpAndFromAFile() {
-        LocalWebServer server;
+    void controlFileComesOverHttpsAndFromAFile() {
+        LocalWebServer server(true);
         QVERIFY(server.Start());
         const QByteArray control = "[update]\nversion=1.2.3\n";
         server.Serve(kControlPath, control);
@@ -188,6 +197,21 @@ class UpdateTransportTest : public QObject {
             transport.FetchControl((server.Base() + kControlPath.mid(1)).toStdString());
         QVERIFY2(r.ok, r.error.c_str());
         QCOMPARE(QByteArray::fromStdString(r.body), control);
+
+        // Plain http is not even asked, blocking or not.
+        LocalWebServer plain;
+        QVERIFY(plain.Start());
+        plain.Serve(kControlPath, control);
+        const std::string plainUrl = (plain.Base() + kControlPath.mid(1)).toStdString();
+        r = transport.FetchControl(plainUrl);
+        QVERIFY(!r.ok);
+        QVERIFY2(r.error.find("not an https or file address") != std::string::npos,
+                 r.error.c_str());
+        std::optional<UpdateTransport::Reply> answer;
+        transport.FetchControlAsync(plainUrl, [&](const UpdateTransport::Reply& a) { answer = a; });
+        QVERIFY(WaitUntil([&] { return answer.has_value(); }, 2000));
+        QVERIFY(!answer->ok);
+        QVERIFY(plain.Requests().isEmpty());
 
         // The program's own web folder, as a fresh install reads it.
         const std::string shipped =
@@ -205,17 +229,19 @@ class UpdateTransportTest : public QObject {
         QTest::addColumn<QString>("url");
         QTest::addColumn<QString>("reason");
         QTest::newRow("404") << QStringLiteral("SERVER/missing.INF") << QStringLiteral("404");
+        QTest::newRow("http") << QStringLiteral("http://127.0.0.1/x.INF")
+                              << QStringLiteral("not an https or file address");
         QTest::newRow("ftp") << QStringLiteral("ftp://127.0.0.1/x.INF")
-                             << QStringLiteral("not an http, https or file address");
+                             << QStringLiteral("not an https or file address");
         QTest::newRow("no address") << QStringLiteral("talv_analyse.INF")
-                                    << QStringLiteral("not an http, https or file address");
+                                    << QStringLiteral("not an https or file address");
         QTest::newRow("closed port")
-            << QStringLiteral("http://127.0.0.1:1/x.INF") << QStringLiteral("127.0.0.1:1");
+            << QStringLiteral("https://127.0.0.1:1/x.INF") << QStringLiteral("127.0.0.1:1");
     }
     void failuresAreErrorsWithAReason() {
         QFETCH(QString, url);
         QFETCH(QString, reason);
-        LocalWebServer server;
+        LocalWebServer server(true);
         QVERIFY(server.Start());
         url.replace(QStringLiteral("SERVER/"), server.Base());
         QtUpdateTransport transport;
@@ -226,7 +252,7 @@ class UpdateTransportTest : public QObject {
     }
 
     void aServerThatNeverAnswersEndsWithinTheTimeOut() {
-        LocalWebServer server;
+        LocalWebServer server(true);
         server.SetSilent(true);
         QVERIFY(server.Start());
         QtUpdateTransport transport;
@@ -254,15 +280,21 @@ class UpdateTransportTest : public QObject {
         QVERIFY(t.elapsed() < 6000);
     }
 
-    // Whatever the machine's network does with these (no route, silence, a failing name
-    // server), the question is over within the time-out.
+    // Whatever the machine's network does with these (silence before the TLS handshake, a
+    // failing name server), the question is over within the time-out.
     void unreachableHostsEndWithinTheTimeOut_data() {
         QTest::addColumn<QString>("url");
-        QTest::newRow("blackholed") << QStringLiteral("http://10.255.255.1/x.INF");
-        QTest::newRow("unknown name") << QStringLiteral("http://no-such-host.invalid/x.INF");
+        QTest::newRow("no handshake") << QStringLiteral("https://SILENT/x.INF");
+        QTest::newRow("unknown name") << QStringLiteral("https://no-such-host.invalid/x.INF");
     }
     void unreachableHostsEndWithinTheTimeOut() {
         QFETCH(QString, url);
+        // A plain TCP server that reads and never writes: no TLS handshake ever comes back.
+        LocalWebServer silent;
+        silent.SetSilent(true);
+        QVERIFY(silent.Start());
+        url.replace(QStringLiteral("SILENT"),
+                    QStringLiteral("127.0.0.1:%1").arg(QUrl(silent.Base()).port()));
         QtUpdateTransport transport;
         QElapsedTimer t;
         t.start();
@@ -273,7 +305,7 @@ class UpdateTransportTest : public QObject {
     }
 
     void anOversizeAnswerIsRefused() {
-        LocalWebServer server;
+        LocalWebServer server(true);
         QVERIFY(server.Start());
         server.Serve(QStringLiteral("/big.INF"), QByteArray(5000, 'x'));
         QtUpdateTransport::Limits limits;
@@ -316,28 +348,39 @@ class UpdateTransportTest : public QObject {
         QVERIFY2(r.error.find("larger than 102400 bytes") != std::string::npos, r.error.c_str());
     }
 
-    // The control file over http, the package over https, through the model's menu_uClick.
-    void updateInstallsOnlyAVerifiedPackage() {
-        LocalWebServer web, packages(true);
+    // The control file and the package over https, through the model's menu_uClick: a
+    // package is opened only when its digest is the one of the signed control file and the
+    // user says yes.
+    void updateOpensOnlyAVerifiedPackageTheUserWants() {
+        LocalWebServer web(true), packages(true);
         QVERIFY(web.Start());
         QVERIFY(packages.Start());
+        const SigningKey key;
         const QByteArray package = "MZ a new Talvero Analyse";
         packages.Serve(QStringLiteral("/talvero-9.9.9.exe"), package);
         const QString packageUrl = packages.Base() + QStringLiteral("talvero-9.9.9.exe");
 
         struct Case {
+            const char* what;
             std::string sha;
+            bool answer;
             UpdateState state;
         };
-        for (const Case& c : {Case{Sha256Hex("something else"), UpdateState::Mismatch},
-                              Case{Sha256Hex(package.toStdString()), UpdateState::Started}}) {
-            web.Serve(kControlPath, ControlFile(QStringLiteral("9.9.9"), packageUrl, c.sha));
+        for (const Case& c :
+             {Case{"other digest", PackageDigest("something else"), true, UpdateState::Mismatch},
+              Case{"user says no", PackageDigest(package.toStdString()), false,
+                   UpdateState::Declined},
+              Case{"user says yes", PackageDigest(package.toStdString()), true,
+                   UpdateState::Started}}) {
+            web.Serve(kControlPath, ControlFile(key, QStringLiteral("9.9.9"), packageUrl, c.sha));
             QTemporaryDir home;
             ScopedEnv homeVar("TALVERO_HOME", home.path().toUtf8());
             RecordingDesktop desktop;
+            desktop.answer = c.answer;
             QtUpdateTransport transport;
             AppEnvironment env = AppEnvironment::FromProcess("");
             env.webBaseUrl = web.Base().toStdString();
+            env.updatePublicKey = key.PublicKey();
             MainWindowModel model(desktop, env, nullptr, nullptr,
                                   ReportServices{.transport = &transport});
             model.FormCreate();
@@ -346,37 +389,44 @@ class UpdateTransportTest : public QObject {
             QVERIFY(model.board().Get(ui::kUpdateMenu).visible);
 
             model.menu_uClick();
-            QCOMPARE(update.state(), c.state);
-            const std::filesystem::path temp =
-                std::filesystem::path(home.path().toStdString()) / "temp";
+            QVERIFY2(update.state() == c.state, c.what);
+            const std::filesystem::path saved =
+                std::filesystem::path(home.path().toStdString()) / "temp" / "talvero-9.9.9.exe";
             const std::string log = ReadText(update.LogFile());
             QVERIFY2(
                 log.find("update to 9.9.9 from " + packageUrl.toStdString()) != std::string::npos,
                 log.c_str());
+            if (c.state == UpdateState::Started) {
+                QCOMPARE(desktop.questions.size(), size_t{1});
+                QCOMPARE(desktop.opened, std::vector<std::filesystem::path>{saved});
+                QCOMPARE(ReadText(saved), package.toStdString());
+                QVERIFY(desktop.messages.empty());
+                continue;
+            }
+            QVERIFY2(desktop.opened.empty(), c.what);
+            QVERIFY2(!std::filesystem::exists(saved), c.what);
             if (c.state == UpdateState::Mismatch) {
                 QVERIFY2(log.find("refused: SHA-256") != std::string::npos, log.c_str());
-                QVERIFY(!std::filesystem::exists(temp / "talvero-9.9.9.exe"));
-                QVERIFY(desktop.opened.empty());
+                QVERIFY(desktop.questions.empty());
                 QCOMPARE(desktop.messages.size(), size_t{1});
             } else {
-                QCOMPARE(desktop.opened.size(), size_t{1});
-                QCOMPARE(desktop.opened[0], temp / "talvero-9.9.9.exe");
-                QCOMPARE(ReadText(desktop.opened[0]), package.toStdString());
+                QCOMPARE(desktop.questions.size(), size_t{1});
                 QVERIFY(desktop.messages.empty());
             }
         }
     }
 
     // Window creation does not ask; the server is asked once the window shows and a newer
-    // version then shows the entry.
+    // version in a control file signed with the trusted key then shows the entry.
     void theShellAsksTheServerOnceTheWindowShows() {
-        LocalWebServer web;
+        LocalWebServer web(true);
         QVERIFY(web.Start());
+        const SigningKey key;
         web.Serve(kControlPath,
-                  ControlFile(QStringLiteral("9.9.9"), QStringLiteral("https://127.0.0.1/x.exe"),
-                              Sha256Hex("x")));
+                  ControlFile(key, QStringLiteral("9.9.9"),
+                              QStringLiteral("https://127.0.0.1/x.exe"), PackageDigest("x")));
         ScopedEnv base("TALVERO_WEB_BASE", web.Base().toUtf8());
-        ShellFixture f;
+        ShellFixture f(key.PublicKey());
         Shell& s = f.shell();
         auto* entry = s.mainBinder().FindAs<QAction>(ui::kUpdateMenu);
         QVERIFY(entry);
@@ -390,8 +440,45 @@ class UpdateTransportTest : public QObject {
         QVERIFY(f.desktop().messages.empty());
     }
 
+    // The desktop program tells its user why a control file was refused; the entry stays
+    // hidden. The test's key signs only where a row says so.
+    void theShellTellsOfARefusedControlFile_data() {
+        QTest::addColumn<QByteArray>("control");
+        QTest::addColumn<bool>("https");
+        QTest::addColumn<QString>("reason");
+        const QByteArray announce = UnsignedControlFile(
+            QStringLiteral("9.9.9"), QStringLiteral("https://127.0.0.1/x.exe"), PackageDigest("x"));
+        QTest::newRow("unsigned") << announce << true << QStringLiteral("no está firmada");
+        QTest::newRow("another key")
+            << QByteArray::fromStdString(SigningKey().Sign(announce.toStdString())) << true
+            << QStringLiteral("su firma no corresponde");
+        QTest::newRow("plain http")
+            << QByteArray::fromStdString(key_.Sign(announce.toStdString())) << false
+            << QStringLiteral("debe llegar por https");
+    }
+    void theShellTellsOfARefusedControlFile() {
+        QFETCH(QByteArray, control);
+        QFETCH(bool, https);
+        QFETCH(QString, reason);
+        LocalWebServer web(https);
+        QVERIFY(web.Start());
+        web.Serve(kControlPath, control);
+        ScopedEnv base("TALVERO_WEB_BASE", web.Base().toUtf8());
+        ShellFixture f(key_.PublicKey());
+        Shell& s = f.shell();
+        UpdateModel& update = s.main().pages().update;
+        QVERIFY(WaitUntil([&] { return update.state() == UpdateState::ControlRefused; }, 6000));
+        QVERIFY(!s.mainBinder().FindAs<QAction>(ui::kUpdateMenu)->isVisible());
+        QCOMPARE(f.desktop().messages.size(), size_t{1});
+        const QString message = QString::fromStdString(f.desktop().messages[0]);
+        QVERIFY2(message.contains(reason), qPrintable(message));
+        QVERIFY2(message.contains(web.Base()), qPrintable(message));
+        // The welcome page may come from there; the control file is not asked.
+        if (!https) QVERIFY(!web.Requests().contains(kControlPath));
+    }
+
     void aSilentServerNeitherHoldsTheWindowNorShowsTheEntry() {
-        LocalWebServer web;
+        LocalWebServer web(true);
         web.SetSilent(true);
         QVERIFY(web.Start());
         ScopedEnv base("TALVERO_WEB_BASE", web.Base().toUtf8());
@@ -412,6 +499,7 @@ class UpdateTransportTest : public QObject {
 
   private:
     QSslConfiguration savedSsl_;
+    const SigningKey key_;
 };
 
 }  // namespace talvero::gui::test

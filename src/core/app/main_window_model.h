@@ -26,6 +26,7 @@ public:
     void ShowMessage(const std::string& text) override {
         if (!muted) to_.ShowMessage(text);
     }
+    bool Confirm(const std::string& question) override { return to_.Confirm(question); }
     void OpenDocument(const std::filesystem::path& file) override { to_.OpenDocument(file); }
     void RestartProgram() override { to_.RestartProgram(); }
     void Progress(int percent) override { to_.Progress(percent); }

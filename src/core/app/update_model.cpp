@@ -10,7 +10,7 @@
 #include "platform/durable_file.h"
 #include "settings/data_root.h"
 #include "text/path_text.h"
-#include "update/sha256.h"
+#include "update/update_crypto.h"
 #include "update/update_log.h"
 
 namespace talvero {
@@ -39,15 +39,64 @@ UpdateTransport::Reply LocalFileTransport::DownloadPackage(const std::string& ur
     return {false, "", "no network access: " + url};
 }
 
-UpdateCheckResult EvaluateUpdateControl(const UpdateTransport::Reply& reply,
-                                        std::string_view runningVersion) {
+std::string UpdateCheckResult::RefusalText(Lang lang) const {
+    if (outcome != Outcome::Refused || !refusal) return "";
+    return Format(lang, *refusal, url);
+}
+
+namespace {
+
+UpdateCheckResult Refuse(UpdateCheckResult r, Msg message, const std::string& why) {
+    r.outcome = UpdateCheckResult::Outcome::Refused;
+    r.refusal = message;
+    r.error = "update check: refused: " + why;
+    return r;
+}
+
+}  // namespace
+
+UpdateCheckResult EvaluateUpdateControl(const std::string& url,
+                                        const UpdateTransport::Reply& reply,
+                                        std::string_view runningVersion,
+                                        std::string_view publicKey) {
     UpdateCheckResult r;
+    r.url = url;
+    if (!IsAcceptedControlUrl(url))
+        return Refuse(r, Msg::update_control_insecure,
+                      "the control file must come over https or from a file of this machine");
     if (!reply.ok) {
         r.error = "update check: control file not read: " + reply.error;
         return r;
     }
+    // Whatever the file says: a build that cannot check signatures trusts none.
+    if (!UpdateCryptoAvailable())
+        return Refuse(r, Msg::update_no_signature_check,
+                      "this build has no libsodium and cannot check signatures");
+    SignedControl file = SplitSignedControl(reply.body);
+    if (file.fault == SignedControl::Fault::Unsigned)
+        return Refuse(r, Msg::update_unsigned, "the control file has no signature line");
+    if (file.fault == SignedControl::Fault::TextAfterSignature)
+        return Refuse(r, Msg::update_changed_after_signing,
+                      "the control file has text after its signature line");
+    switch (VerifyEd25519(file.body, file.signature, publicKey)) {
+        case SignatureCheck::Valid:
+            break;
+        case SignatureCheck::Unavailable:
+            return Refuse(r, Msg::update_no_signature_check,
+                          "this build cannot check signatures");
+        case SignatureCheck::BadKey:
+            return Refuse(r, Msg::update_bad_release_key,
+                          "the release key is not an Ed25519 public key in base64");
+        case SignatureCheck::Malformed:
+            return Refuse(r, Msg::update_signature_malformed,
+                          "the signature is not 64 bytes in base64");
+        case SignatureCheck::Wrong:
+            return Refuse(r, Msg::update_signature_wrong,
+                          "the signature does not match the control file and the release key");
+    }
+
     std::string error;
-    r.info = ParseUpdateControl(reply.body, &error);
+    r.info = ParseUpdateControl(file.body, &error);
     if (!r.info) {
         r.error = "update check: " + error;
         return r;
@@ -83,10 +132,17 @@ void UpdateModel::Log(const std::string& text) { AppendUpdateLog(LogFile(), cloc
 void UpdateModel::CheckAtStart() { Checked(CheckForUpdate()); }
 
 UpdateCheckResult UpdateModel::CheckForUpdate() {
-    return EvaluateUpdateControl(transport_.FetchControl(ControlUrl()), running_);
+    const std::string url = ControlUrl();
+    // An address that is refused anyway is not asked: nothing goes over plain http.
+    if (!IsAcceptedControlUrl(url)) return Evaluate({false, "", "not asked"});
+    return Evaluate(transport_.FetchControl(url));
 }
 
-void UpdateModel::Checked(const UpdateCheckResult& result) {
+UpdateCheckResult UpdateModel::Evaluate(const UpdateTransport::Reply& reply) const {
+    return EvaluateUpdateControl(ControlUrl(), reply, running_, ctx_.env.updatePublicKey);
+}
+
+void UpdateModel::Checked(const UpdateCheckResult& result, bool showRefusal) {
     Board& b = ctx_.board;
     if (result.outcome == UpdateCheckResult::Outcome::Newer && result.info) {
         available_ = result.info;
@@ -100,10 +156,15 @@ void UpdateModel::Checked(const UpdateCheckResult& result) {
     b.SetVisible(ui::kUpdateMenu, false);
     if (result.outcome == UpdateCheckResult::Outcome::Current) {
         state_ = UpdateState::UpToDate;
-    } else {
-        state_ = UpdateState::CheckFailed;
-        Log(result.error + " (" + ControlUrl() + ")");
+        return;
     }
+    Log(result.error + " (" + result.url + ")");
+    if (result.outcome != UpdateCheckResult::Outcome::Refused) {
+        state_ = UpdateState::CheckFailed;
+        return;
+    }
+    state_ = UpdateState::ControlRefused;
+    if (showRefusal) ctx_.desktop.ShowMessage(result.RefusalText(ctx_.MessageLang()));
 }
 
 UpdateState UpdateModel::Fail(UpdateState state, const std::string& message,
@@ -129,12 +190,21 @@ UpdateState UpdateModel::DoUpdate() {
                     Format(lang, Msg::update_download_failed, reply.error),
                     "download failed: " + reply.error);
 
-    std::string digest = Sha256Hex(reply.body);
-    if (digest != info.sha256)
+    std::optional<std::string> digest = Sha256Hex(reply.body);
+    if (!digest)
+        return Fail(UpdateState::Mismatch, Text(lang, Msg::update_no_signature_check),
+                    "refused: this build cannot compute the package's SHA-256");
+    if (*digest != info.sha256)
         return Fail(UpdateState::Mismatch, Text(lang, Msg::update_mismatch),
-                    "refused: SHA-256 of the package is " + digest + ", the control file says " +
+                    "refused: SHA-256 of the package is " + *digest + ", the control file says " +
                         info.sha256 + " (" + std::to_string(reply.body.size()) + " bytes)");
 
+    // Asked before anything is written: a no leaves no installer behind.
+    if (!ctx_.desktop.Confirm(Format(lang, Msg::update_confirm_open, info.version))) {
+        Log("verified (SHA-256 " + *digest + "), not opened: the user said no");
+        state_ = UpdateState::Declined;
+        return state_;
+    }
     std::filesystem::path file = TempDir(ctx_.env.dataRoot) / PackageFileName(info.url);
     try {
         WritePackage(file, reply.body);
@@ -142,7 +212,7 @@ UpdateState UpdateModel::DoUpdate() {
         return Fail(UpdateState::SaveFailed, Format(lang, Msg::update_save_failed, ErrorText(lang, e)),
                     std::string("save failed: ") + e.what());
     }
-    Log("verified (SHA-256 " + digest + "), started " + PathToUtf8(file));
+    Log("verified (SHA-256 " + *digest + "), started " + PathToUtf8(file));
     state_ = UpdateState::Started;
     ctx_.desktop.OpenDocument(file);
     return state_;

@@ -1,6 +1,7 @@
-// The update check of the main window: `menu_u` shown when the control file announces a newer
-// version; `menu_uClick` downloads the package and starts it only when its SHA-256 matches.
-// Failures go to DataRoot/WUPDATE.LOG. Owned by the main window; the shell gives the transport.
+// The update check of the main window: `menu_u` shown when a control file signed with the
+// release key announces a newer version; `menu_uClick` downloads the package and, when its
+// SHA-256 is the one the signed control file names and the user agrees, opens it. Failures
+// go to DataRoot/WUPDATE.LOG. Owned by the main window; the shell gives the transport.
 #pragma once
 
 #include <filesystem>
@@ -9,6 +10,7 @@
 #include <string>
 
 #include "app/window_context.h"
+#include "lang/msg.h"
 #include "ports/update_transport.h"
 #include "update/update_control.h"
 #include "update/version.h"
@@ -25,24 +27,40 @@ public:
 
 // What the control file says about the running program.
 struct UpdateCheckResult {
-    enum class Outcome { Newer, Current, Failed };
+    enum class Outcome {
+        Newer,
+        Current,
+        Failed,   // not read, or not an update control file
+        Refused,  // not to be trusted: its address, its signature, or a build that cannot tell
+    };
     Outcome outcome = Outcome::Failed;
     std::optional<UpdateInfo> info;  // Newer and Current
-    std::string error;               // Failed: the reason, for the log
+    std::string error;               // Failed and Refused: the reason, for the log
+    std::optional<Msg> refusal;      // Refused: what the user is told
+    std::string url;                 // the control file's address
+
+    // The refusal in `lang`; "" for any other outcome.
+    std::string RefusalText(Lang lang) const;
 };
 
-// A newer version without a package address is a failure (nothing could be installed).
-UpdateCheckResult EvaluateUpdateControl(const UpdateTransport::Reply& reply,
-                                        std::string_view runningVersion);
+// The reply for the control file at `url`, trusted only when the address is accepted and the
+// file carries a valid signature of `publicKey` (base64 Ed25519) over everything it says. A
+// newer version without a package address is a failure (nothing could be installed).
+UpdateCheckResult EvaluateUpdateControl(const std::string& url,
+                                        const UpdateTransport::Reply& reply,
+                                        std::string_view runningVersion,
+                                        std::string_view publicKey);
 
 enum class UpdateState {
     NotChecked,
     UpToDate,        // menu_u hidden
     CheckFailed,     // menu_u hidden; the reason is in the log
+    ControlRefused,  // menu_u hidden; the control file is not to be trusted
     Available,       // menu_u visible
     Refused,         // the package address is not https
     DownloadFailed,
     Mismatch,        // the package's SHA-256 is not the one of the control file
+    Declined,        // the user did not want the verified package opened
     SaveFailed,
     Started,         // the verified package was handed to the desktop
 };
@@ -55,18 +73,23 @@ public:
 
     // FormCreate step 10: Checked(CheckForUpdate()).
     void CheckAtStart();
-    // Asks the transport for the control file at WebBaseUrl + kUpdateControlPath.
+    // Asks the transport for the control file at WebBaseUrl + kUpdateControlPath; an address
+    // that is not accepted is refused without asking.
     UpdateCheckResult CheckForUpdate();
+    // The transport's reply for ControlUrl(), judged with this window's key and version.
+    UpdateCheckResult Evaluate(const UpdateTransport::Reply& reply) const;
     // Newer: ShowUpdateAvailable under the language rule and menu_u visible. Otherwise
-    // ShowUpToDate and menu_u hidden; a failure is logged, never shown (a start without
-    // network is a normal start).
-    void Checked(const UpdateCheckResult& result);
+    // ShowUpToDate and menu_u hidden, and a failure or refusal is logged. A failure is never
+    // shown (a start without network is a normal start); a refusal is shown too when
+    // `showRefusal` (the desktop program, where someone reads it; the command-line tool
+    // counts every message as a failed run).
+    void Checked(const UpdateCheckResult& result, bool showRefusal = false);
 
     // The menu entry: DoUpdate.
     void menu_uClick() { DoUpdate(); }
-    // Download, verify, save under DataRoot/temp and start. Nothing when no newer version is
-    // known. A failure is logged and shown in one message; menu_u stays, so it can be tried
-    // again.
+    // Download, verify, ask the user, save under DataRoot/temp and open. Nothing when no
+    // newer version is known. A failure is logged and shown in one message; menu_u stays, so
+    // it can be tried again. A no leaves nothing saved and nothing opened.
     UpdateState DoUpdate();
 
     UpdateState state() const { return state_; }

@@ -12,6 +12,7 @@
 #include "pages/board.h"
 #include "pages/chart_model.h"
 #include "settings/ini_file.h"
+#include "update/release_key.h"
 
 namespace talvero {
 
@@ -19,6 +20,9 @@ struct AppEnvironment {
     std::filesystem::path dataRoot;
     std::string webBaseUrl;   // ends with "/"
     std::string mapsApiBase;
+    // Ed25519, base64: update control files must be signed with its private half. The
+    // build's key; tests put in one of their own.
+    std::string updatePublicKey = std::string(kUpdatePublicKey);
 
     // DataRoot(), TALVERO_WEB_BASE (else `defaultWebBase`), TALVERO_MAPS_API_BASE.
     static AppEnvironment FromProcess(const std::string& defaultWebBase);

@@ -1,4 +1,4 @@
-// What the window models ask of the desktop: messages, documents, restart, progress.
+// What the window models ask of the desktop: messages, questions, documents, restart, progress.
 // The Qt shell implements it; tests use a recording fake.
 #pragma once
 
@@ -12,6 +12,9 @@ public:
     virtual ~Desktop() = default;
     // A plain message box; returns when the user closed it.
     virtual void ShowMessage(const std::string& text) = 0;
+    // A yes-or-no question; true only when the user said yes. A desktop that cannot ask
+    // answers no, so that nothing that needs a yes happens unasked.
+    virtual bool Confirm(const std::string& /*question*/) { return false; }
     // Opens a document with the system's viewer (the PDF report).
     virtual void OpenDocument(const std::filesystem::path& file) = 0;
     // Starts a new instance of the program and ends this one.

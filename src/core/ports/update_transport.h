@@ -15,7 +15,7 @@ public:
         std::string error;  // why not, for the log and the message
     };
     virtual ~UpdateTransport() = default;
-    // The control file (http, https or file address).
+    // The control file (an https or file address; the model refuses any other before calling).
     virtual Reply FetchControl(const std::string& url) = 0;
     // The package (an https address; the model refuses any other before calling), with the
     // download progress shown and no question asked.

@@ -43,6 +43,14 @@ std::optional<UrlParts> SplitUrl(std::string_view url) {
     return p;
 }
 
+// "key = value" with this key, as the INI reader sees it (names without regard to case).
+bool IsKey(std::string_view line, std::string_view key) {
+    if (line.size() <= key.size()) return false;
+    for (size_t i = 0; i < key.size(); ++i)
+        if (Lower(line[i]) != key[i]) return false;
+    return Trim(line.substr(key.size())).substr(0, 1) == "=";
+}
+
 bool Fail(std::string* error, std::string text) {
     if (error) *error = std::move(text);
     return false;
@@ -129,6 +137,45 @@ std::string UpdateControlUrl(std::string_view webBaseUrl) {
     if (!s.empty() && s.back() != '/') s += '/';
     s += kUpdateControlPath;
     return s;
+}
+
+SignedControl SplitSignedControl(std::string_view file) {
+    SignedControl out;
+    size_t lineStart = 0, signatureLine = std::string_view::npos;
+    while (lineStart < file.size()) {
+        size_t end = file.find('\n', lineStart);
+        std::string_view line =
+            file.substr(lineStart, end == std::string_view::npos ? end : end - lineStart);
+        std::string_view text = Trim(line);
+        if (!text.empty() && text.back() == '\r') text = Trim(text.substr(0, text.size() - 1));
+        if (IsKey(text, "signature"))
+            signatureLine = lineStart;
+        if (end == std::string_view::npos) break;
+        lineStart = end + 1;
+    }
+    if (signatureLine == std::string_view::npos) return out;
+    std::string_view rest = file.substr(signatureLine);
+    size_t lineEnd = rest.find('\n');
+    std::string_view line = rest.substr(0, lineEnd);
+    if (lineEnd != std::string_view::npos &&
+        rest.find_first_not_of(" \t\r\n", lineEnd) != std::string_view::npos) {
+        out.fault = SignedControl::Fault::TextAfterSignature;
+        return out;
+    }
+    std::string_view value = line.substr(line.find('=') + 1);
+    while (!value.empty() && (value.back() == '\r' || value.back() == ' ' || value.back() == '\t'))
+        value.remove_suffix(1);
+    out.fault = SignedControl::Fault::None;
+    out.body = file.substr(0, signatureLine);
+    out.signature = Trim(value);
+    return out;
+}
+
+bool IsAcceptedControlUrl(std::string_view url) {
+    auto p = SplitUrl(url);
+    if (!p) return false;
+    if (p->scheme == "https") return !p->host.empty();
+    return p->scheme == "file" && FileUrlPath(url).has_value();
 }
 
 bool IsSecurePackageUrl(std::string_view url) {

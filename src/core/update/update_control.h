@@ -11,15 +11,18 @@
 
 namespace talvero {
 
-// The control file is an INI text of our own:
+// The control file is an INI text of our own, signed by its last line:
 //
 //   [update]
 //   version=1.0.1
 //   url=https://host/path/talvero-analyse-1.0.1-setup.exe
 //   sha256=<64 hexadecimal digits of the package's SHA-256>
 //   notes=What changed (optional)
+//   signature=<base64 of the Ed25519 signature of every byte before this line>
 //
-// url and sha256 go together; a file without them only names the current version.
+// url and sha256 go together; a file without them only names the current version. Only the
+// bytes before the signature line are read as INI (scripts/sign-update-control.sh, and
+// docs/releasing.md).
 
 inline constexpr std::string_view kUpdateControlPath = "version/analyse/talv_analyse.INF";
 inline constexpr std::string_view kUpdateLogName = "WUPDATE.LOG";
@@ -47,12 +50,27 @@ int CompareVersions(const VersionNumber& a, const VersionNumber& b);
 // The announced version is greater than the running one; false when either does not read.
 bool IsNewerVersion(std::string_view announced, std::string_view running);
 
+// The control file cut at its signature line: the last line whose key is "signature". Blanks
+// and line breaks may follow it, nothing else: a line added after signing would be read by
+// nobody's signature. `body` is every byte before the line, `signature` its value, blanks
+// trimmed.
+struct SignedControl {
+    enum class Fault { None, Unsigned, TextAfterSignature };
+    Fault fault = Fault::Unsigned;
+    std::string_view body;
+    std::string_view signature;
+};
+SignedControl SplitSignedControl(std::string_view file);
+
 // webBaseUrl (ending in "/") + kUpdateControlPath.
 std::string UpdateControlUrl(std::string_view webBaseUrl);
 
-// Only an https address with a host may deliver a package; the control file itself may also
-// come over http or from a file: it installs nothing, and the package it names is checked
-// against its digest.
+// The control file comes over https (with a host) or from a file of this machine (the
+// program's own web folder): never over plain http, where anyone on the way could withhold or
+// swap it.
+bool IsAcceptedControlUrl(std::string_view url);
+
+// Only an https address with a host may deliver a package.
 bool IsSecurePackageUrl(std::string_view url);
 
 // The local path of a "file:" address (file:///opt/web/x, file://localhost/x,

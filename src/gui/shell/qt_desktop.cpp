@@ -38,6 +38,20 @@ void QtDesktop::ShowMessage(const std::string& text) {
     box.exec();
 }
 
+bool QtDesktop::Confirm(const std::string& question) {
+    if (quiet_) {
+        std::fprintf(stderr, "%s (answered no: nobody to ask)\n", question.c_str());
+        return false;
+    }
+    QWidget* parent = QApplication::activeWindow();
+    if (!parent && shell_) parent = shell_->mainWindow();
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Talvero Analyse"),
+                    QString::fromStdString(question), QMessageBox::Yes | QMessageBox::No, parent);
+    box.setDefaultButton(QMessageBox::No);
+    box.setEscapeButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
+
 void QtDesktop::OpenDocument(const std::filesystem::path& file) {
     QDesktopServices::openUrl(QUrl::fromLocalFile(ToQString(file)));
 }

@@ -16,6 +16,8 @@ class QtDesktop : public Desktop {
     void SetQuiet(bool quiet) { quiet_ = quiet; }
 
     void ShowMessage(const std::string& text) override;
+    // Yes and No, No when the box is closed otherwise; in quiet mode no one answers: no.
+    bool Confirm(const std::string& question) override;
     void OpenDocument(const std::filesystem::path& file) override;
     // Starts the program's own executable without arguments; only when it started does this
     // instance quit. A failure is shown and the program keeps running.

@@ -136,14 +136,17 @@ class Exchange : public QObject {
     bool done_ = false;
 };
 
-// http(s) with a host, as QUrl reads it; nothing otherwise.
-std::optional<QUrl> NetworkUrl(const std::string& url) {
+// https with a host, as QUrl reads it; nothing otherwise. Plain http is never asked: neither
+// the control file nor the package may come over it.
+std::optional<QUrl> HttpsUrl(const std::string& url) {
     QUrl u(QString::fromStdString(url), QUrl::StrictMode);
-    const QString scheme = u.scheme().toLower();
-    if (!u.isValid() || u.host().isEmpty() ||
-        (scheme != QLatin1String("http") && scheme != QLatin1String("https")))
+    if (!u.isValid() || u.host().isEmpty() || u.scheme().toLower() != QLatin1String("https"))
         return std::nullopt;
     return u;
+}
+
+Reply NotAccepted(const std::string& url) {
+    return Failed(QStringLiteral("not an https or file address: ") + QString::fromStdString(url));
 }
 
 QNetworkRequest Request(const QUrl& url, int stallMs) {
@@ -219,10 +222,8 @@ Reply QtUpdateTransport::ReadControlFile(const std::string& url) const {
 Reply QtUpdateTransport::FetchControl(const std::string& url) {
     const std::string scheme = UrlScheme(url);
     if (scheme == "file") return ReadControlFile(url);
-    std::optional<QUrl> address = NetworkUrl(url);
-    if (!address)
-        return Failed(QStringLiteral("not an http, https or file address: ") +
-                      QString::fromStdString(url));
+    std::optional<QUrl> address = HttpsUrl(url);
+    if (!address) return NotAccepted(url);
 
     std::optional<Reply> answer;
     QEventLoop loop;
@@ -240,13 +241,10 @@ Reply QtUpdateTransport::FetchControl(const std::string& url) {
 
 void QtUpdateTransport::FetchControlAsync(const std::string& url,
                                           std::function<void(const Reply&)> answered) {
-    std::optional<QUrl> address = NetworkUrl(url);
+    std::optional<QUrl> address = HttpsUrl(url);
     if (!address) {
         // Answered from the event loop like a network reply, never within this call.
-        Reply r = UrlScheme(url) == "file"
-                      ? ReadControlFile(url)
-                      : Failed(QStringLiteral("not an http, https or file address: ") +
-                               QString::fromStdString(url));
+        Reply r = UrlScheme(url) == "file" ? ReadControlFile(url) : NotAccepted(url);
         QTimer::singleShot(0, exchanges_.get(),
                            [r = std::move(r), answered = std::move(answered)] { answered(r); });
         return;
@@ -257,9 +255,8 @@ void QtUpdateTransport::FetchControlAsync(const std::string& url,
 
 Reply QtUpdateTransport::DownloadPackage(const std::string& url) {
     // The model refuses these first; a package never comes over anything but https.
-    std::optional<QUrl> address = NetworkUrl(url);
-    if (!IsSecurePackageUrl(url) || !address ||
-        address->scheme().toLower() != QLatin1String("https"))
+    std::optional<QUrl> address = HttpsUrl(url);
+    if (!IsSecurePackageUrl(url) || !address)
         return Failed(QStringLiteral("not an https address: ") + QString::fromStdString(url));
 
     std::unique_ptr<QProgressDialog> dialog;

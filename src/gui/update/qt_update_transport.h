@@ -1,6 +1,6 @@
 // The update check's network side in the desktop program (Qt Network): the control file over
-// http, https or from a file, the package over https only, each with a time-out and a size
-// cap, the download's progress in a dialog. Built by the shell, lent to the main window model.
+// https or from a file, the package over https only, each with a time-out and a size cap, the
+// download's progress in a dialog. Built by the shell, lent to the main window model.
 #pragma once
 
 #include <QPointer>

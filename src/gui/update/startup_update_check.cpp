@@ -3,18 +3,17 @@
 #include <cstdio>
 #include <exception>
 
-#include "update/version.h"
-
 namespace talvero::gui {
 
 void AskUpdateAfterShow(QtUpdateTransport& transport, UpdateModel& model,
                         std::function<void()> mirror) {
+    // The transport asks nothing over plain http; the model refuses such an address.
     transport.FetchControlAsync(
         model.ControlUrl(),
         [&model, mirror = std::move(mirror)](const UpdateTransport::Reply& reply) {
             // Called from the event loop: nothing may leave it.
             try {
-                model.Checked(EvaluateUpdateControl(reply, kProgramVersion));
+                model.Checked(model.Evaluate(reply), /*showRefusal=*/true);
                 if (mirror) mirror();
             } catch (const std::exception& e) {
                 std::fprintf(stderr, "update check: %s\n", e.what());

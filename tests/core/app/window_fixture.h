@@ -16,11 +16,17 @@ namespace talvero::test {
 
 struct RecordingDesktop : Desktop {
     void ShowMessage(const std::string& text) override { messages.push_back(text); }
+    bool Confirm(const std::string& question) override {
+        questions.push_back(question);
+        return answer;
+    }
     void OpenDocument(const std::filesystem::path& file) override { opened.push_back(file); }
     void RestartProgram() override { ++restarts; }
     void Progress(int percent) override { progress.push_back(percent); }
 
     std::vector<std::string> messages;
+    std::vector<std::string> questions;
+    bool answer = false;  // to every question
     std::vector<std::filesystem::path> opened;
     std::vector<int> progress;
     int restarts = 0;

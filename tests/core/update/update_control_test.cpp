@@ -85,8 +85,65 @@ TEST(UpdateAddresses, OnlyHttpsMayDeliverAPackage) {
     for (const char* url : {"http://dl.example.org/setup.exe", "file:///tmp/setup.exe", "ftp://x/y",
                             "https:///setup.exe", "setup.exe", "https//x/y", ""})
         EXPECT_FALSE(IsSecurePackageUrl(url)) << url;
-    EXPECT_EQ(UpdateControlUrl("http://web.test/"), "http://web.test/version/analyse/talv_analyse.INF");
+    EXPECT_EQ(UpdateControlUrl("https://web.test/"),
+              "https://web.test/version/analyse/talv_analyse.INF");
     EXPECT_EQ(UpdateControlUrl("file:///opt/web"), "file:///opt/web/version/analyse/talv_analyse.INF");
+}
+
+TEST(UpdateAddresses, TheControlFileComesOverHttpsOrFromThisMachine) {
+    struct Case {
+        const char* url;
+        bool accepted;
+    } cases[] = {{"https://web.example.org/version/analyse/talv_analyse.INF", true},
+                 {"HTTPS://web.example.org/x.INF", true},
+                 {"file:///usr/share/talvero-analyse/web/version/analyse/talv_analyse.INF", true},
+                 {"file:///C:/Talvero/web/x.INF", true},
+                 {"file://localhost/opt/x.INF", true},
+                 {"http://web.example.org/version/analyse/talv_analyse.INF", false},
+                 {"HTTP://web.example.org/x.INF", false},
+                 {"https:///x.INF", false},
+                 {"file://server/share/x.INF", false},  // another machine's file
+                 {"ftp://web.example.org/x.INF", false},
+                 {"/usr/share/talvero-analyse/web/x.INF", false},
+                 {"", false}};
+    for (const Case& c : cases) EXPECT_EQ(IsAcceptedControlUrl(c.url), c.accepted) << c.url;
+}
+
+// Where the signed part ends: what is checked is exactly what is read afterwards.
+TEST(UpdateSignedControl, TheLastSignatureLineSplitsTheFile) {
+    using Fault = SignedControl::Fault;
+    const std::string body = "[update]\nversion=1.1\n";
+    struct Case {
+        std::string file;
+        Fault fault;
+        std::string body;       // when None
+        std::string signature;  // when None
+    } cases[] = {
+        {body + "signature=AAAA\n", Fault::None, body, "AAAA"},
+        {body + "signature=AAAA", Fault::None, body, "AAAA"},             // no final line break
+        {body + "  Signature = AAAA \r\n\r\n \n", Fault::None, body, "AAAA"},  // blanks after
+        {"[update]\r\nversion=1.1\r\nsignature=AAAA\r\n", Fault::None,
+         "[update]\r\nversion=1.1\r\n", "AAAA"},
+        // An earlier signature line is part of what the last one signs.
+        {body + "signature=old\nsignature=AAAA\n", Fault::None, body + "signature=old\n", "AAAA"},
+        {"signature=AAAA\n", Fault::None, "", "AAAA"},
+        {body + "signature=\n", Fault::None, body, ""},
+        {body, Fault::Unsigned, "", ""},
+        {"", Fault::Unsigned, "", ""},
+        {body + "signatures=AAAA\n", Fault::Unsigned, "", ""},
+        {body + "; signature=AAAA\n", Fault::Unsigned, "", ""},
+        {body + "signature=AAAA\nurl=https://evil.example/x.exe\n", Fault::TextAfterSignature, "",
+         ""},
+        {body + "signature=AAAA\n[update]\n", Fault::TextAfterSignature, "", ""},
+        {body + "signature=AAAA\n;\n", Fault::TextAfterSignature, "", ""},
+    };
+    for (const Case& c : cases) {
+        SignedControl s = SplitSignedControl(c.file);
+        EXPECT_EQ(s.fault, c.fault) << c.file;
+        if (c.fault != Fault::None) continue;
+        EXPECT_EQ(s.body, c.body) << c.file;
+        EXPECT_EQ(s.signature, c.signature) << c.file;
+    }
 }
 
 TEST(UpdateAddresses, PackageNameIsTheLastPartMadeSafe) {
@@ -126,8 +183,11 @@ TEST(UpdateVersion, ProgramVersionMatchesTheProjectAndTheShippedControlFile) {
                       std::ios::binary);
     std::stringstream control;
     control << inf.rdbuf();
+    const std::string shipped = control.str();
+    SignedControl file = SplitSignedControl(shipped);
+    ASSERT_EQ(file.fault, SignedControl::Fault::None) << "sign it: scripts/sign-update-control.sh";
     std::string error;
-    auto info = ParseUpdateControl(control.str(), &error);
+    auto info = ParseUpdateControl(file.body, &error);
     ASSERT_TRUE(info) << error;
     EXPECT_EQ(info->version, kProgramVersion);
     EXPECT_FALSE(IsNewerVersion(info->version, kProgramVersion));
