@@ -7,6 +7,7 @@
 
 #include "lang/catalogue.h"
 #include "platform/durable_file.h"
+#include "settings/ini_file.h"
 #include "text/path_text.h"
 
 namespace talvero {
@@ -137,6 +138,9 @@ std::string SystemErrorText(Lang lang, int error) {
 std::string ErrorText(Lang lang, const std::exception& e) {
     if (dynamic_cast<const std::bad_alloc*>(&e)) return Text(lang, Msg::out_of_memory);
     if (const auto* c = dynamic_cast<const ConversionError*>(&e)) return ConversionMessage(lang, *c);
+    if (const auto* i = dynamic_cast<const IniWriteError*>(&e))
+        return Format(lang, Msg::file_write_failed, ShownFieldText(PathToUtf8(i->path()), 400),
+                      i->error() ? SystemErrorText(lang, i->error()) : i->reason());
     if (const auto* w = dynamic_cast<const FileWriteError*>(&e))
         return Format(lang, Msg::file_write_failed, ShownFieldText(PathToUtf8(w->path1()), 400),
                       SystemErrorText(lang, w->error()));

@@ -40,8 +40,9 @@ fs::path TemporaryName(const fs::path& target) {
 
 #ifdef _WIN32
 
-// The few reasons a user can act on, as errno values; the rest is an input/output error.
-int ErrnoOf(DWORD error) {
+}  // namespace
+
+int ErrnoFromWindowsError(unsigned long error) {
     switch (error) {
         case ERROR_FILE_NOT_FOUND:
         case ERROR_PATH_NOT_FOUND: return ENOENT;
@@ -57,6 +58,10 @@ int ErrnoOf(DWORD error) {
         default: return EIO;
     }
 }
+
+namespace {
+
+int ErrnoOf(DWORD error) { return ErrnoFromWindowsError(error); }
 
 class WindowsCalls : public FileCalls {
   public:

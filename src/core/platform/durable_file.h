@@ -43,6 +43,11 @@ class FileCalls {
     static FileCalls& System();
 };
 
+#ifdef _WIN32
+// A Windows error code as the errno value the messages know (EIO for the rest).
+int ErrnoFromWindowsError(unsigned long error);
+#endif
+
 // Throws FileWriteError.
 void WriteFileDurably(const std::filesystem::path& target, std::string_view bytes,
                       FileCalls& calls = FileCalls::System());

@@ -7,6 +7,7 @@
 #include <sstream>
 #include <system_error>
 
+#include "platform/durable_file.h"
 #include "text/conversion.h"
 #include "text/number_text.h"
 #include "text/path_text.h"
@@ -23,9 +24,11 @@ namespace talvero {
 
 namespace fs = std::filesystem;
 
-IniWriteError::IniWriteError(fs::path path, const std::string& reason)
+IniWriteError::IniWriteError(fs::path path, const std::string& reason, int error)
     : std::runtime_error("cannot write '" + PathToUtf8(path) + "': " + reason),
-      path_(std::move(path)) {}
+      path_(std::move(path)),
+      reason_(reason),
+      error_(error) {}
 
 namespace {
 
@@ -228,27 +231,32 @@ FileStamp SaveAtomically(const fs::path& target, std::string_view text) {
         if (file == INVALID_HANDLE_VALUE && (code = GetLastError()) != ERROR_FILE_EXISTS) break;
     }
     if (file == INVALID_HANDLE_VALUE)
-        throw IniWriteError(target, "cannot create a temporary file: " + WindowsErrorText(code));
-    auto fail = [&](const std::string& reason) {
+        throw IniWriteError(target, "cannot create a temporary file: " + WindowsErrorText(code),
+                            ErrnoFromWindowsError(code));
+    auto fail = [&](const std::string& reason, DWORD error = 0) {
         if (file != INVALID_HANDLE_VALUE) CloseHandle(file);
         DeleteFileW(temp.c_str());
-        throw IniWriteError(target, reason);
+        throw IniWriteError(target, reason, error ? ErrnoFromWindowsError(error) : 0);
+    };
+    auto fail_last = [&] {
+        const DWORD error = GetLastError();
+        fail(WindowsErrorText(error), error);
     };
     for (size_t done = 0; done < text.size();) {
         const DWORD chunk = static_cast<DWORD>(std::min<size_t>(text.size() - done, 1u << 30));
         DWORD n = 0;
         if (!WriteFile(file, text.data() + done, chunk, &n, nullptr))
-            fail(WindowsErrorText(GetLastError()));
+            fail_last();
         done += n;
     }
-    if (!FlushFileBuffers(file)) fail(WindowsErrorText(GetLastError()));
+    if (!FlushFileBuffers(file)) fail_last();
     FileStamp stamp;
     std::string error;
     if (!StampOf(file, stamp, error)) fail(error);
     const bool closed = CloseHandle(file);
     file = INVALID_HANDLE_VALUE;
-    if (!closed) fail(WindowsErrorText(GetLastError()));
-    if (!MoveOver(temp, target, code)) fail(WindowsErrorText(code));
+    if (!closed) fail_last();
+    if (!MoveOver(temp, target, code)) fail(WindowsErrorText(code), code);
     return stamp;
 }
 
@@ -347,11 +355,14 @@ FileStamp SaveAtomically(const fs::path& target, std::string_view text) {
         fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0 && errno != EEXIST) break;
     }
-    if (fd < 0) throw IniWriteError(target, "cannot create a temporary file: " + ErrnoText(errno));
-    auto fail = [&](const std::string& reason) {
+    if (fd < 0) {
+        const int error = errno;
+        throw IniWriteError(target, "cannot create a temporary file: " + ErrnoText(error), error);
+    }
+    auto fail = [&](int error) {
         if (fd >= 0) ::close(fd);
         ::unlink(temp.c_str());
-        throw IniWriteError(target, reason);
+        throw IniWriteError(target, ErrnoText(error), error);
     };
     // The file keeps the permissions someone gave it.
     struct stat old {};
@@ -359,16 +370,16 @@ FileStamp SaveAtomically(const fs::path& target, std::string_view text) {
     for (size_t done = 0; done < text.size();) {
         ssize_t n = ::write(fd, text.data() + done, text.size() - done);
         if (n < 0 && errno == EINTR) continue;
-        if (n < 0) fail(ErrnoText(errno));
+        if (n < 0) fail(errno);
         done += static_cast<size_t>(n);
     }
-    if (::fsync(fd) != 0) fail(ErrnoText(errno));
+    if (::fsync(fd) != 0) fail(errno);
     struct stat st {};
-    if (::fstat(fd, &st) != 0) fail(ErrnoText(errno));
+    if (::fstat(fd, &st) != 0) fail(errno);
     int closed = ::close(fd);
     fd = -1;
-    if (closed != 0) fail(ErrnoText(errno));
-    if (::rename(temp.c_str(), target.c_str()) != 0) fail(ErrnoText(errno));
+    if (closed != 0) fail(errno);
+    if (::rename(temp.c_str(), target.c_str()) != 0) fail(errno);
     // Makes the rename itself durable; the file is complete either way, so a failure is no error.
     fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
     int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);

@@ -32,11 +32,16 @@ struct FileStamp {
 // A save that did not reach the disk. The file is as it was before the write.
 class IniWriteError : public std::runtime_error {
   public:
-    IniWriteError(std::filesystem::path path, const std::string& reason);
+    // `error`: the system's reason as an errno value, 0 when the reason is the program's own.
+    IniWriteError(std::filesystem::path path, const std::string& reason, int error = 0);
     const std::filesystem::path& path() const { return path_; }
+    const std::string& reason() const { return reason_; }
+    int error() const { return error_; }
 
   private:
     std::filesystem::path path_;
+    std::string reason_;
+    int error_ = 0;
 };
 
 // Names compare without regard to ASCII case. A missing file reads as empty and is created by

@@ -13,6 +13,7 @@
 #include "../test_support.h"
 #include "lang/messages.h"
 #include "platform/durable_file.h"
+#include "settings/ini_file.h"
 #include "text/date_time.h"
 
 #ifndef _WIN32
@@ -161,6 +162,8 @@ TEST(Messages, ConversionsInEachLanguage) {
     EXPECT_EQ(ErrorText(Lang::es, FileWriteError("/d/geo.ini", EFBIG)),
               "No se pudo escribir /d/geo.ini: el archivo excede el tamaño permitido");
     EXPECT_EQ(ErrorText(Lang::en, FileWriteError("/d/x.pdf", ENOSPC)), "/d/x.pdf could not be written: the disk is full");
+    EXPECT_EQ(ErrorText(Lang::fr, IniWriteError("/d/geo.ini", "File too large", EFBIG)),
+              "/d/geo.ini n'a pas pu être écrit : le fichier dépasse la taille permise");
 }
 
 }  // namespace
