@@ -25,9 +25,9 @@ FileWriteError::FileWriteError(const fs::path& path, int error)
 
 namespace {
 
-// The target's name, random digits and ".tmp", in the target's folder so that the rename
-// stays on one file system.
-fs::path TemporaryName(const fs::path& target) {
+}  // namespace
+
+fs::path TemporaryNameFor(const fs::path& target) {
     thread_local std::mt19937_64 random(
         std::random_device{}() ^
         static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
@@ -37,6 +37,8 @@ fs::path TemporaryName(const fs::path& target) {
     temp += suffix.str();
     return temp;
 }
+
+namespace {
 
 #ifdef _WIN32
 
@@ -160,7 +162,7 @@ void WriteFileDurably(const fs::path& target, std::string_view bytes, FileCalls&
     FileCalls::Handle handle = 0;
     int error = EEXIST;
     for (int attempt = 0; error == EEXIST && attempt < 100; ++attempt) {
-        temp = TemporaryName(target);
+        temp = TemporaryNameFor(target);
         error = calls.Create(temp, target, handle);
     }
     if (error != 0) throw FileWriteError(target, error);

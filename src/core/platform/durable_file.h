@@ -48,6 +48,10 @@ class FileCalls {
 int ErrnoFromWindowsError(unsigned long error);
 #endif
 
+// A name next to `target` that no other writer picks: its name, random digits and ".tmp", in
+// its folder so that a rename stays on one file system.
+std::filesystem::path TemporaryNameFor(const std::filesystem::path& target);
+
 // Throws FileWriteError.
 void WriteFileDurably(const std::filesystem::path& target, std::string_view bytes,
                       FileCalls& calls = FileCalls::System());

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
-#include <random>
-#include <sstream>
 #include <system_error>
 
 #include "platform/durable_file.h"
@@ -58,19 +56,6 @@ std::uint64_t Hash(std::string_view text) {
         h *= 1099511628211ull;
     }
     return h;
-}
-
-// A name no other writer picks: the target's name, random digits and ".tmp", in the target's
-// folder so that the rename stays on one file system.
-fs::path TemporaryName(const fs::path& target) {
-    thread_local std::mt19937_64 random(
-        std::random_device{}() ^
-        static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
-    std::ostringstream suffix;
-    suffix << '.' << std::hex << random() << ".tmp";
-    fs::path temp = target;
-    temp += suffix.str();
-    return temp;
 }
 
 // Temporary files of saves that never finished (the program was killed between creating and
@@ -225,7 +210,7 @@ FileStamp SaveAtomically(const fs::path& target, std::string_view text) {
     HANDLE file = INVALID_HANDLE_VALUE;
     DWORD code = 0;
     for (int attempt = 0; file == INVALID_HANDLE_VALUE && attempt < 100; ++attempt) {
-        temp = TemporaryName(target);
+        temp = TemporaryNameFor(target);
         file = CreateFileW(temp.c_str(), GENERIC_WRITE | FILE_READ_ATTRIBUTES, 0, nullptr,
                            CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
         if (file == INVALID_HANDLE_VALUE && (code = GetLastError()) != ERROR_FILE_EXISTS) break;
@@ -351,7 +336,7 @@ FileStamp SaveAtomically(const fs::path& target, std::string_view text) {
     fs::path temp;
     int fd = -1;
     for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
-        temp = TemporaryName(target);
+        temp = TemporaryNameFor(target);
         fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0 && errno != EEXIST) break;
     }

@@ -12,6 +12,7 @@
 namespace talvero {
 namespace {
 
+using test::LangConfig;
 using test::ExpectTexts;
 using test::LangName;
 using test::Rec;
@@ -19,15 +20,6 @@ using test::Texts;
 
 constexpr const char* kEngineOn = "000100000000";
 constexpr const char* kEngineOff = "000000000000";
-
-const char* LangConfig(Lang l) {
-    switch (l) {
-        case Lang::es: return "[lang]\nes=1\nen=0\nfr=0\n";
-        case Lang::en: return "[lang]\nes=0\nen=1\nfr=0\n";
-        case Lang::fr: break;
-    }
-    return "[lang]\nes=0\nen=0\nfr=1\n";
-}
 
 // Level of record k of an hour: the first five at `from`, the last five at `to`.
 int HourLevel(size_t k, int from, int to) {

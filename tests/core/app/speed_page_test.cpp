@@ -12,6 +12,7 @@
 namespace talvero {
 namespace {
 
+using test::LangConfig;
 using test::ExpectTexts;
 using test::LangName;
 using test::Rec;
@@ -19,15 +20,6 @@ using test::Texts;
 
 constexpr const char* kNoFix = "0000.000,N,00000.000,W";
 const std::string kGap(25, ' ');
-
-const char* LangConfig(Lang l) {
-    switch (l) {
-        case Lang::es: return "[lang]\nes=1\nen=0\nfr=0\n";
-        case Lang::en: return "[lang]\nes=0\nen=1\nfr=0\n";
-        case Lang::fr: break;
-    }
-    return "[lang]\nes=0\nen=0\nfr=1\n";
-}
 
 // Records at 80.0, 80.2, 120.0, 54.0 km/h (0 when knots are 0), the third without a fix.
 RecordList FastList() {

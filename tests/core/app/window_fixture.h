@@ -32,6 +32,16 @@ struct RecordingDesktop : Desktop {
     int restarts = 0;
 };
 
+// config.ini's language section with `l` the only active language.
+inline const char* LangConfig(Lang l) {
+    switch (l) {
+        case Lang::es: return "[lang]\nes=1\nen=0\nfr=0\n";
+        case Lang::en: return "[lang]\nes=0\nen=1\nfr=0\n";
+        case Lang::fr: break;
+    }
+    return "[lang]\nes=0\nen=0\nfr=1\n";
+}
+
 class WindowTest : public ::testing::Test {
 protected:
     WindowTest() {

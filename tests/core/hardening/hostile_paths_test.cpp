@@ -38,15 +38,6 @@ Lines LogLines(DateTime first, int n = 60) {
     return lines;
 }
 
-const char* LangConfig(Lang l) {
-    switch (l) {
-        case Lang::es: return "[lang]\nes=1\nen=0\nfr=0\n";
-        case Lang::en: return "[lang]\nes=0\nen=1\nfr=0\n";
-        case Lang::fr: break;
-    }
-    return "[lang]\nes=0\nen=0\nfr=1\n";
-}
-
 class HostilePaths : public WindowTest {
   protected:
     // The window in `lang` with a good file analysed; then `path` is opened and refused.
