@@ -112,8 +112,8 @@ TEST_F(HostilePaths, ControlCharactersAreShownEscaped) {
         const size_t at = lines[i].find(".4,150.0");
         lines[i].replace(at - 1, 1, std::string("\0\x1b", 2));
     }
-    const std::string message = Refused(Lang::en, WriteFile("nul.fgr", Join(lines)));
-    EXPECT_NE(message.find("nul.fgr, line 28, field tank 1: '29\\x00\\x1B.4' is not a valid whole number"),
+    const std::string message = Refused(Lang::en, WriteFile("control.fgr", Join(lines)));
+    EXPECT_NE(message.find("control.fgr, line 28, field tank 1: '29\\x00\\x1B.4' is not a valid whole number"),
               std::string::npos)
         << message;
 }
