@@ -102,10 +102,10 @@ std::string LoadErrorMessage(Lang lang, const LoadError& e) {
                           FormatDateTime("dd/mm/yyyy hh:nn:ss", e.last));
         case LoadError::Kind::LineTooLong:
             return Format(lang, Msg::load_line_too_long, name, std::to_string(e.line),
-                          std::to_string(e.lineCount), std::to_string(kMaxHeaderLine));
+                          std::to_string(e.size), std::to_string(kMaxHeaderLine));
         case LoadError::Kind::OutOfMemory:
             return Format(lang, Msg::load_out_of_memory, shownPath,
-                          std::to_string((e.lineCount + (1u << 19)) >> 20));
+                          std::to_string((e.size + (1u << 19)) >> 20));
     }
     return shownPath;
 }

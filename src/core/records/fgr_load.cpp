@@ -31,7 +31,7 @@ std::string LoadError::Summary() const {
         case Kind::OutOfRange:
             return path + ", line " + std::to_string(line) + ": records out of the representable dates";
         case Kind::LineTooLong:
-            return path + ", line " + std::to_string(line) + ": " + std::to_string(lineCount) + " characters";
+            return path + ", line " + std::to_string(line) + ": " + std::to_string(size) + " characters";
         case Kind::OutOfMemory: return path + ": out of memory";
     }
     return path;
@@ -144,7 +144,7 @@ LoadResult LoadFgr(std::string bytes, std::string path) {
         if (lines[i].size() > kMaxHeaderLine) {
             LoadError e(LoadError::Kind::LineTooLong, f.path);
             e.line = lineOf(i);
-            e.lineCount = lines[i].size();
+            e.size = lines[i].size();
             return e;
         }
     f.header.assign(lines.begin(), lines.begin() + static_cast<long>(kFirstDataLine));
@@ -157,15 +157,11 @@ LoadResult LoadFgr(std::string bytes, std::string path) {
     for (size_t k = 0; k < n; ++k) {
         const std::string_view raw = lines[kFirstDataLine + k];
         const uint32_t at = lineOf(kFirstDataLine + k);
-        if (raw.size() > kMaxRecordLine) {
-            const ConversionError whole("record line", std::string(raw.substr(0, 80)), kKindLineLength);
-            f.damaged.push_back({static_cast<long>(at), whole.field(), whole.text()});
-            if (!firstDamage) firstDamage = whole.WithLine(source, at);
-            continue;
-        }
-        record.resize(kRecordHead.size());
-        record += RecordPayload(raw);
         try {
+            if (raw.size() > kMaxRecordLine)
+                throw ConversionError("record line", std::string(raw.substr(0, 80)), kKindLineLength);
+            record.resize(kRecordHead.size());
+            record += RecordPayload(raw);
             AppendRecord(f.table, raw, record, at);
         } catch (const ConversionError& e) {
             const ConversionError whole(e.field(), WholeFieldText(raw, e), e.kind());
@@ -220,11 +216,8 @@ LoadResult LoadFgrFile(const std::string& path) {
     const std::filesystem::path p = Utf8ToPath(path);
     std::error_code ec;
     const std::filesystem::file_status st = std::filesystem::status(p, ec);
-    if (ec || st.type() == std::filesystem::file_type::not_found) {
-        return st.type() == std::filesystem::file_type::not_found || ec == std::errc::no_such_file_or_directory
-                   ? unreadable(LoadError::Access::Missing)
-                   : unreadable(LoadError::Access::ReadFailed, ec.value());
-    }
+    if (st.type() == std::filesystem::file_type::not_found) return unreadable(LoadError::Access::Missing);
+    if (ec) return unreadable(LoadError::Access::ReadFailed, ec.default_error_condition().value());
     if (st.type() == std::filesystem::file_type::directory) return unreadable(LoadError::Access::Folder);
     if (st.type() != std::filesystem::file_type::regular) return unreadable(LoadError::Access::NotAFile);
 
@@ -245,7 +238,7 @@ LoadResult LoadFgrFile(const std::string& path) {
         return LoadFgr(std::move(bytes), path);
     } catch (const std::bad_alloc&) {
         LoadError e(LoadError::Kind::OutOfMemory, path);
-        e.lineCount = static_cast<size_t>(size);
+        e.size = static_cast<size_t>(size);
         return e;
     }
 }

@@ -42,8 +42,8 @@ struct LoadError {
         Conversion,   // most lines damaged: `conversion` is the first, with its file and line
         Unreadable,   // `access` says why
         OutOfRange,   // the records' times would leave the representable instants
-        LineTooLong,  // header line `line` has lineCount characters, more than kMaxHeaderLine
-        OutOfMemory,  // the file (lineCount bytes) does not fit in the memory there is
+        LineTooLong,  // header line `line` has `size` characters, more than kMaxHeaderLine
+        OutOfMemory,  // the file (`size` bytes) does not fit in the memory there is
     };
     enum class Access { None, Missing, Folder, NotAFile, ReadFailed };
     LoadError(Kind k, std::string file) : kind(k), path(std::move(file)) {}
@@ -52,6 +52,7 @@ struct LoadError {
     std::string path;       // as given by the caller
     long line = 0;          // file line, 0 when none applies
     size_t lineCount = 0;   // TooFewLines
+    size_t size = 0;        // LineTooLong: characters; OutOfMemory: bytes
     std::optional<ConversionError> conversion;
     Access access = Access::None;
     int error = 0;          // the system's error number of a failed read

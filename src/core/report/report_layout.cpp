@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "analysis/consumption.h"
 #include "lang/catalogue.h"
 #include "settings/ini_file.h"
 
@@ -83,10 +84,10 @@ private:
     double y_ = 0;
 };
 
-std::string DropTotal(const std::vector<FuelEvent>& drops) {
-    long long litres = 0;
-    for (const FuelEvent& d : drops) litres += d.litres;
-    return std::to_string(litres);
+// "Drops detected: N, L litres in all", indented as a label.
+std::string DropCountLine(Lang lang, const std::vector<FuelEvent>& drops) {
+    return std::string(kReportIndent) + Format(lang, Msg::report_drop_count, std::to_string(drops.size()),
+                                               std::to_string(SumListValues(drops)));
 }
 
 // Under the fuel figures: how many drops, how many litres, and when.
@@ -103,8 +104,7 @@ void DropsBox(Canvas& c, const ReportInputs& in) {
         c.PrintLn(std::string(kReportIndent) + Text(lang, Msg::report_no_drops));
         return;
     }
-    c.PrintLn(std::string(kReportIndent) +
-              Format(lang, Msg::report_drop_count, std::to_string(in.drops.size()), DropTotal(in.drops)));
+    c.PrintLn(DropCountLine(lang, in.drops));
     // A list longer than the box keeps its last line for the pointer to the full list.
     const size_t shown = in.drops.size() <= kReportDropsOnFirstPage ? in.drops.size()
                                                                      : kReportDropsOnFirstPage - 1;
@@ -132,8 +132,7 @@ void DropsPages(Canvas& c, const ReportInputs& in) {
         c.NewLine();
     };
     page();
-    c.PrintLn(std::string(kReportIndent) +
-              Format(lang, Msg::report_drop_count, std::to_string(in.drops.size()), DropTotal(in.drops)));
+    c.PrintLn(DropCountLine(lang, in.drops));
     c.NewLine();
     for (const FuelEvent& d : in.drops) {
         if (c.Y() > kBottom) page();
