@@ -25,8 +25,13 @@ std::string ReadAll(const std::string& path) {
 void BM_Baseline_ReadSplit(benchmark::State& state) {
     const std::string& path = SimulatedFile(static_cast<int>(state.range(0)));
     for (auto _ : state) {
-        auto lines = SplitLines(ReadAll(path));
-        benchmark::DoNotOptimize(lines.data());
+        const std::string bytes = ReadAll(path);
+        StringSource source(bytes);
+        LineReader reader(source, TextEncoding::Utf8);
+        TextLine line;
+        size_t count = 0;
+        while (reader.Next(line)) ++count;
+        benchmark::DoNotOptimize(count);
     }
 }
 

@@ -110,22 +110,33 @@ TEST_F(AllocationFailure, TheWindowKeepsTheFileBefore) {
     m.FormCreate();
     ASSERT_TRUE(m.sButtonFgrClick(small_));
     const size_t records = m.data().Records().size();
-    int refused = 0;
-    for (int failAt = 1; failAt <= 400; ++failAt) {
+    // How many large allocations one click makes; each of them fails in turn. A failure the
+    // standard library absorbs (a shrink that is only a request) loads the file all the same.
+    Arm(1 << 30);
+    ASSERT_TRUE(m.sButtonFgrClick(big_));
+    const int allocations = (1 << 30) - g_largeLeft.load();
+    Disarm();
+    ASSERT_TRUE(m.sButtonFgrClick(small_));
+    int inTheLoad = 0, inTheRun = 0;
+    for (int failAt = 1; failAt <= allocations; ++failAt) {
         SCOPED_TRACE(failAt);
         Arm(failAt);
         const bool loaded = m.sButtonFgrClick(big_);
         Disarm();
-        if (loaded) break;
-        ++refused;
+        if (loaded) {
+            ASSERT_TRUE(m.sButtonFgrClick(small_));
+            continue;
+        }
         EXPECT_EQ(m.data().file.fileName, "dias.fgr");
         EXPECT_EQ(m.data().Records().size(), records);
         ASSERT_FALSE(desktop.messages.empty());
         EXPECT_NE(desktop.messages.back().find("no hay memoria suficiente"), std::string::npos)
             << desktop.messages.back();
+        ++(desktop.messages.back().find("para cargar el archivo") != std::string::npos ? inTheLoad : inTheRun);
         desktop.messages.clear();
     }
-    EXPECT_GT(refused, 20);  // the load's and the run's large allocations were tried
+    EXPECT_GT(inTheLoad, 0);
+    EXPECT_GT(inTheRun, 0);
 }
 
 }  // namespace

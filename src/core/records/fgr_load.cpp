@@ -38,32 +38,99 @@ std::string LoadError::Summary() const {
 }
 
 namespace {
-using Lines = std::vector<std::string_view>;
 
-template <class Pred>
-void EraseIfFrom(Lines& lines, std::vector<uint32_t>* fileLine, size_t from, Pred pred) {
-    if (from >= lines.size()) return;
-    if (fileLine && fileLine->empty()) {
-        fileLine->resize(lines.size());
-        for (size_t i = 0; i < lines.size(); ++i) (*fileLine)[i] = static_cast<uint32_t>(i + 1);
+// The file's lines as the load counts them. A double-spaced file (line 2 empty) loses every
+// empty line and gets the header's separator back at index 26; any other file loses its empty
+// lines from index 28 on (the first data line stays, for the date check).
+class LoadLines {
+  public:
+    explicit LoadLines(LineReader& reader) : reader_(reader) {
+        TextLine l;
+        if (reader_.Next(l)) {
+            first_ = {std::string(l.text), l.length, 1};
+            ++physical_;
+            if (reader_.Next(l)) {
+                ++physical_;
+                doubleSpaced_ = l.length == 0;
+                if (!doubleSpaced_) second_ = {std::string(l.text), l.length, 2};
+            }
+        }
+        queued_ = physical_ == 0 ? 0 : (doubleSpaced_ || physical_ == 1 ? 1 : 2);
+        if (doubleSpaced_ && first_.length == 0) queued_ = 0;
     }
-    size_t out = from;
-    for (size_t i = from; i < lines.size(); ++i) {
-        if (pred(lines[i])) continue;
-        lines[out] = lines[i];
-        if (fileLine) (*fileLine)[out] = (*fileLine)[i];
-        ++out;
-    }
-    lines.resize(out);
-    if (fileLine) fileLine->resize(out);
-}
 
-bool IsEmpty(std::string_view s) { return s.empty(); }
+    // The next line and the file line it came from (0 for the separator put back).
+    bool Next(TextLine& line, uint32_t& fileLine) {
+        for (;;) {
+            if (served_ < queued_) {
+                const Held& h = served_ == 0 ? first_ : second_;
+                ++served_;
+                line = {h.text, h.length};
+                fileLine = h.fileLine;
+                ++index_;
+                return true;
+            }
+            if (doubleSpaced_ && index_ == 26 && !separatorPut_) {
+                separatorPut_ = true;
+                line = {};
+                fileLine = 0;
+                ++index_;
+                return true;
+            }
+            if (!reader_.Next(line)) {
+                // A double-spaced file too short to reach the separator's place still counts it.
+                if (doubleSpaced_ && !separatorPut_) {
+                    separatorPut_ = true;
+                    ++index_;
+                }
+                return false;
+            }
+            fileLine = static_cast<uint32_t>(++physical_);
+            if (line.length == 0 && (doubleSpaced_ || index_ >= 28)) continue;
+            ++index_;
+            return true;
+        }
+    }
+
+    // The number of lines the size check counts: a single-spaced file's empty data lines count.
+    size_t SizeCount() const { return doubleSpaced_ ? index_ : physical_; }
+
+  private:
+    struct Held {
+        std::string text;
+        size_t length = 0;
+        uint32_t fileLine = 0;
+    };
+    LineReader& reader_;
+    Held first_, second_;
+    size_t queued_ = 0, served_ = 0;
+    size_t physical_ = 0, index_ = 0;
+    bool doubleSpaced_ = false, separatorPut_ = false;
+};
+
+// The file, read a piece at a time.
+class FileSource final : public ByteSource {
+  public:
+    explicit FileSource(std::ifstream& in) : in_(in) {}
+    size_t Read(char* into, size_t max) override {
+        errno = 0;
+        in_.read(into, static_cast<std::streamsize>(max));
+        if (in_.bad()) throw ReadFailure{errno ? errno : EIO};
+        return static_cast<size_t>(in_.gcount());
+    }
+    void Rewind() override {
+        in_.clear();
+        in_.seekg(0, std::ios::beg);
+        if (!in_) throw ReadFailure{errno ? errno : EIO};
+    }
+
+  private:
+    std::ifstream& in_;
+};
 
 // The fields of a record are read relative to its first comma and to its end; the load reads
 // them from the payload behind a head of the usual shape.
 constexpr std::string_view kRecordHead = "0,00/00/0000,00:00:00";
-
 // The comma-separated fields of a payload (which starts with its comma).
 std::vector<std::string_view> PayloadFields(std::string_view payload) {
     std::vector<std::string_view> fields;
@@ -104,61 +171,41 @@ std::string WholeFieldText(std::string_view raw, const ConversionError& e) {
 }
 }  // namespace
 
-void RemoveBlankLines(Lines& lines, std::vector<uint32_t>* fileLine) {
-    if (lines.size() < 2 || !lines[1].empty()) return;
-    EraseIfFrom(lines, fileLine, 0, IsEmpty);
-    // A file shorter than the header cannot take the separator at its place; it is
-    // refused by the size check right after, so putting it at the end is enough.
-    size_t at = std::min<size_t>(26, lines.size());
-    lines.insert(lines.begin() + static_cast<long>(at), std::string_view{});
-    if (fileLine) fileLine->insert(fileLine->begin() + static_cast<long>(at), 0);
-}
-
-void RemoveBlankDataLines(Lines& lines, std::vector<uint32_t>* fileLine) {
-    bool any = std::any_of(lines.begin() + static_cast<long>(std::min<size_t>(28, lines.size())),
-                           lines.end(), IsEmpty);
-    if (any) EraseIfFrom(lines, fileLine, 28, IsEmpty);
-}
-
-LoadResult LoadFgr(std::string bytes, std::string path) {
+LoadResult LoadFgrText(ByteSource& source, std::string path) {
     LoadedFile f;
     f.path = std::move(path);
     f.fileName = FileNameOnly(f.path);
-    const std::string& source = f.fileName.empty() ? f.path : f.fileName;
-    const std::string text = DecodeToUtf8(std::move(bytes));
-    Lines lines = SplitLineViews(text);
-    std::vector<uint32_t> fileLine;
-    auto lineOf = [&](size_t i) {
-        return fileLine.empty() ? static_cast<uint32_t>(i + 1) : fileLine[i];
-    };
+    const std::string& source_name = f.fileName.empty() ? f.path : f.fileName;
+    const TextSurvey survey = SurveyText(source);
+    LineReader reader(source, survey.encoding, std::max(kMaxHeaderLine, kMaxRecordLine) + 1);
+    LoadLines lines(reader);
 
     auto tooFew = [&](size_t count) {
         LoadError e(LoadError::Kind::TooFewLines, f.path);
         e.lineCount = count;
         return e;
     };
-    RemoveBlankLines(lines, &fileLine);
-    if (lines.size() <= 30) return tooFew(lines.size());
-    RemoveBlankDataLines(lines, &fileLine);
-    for (size_t i = 0; i < kFirstDataLine; ++i)
-        if (lines[i].size() > kMaxHeaderLine) {
-            LoadError e(LoadError::Kind::LineTooLong, f.path);
-            e.line = lineOf(i);
-            e.size = lines[i].size();
-            return e;
+    std::optional<LoadError> headerTooLong;
+    TextLine line;
+    uint32_t at = 0;
+    while (f.header.size() < kFirstDataLine && lines.Next(line, at)) {
+        if (line.length > kMaxHeaderLine && !headerTooLong) {
+            headerTooLong.emplace(LoadError::Kind::LineTooLong, f.path);
+            headerTooLong->line = at;
+            headerTooLong->size = line.length;
         }
-    f.header.assign(lines.begin(), lines.begin() + static_cast<long>(kFirstDataLine));
-    for (size_t i = 0; i < kFirstDataLine; ++i) f.headerFileLine.push_back(lineOf(i));
+        f.header.emplace_back(line.text);
+        f.headerFileLine.push_back(at);
+    }
 
-    const size_t n = lines.size() - kFirstDataLine;
-    f.table.reserve(n);
+    if (!headerTooLong && survey.lineBreaks + 1 > kFirstDataLine) f.table.reserve(survey.lineBreaks + 1 - kFirstDataLine);
     std::string record(kRecordHead);
     std::optional<ConversionError> firstDamage;  // what a refused file is refused for
-    for (size_t k = 0; k < n; ++k) {
-        const std::string_view raw = lines[kFirstDataLine + k];
-        const uint32_t at = lineOf(kFirstDataLine + k);
+    while (lines.Next(line, at)) {
+        if (headerTooLong) continue;  // only counted: the file is refused
+        const std::string_view raw = line.text;
         try {
-            if (raw.size() > kMaxRecordLine)
+            if (line.length > kMaxRecordLine)
                 throw ConversionError("record line", std::string(raw.substr(0, 80)), kKindLineLength);
             record.resize(kRecordHead.size());
             record += RecordPayload(raw);
@@ -166,9 +213,11 @@ LoadResult LoadFgr(std::string bytes, std::string path) {
         } catch (const ConversionError& e) {
             const ConversionError whole(e.field(), WholeFieldText(raw, e), e.kind());
             f.damaged.push_back({static_cast<long>(at), whole.field(), whole.text()});
-            if (!firstDamage) firstDamage = whole.WithLine(source, at);
+            if (!firstDamage) firstDamage = whole.WithLine(source_name, at);
         }
     }
+    if (lines.SizeCount() <= 30) return tooFew(lines.SizeCount());
+    if (headerTooLong) return *headerTooLong;
     if (MostLinesDamaged(f.table.size(), f.damaged.size())) {
         LoadError e(LoadError::Kind::Conversion, f.path);
         e.line = f.damaged.front().line;
@@ -204,6 +253,11 @@ LoadResult LoadFgr(std::string bytes, std::string path) {
     return f;
 }
 
+LoadResult LoadFgr(std::string_view bytes, std::string path) {
+    StringSource source(bytes);
+    return LoadFgrText(source, std::move(path));
+}
+
 LoadResult LoadFgrFile(const std::string& path) {
     auto unreadable = [&](LoadError::Access access, int error = 0) {
         LoadError e(LoadError::Kind::Unreadable, path);
@@ -228,14 +282,13 @@ LoadResult LoadFgrFile(const std::string& path) {
     const std::streamoff size = in.tellg();
     in.seekg(0, std::ios::beg);
     if (size < 0) return unreadable(LoadError::Access::ReadFailed, errno);
-    // A file larger than the memory there is, found out while reading or converting it, is
-    // a message like any other: the file analysed before stays.
+    FileSource source(in);
+    // A file larger than the memory there is, found out while converting it, is a message
+    // like any other: the file analysed before stays.
     try {
-        std::string bytes(static_cast<size_t>(size), '\0');
-        if (size > 0) in.read(bytes.data(), size);
-        if (in.bad() || in.gcount() != size)
-            return unreadable(LoadError::Access::ReadFailed, errno ? errno : EIO);
-        return LoadFgr(std::move(bytes), path);
+        return LoadFgrText(source, path);
+    } catch (const ReadFailure& failure) {
+        return unreadable(LoadError::Access::ReadFailed, failure.error);
     } catch (const std::bad_alloc&) {
         LoadError e(LoadError::Kind::OutOfMemory, path);
         e.size = static_cast<size_t>(size);

@@ -13,6 +13,7 @@
 
 #include "records/record_fields.h"
 #include "records/record_table.h"
+#include "records/text_lines.h"
 #include "records/time_base.h"
 
 namespace talvero {
@@ -75,16 +76,13 @@ inline constexpr size_t kMaxRecordLine = 1024;
 // gives an empty text, as the caption rule expects a full path.
 std::string FileNameOnly(std::string_view path);
 
-// Double-spaced files: when line 1 is empty, every empty line goes and one is put back at
-// index 26. `fileLine` (if not null) follows the moves.
-void RemoveBlankLines(std::vector<std::string_view>& lines, std::vector<uint32_t>* fileLine = nullptr);
-// Empty lines from index 28 on (the first data line is left for the date check).
-void RemoveBlankDataLines(std::vector<std::string_view>& lines,
-                          std::vector<uint32_t>* fileLine = nullptr);
-
-// The whole load from the file's bytes.
-LoadResult LoadFgr(std::string bytes, std::string path);
-// Reads the file first; an unreadable file gives Kind::Unreadable.
+// The whole load, reading `source` twice: once for its encoding, once line by line. Memory
+// holds the converted records, never the file's text. ReadFailure and std::bad_alloc go to
+// the caller.
+LoadResult LoadFgrText(ByteSource& source, std::string path);
+// The same from bytes in memory.
+LoadResult LoadFgr(std::string_view bytes, std::string path);
+// From a file; an unreadable file gives Kind::Unreadable, a lack of memory Kind::OutOfMemory.
 LoadResult LoadFgrFile(const std::string& path);
 
 // "¡Analisis Cancelado: insuficiente datos (" + count + " lineas)!"

@@ -45,16 +45,51 @@ LoadedFile Ok(LoadResult r) {
     return std::move(std::get<LoadedFile>(r));
 }
 
-TEST(TextLines, LineEndsAndEncodings) {
-    EXPECT_EQ(SplitLines("a\r\nb\nc\rd"), (std::vector<std::string>{"a", "b", "c", "d"}));
-    EXPECT_EQ(SplitLines("a\r\r\nb\r\r\n"), (std::vector<std::string>{"a", "", "b", ""}));
-    EXPECT_EQ(SplitLines("a\n\nb\n"), (std::vector<std::string>{"a", "", "b"}));
-    EXPECT_TRUE(SplitLines("").empty());
-    EXPECT_EQ(DecodeToUtf8("Compa\xF1\xED" "a \x80"), "Compañía €");           // Windows-1252
-    EXPECT_EQ(DecodeToUtf8("Compañía"), "Compañía");                         // UTF-8 kept
-    EXPECT_EQ(DecodeToUtf8("\xEF\xBB\xBF" "abc"), "abc");                    // UTF-8 mark
-    EXPECT_EQ(DecodeToUtf8(std::string("\xFF\xFE" "a\0\xF1\0", 6)), "añ");   // UTF-16 LE
-    EXPECT_EQ(DecodeToUtf8(std::string("\xFE\xFF\0a\0\xF1", 6)), "añ");      // UTF-16 BE
+// Every line of `bytes` read `piece` bytes at a time, each cut to `keep` characters and
+// followed by its whole length when it was cut.
+std::vector<std::string> ReadLines(std::string_view bytes, size_t piece, size_t keep = std::string::npos) {
+    StringSource source(bytes, piece);
+    LineReader reader(source, SurveyText(source).encoding, keep);
+    std::vector<std::string> lines;
+    TextLine line;
+    while (reader.Next(line)) {
+        lines.emplace_back(line.text);
+        if (line.length != line.text.size()) lines.back() += "…" + std::to_string(line.length);
+    }
+    return lines;
+}
+
+// The encoding is the whole file's, and no line end, character or surrogate pair is broken
+// where a piece of the file ends.
+TEST(TextLines, LineEndsAndEncodingsOnEveryPieceEdge) {
+    using L = std::vector<std::string>;
+    const std::string utf16le("\xFF\xFE" "a\0\r\0\n\0\xF1\0\r\0" "\x3D\xD8\x00\xDE" "\x3D\xD8" "z", 19);
+    const std::string utf16be("\xFE\xFF" "\0a\0\r\0\n\0\xF1\0\n" "\xD8\x3D\xDE\x00", 16);
+    const struct Case {
+        std::string bytes;
+        L lines;
+    } cases[] = {
+        {"a\r\nb\nc\rd", {"a", "b", "c", "d"}},
+        {"a\r\r\nb\r\r\n", {"a", "", "b", ""}},
+        {"a\n\nb\n", {"a", "", "b"}},
+        {"", {}},
+        {"Compa\xF1\xED" "a \x80\r\n", {"Compañía €"}},                 // Windows-1252
+        {"Compañía €\r\nañ", {"Compañía €", "añ"}},                      // UTF-8 kept
+        {"ñ\n" + std::string(70000, 'x') + "\n\xF1", {"Ã±", std::string(70000, 'x'), "ñ"}},  // one byte decides
+        {"\xEF\xBB\xBF" "abc\r\nd", {"abc", "d"}},                       // UTF-8 mark
+        {utf16le, {"a", "ñ", "😀\xEF\xBF\xBD"}},  // an unpaired surrogate and an odd byte at the end
+        {utf16be, {"a", "ñ", "😀"}},
+    };
+    for (const Case& c : cases)
+        for (size_t piece : {1, 2, 3, 5, 1 << 16}) EXPECT_EQ(ReadLines(c.bytes, piece), c.lines) << c.bytes << " in pieces of " << piece;
+}
+
+TEST(TextLines, LongLinesKeepTheirStartAndLength) {
+    for (size_t piece : {1, 3, 1 << 16}) {
+        EXPECT_EQ(ReadLines("abcdefgh\r\nxy\rabcd\n" + std::string(100000, 'z'), piece, 4),
+                  (std::vector<std::string>{"abcd…8", "xy", "abcd", "zzzz…100000"}))
+            << piece;
+    }
 }
 
 TEST(FgrLoad, SizeLimitCountsLinesAfterRepair) {
@@ -84,6 +119,37 @@ TEST(FgrLoad, DoubleSpacedLoadsLikeSingleSpaced) {
     EXPECT_EQ(a.table.fileLine[0], 28u);
     EXPECT_EQ(b.table.fileLine[0], 55u);
     EXPECT_EQ(b.headerFileLine[3], 7u);
+}
+
+// A file read in small pieces loads as it does whole: repairs, damaged and overlong lines,
+// line numbers.
+TEST(FgrLoad, PiecesOfTheFileLoadAsTheWhole) {
+    auto lines = File(Minutes(40));
+    lines[30] = Raw(503, "15/03/2012", "08:04:30", "12x.0,3.0,0.0");
+    lines[33] += "," + std::string(3000, '9');
+    lines[5] = "Empresa: Compa\xF1\xED" "a";
+    std::string doubled;
+    for (const auto& l : lines) doubled += l + "\r\r\n";
+    for (const std::string& bytes : {Join(lines), doubled}) {
+        const LoadedFile whole = Ok(LoadFgr(bytes, "/d/a.fgr"));
+        ASSERT_EQ(whole.damaged.size(), 2u);
+        for (size_t piece : {1, 7, 1000}) {
+            StringSource source(bytes, piece);
+            const LoadedFile f = Ok(LoadFgrText(source, "/d/a.fgr"));
+            EXPECT_EQ(f.header, whole.header);
+            EXPECT_EQ(f.headerFileLine, whole.headerFileLine);
+            EXPECT_EQ(f.table.fileLine, whole.table.fileLine);
+            EXPECT_EQ(f.table.level, whole.table.level);
+            EXPECT_EQ(f.table.time, whole.table.time);
+            ASSERT_EQ(f.damaged.size(), 2u);
+            for (size_t i = 0; i < 2; ++i) {
+                EXPECT_EQ(f.damaged[i].line, whole.damaged[i].line);
+                EXPECT_EQ(f.damaged[i].text, whole.damaged[i].text);
+            }
+        }
+        EXPECT_EQ(whole.header[5], "Empresa: Compañía");
+        EXPECT_EQ(whole.damaged[1].field, "record line");
+    }
 }
 
 TEST(FgrLoad, BlankDataLinesGoButLine1DecidesTheHeaderRepair) {
