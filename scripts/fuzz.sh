@@ -2,7 +2,8 @@
 # Builds the libFuzzer harnesses (fuzz/, clang, ASan + UBSan) in their own build folder and runs
 # one of them for a given time, starting from the seeds in tests/fuzz/corpus/HARNESS.
 #   scripts/fuzz.sh HARNESS SECONDS [extra libFuzzer flags]
-#   HARNESS: fgr_run | record_fields | ini_document
+#   HARNESS: fgr_run | fgr_long | record_fields | ini_document
+#   (fgr_long grows each input into a long file: see fuzz/fgr_long_target.h)
 # New inputs go to BUILD/corpus/HARNESS, crashes to BUILD/artifacts/HARNESS/ (BUILD is
 # build-fuzz, or $TALVERO_FUZZ_BUILD). Turn a crash into a regression test by copying it
 # under tests/fuzz/regressions/HARNESS/ (tests/core/hardening replays every file there).
@@ -10,14 +11,14 @@ set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
 if [[ $# -lt 2 ]]; then
-  sed -n '2,9p' "$0" | sed 's/^# \{0,1\}//'
+  sed -n '2,10p' "$0" | sed 's/^# \{0,1\}//'
   exit 2
 fi
 harness=$1
 seconds=$2
 shift 2
 case $harness in
-  fgr_run | record_fields | ini_document) ;;
+  fgr_run | fgr_long | record_fields | ini_document) ;;
   *) echo "unknown harness '$harness'" >&2; exit 2 ;;
 esac
 
@@ -40,7 +41,7 @@ log=$build/$harness.log
 # input is a hang. Big inputs are capped: the run on a huge file is slow by nature.
 dict=()
 case $harness in
-  fgr_run | record_fields) dict=(-dict="$root/fuzz/fgr.dict") ;;
+  fgr_run | fgr_long | record_fields) dict=(-dict="$root/fuzz/fgr.dict") ;;
   ini_document) dict=(-dict="$root/fuzz/ini.dict") ;;
 esac
 

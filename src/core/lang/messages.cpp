@@ -90,6 +90,7 @@ std::string LoadErrorMessage(Lang lang, const LoadError& e) {
                 lang, e.conversion ? ConversionMessage(lang, *e.conversion) : shownPath);
         case LoadError::Kind::Unreadable:
             switch (e.access) {
+                case LoadError::Access::NoPath: return Text(lang, Msg::load_no_path);
                 case LoadError::Access::Missing: return Format(lang, Msg::load_missing, shownPath);
                 case LoadError::Access::Folder: return Format(lang, Msg::load_folder, shownPath);
                 case LoadError::Access::NotAFile: return Format(lang, Msg::load_not_a_file, shownPath);
@@ -130,6 +131,10 @@ std::string SystemErrorText(Lang lang, int error) {
         case EFBIG: return Text(lang, Msg::system_error_too_large);
         case EROFS: return Text(lang, Msg::system_error_read_only);
         case EIO: return Text(lang, Msg::system_error_io);
+#ifdef ELOOP
+        case ELOOP: return Text(lang, Msg::system_error_link_loop);
+#endif
+        case ENAMETOOLONG: return Text(lang, Msg::system_error_name_too_long);
         default: break;
     }
     return Format(lang, Msg::system_error_other, std::to_string(error) + " (" + std::strerror(error) + ")");

@@ -23,6 +23,7 @@ std::string LoadError::Summary() const {
         case Kind::Conversion: return conversion ? conversion->what() : path + ": damaged";
         case Kind::Unreadable:
             switch (access) {
+                case Access::NoPath: return "no file given";
                 case Access::Missing: return path + ": no such file";
                 case Access::Folder: return path + ": a folder, not a file";
                 case Access::NotAFile: return path + ": not a regular file";
@@ -267,6 +268,7 @@ LoadResult LoadFgrFile(const std::string& path) {
     };
     // Only a regular file is opened: a folder reads as an endless size, a pipe or a device
     // would block the program or never end.
+    if (path.empty()) return unreadable(LoadError::Access::NoPath);
     const std::filesystem::path p = Utf8ToPath(path);
     std::error_code ec;
     const std::filesystem::file_status st = std::filesystem::status(p, ec);

@@ -46,7 +46,7 @@ struct LoadError {
         LineTooLong,  // header line `line` has `size` characters, more than kMaxHeaderLine
         OutOfMemory,  // the file (`size` bytes) does not fit in the memory there is
     };
-    enum class Access { None, Missing, Folder, NotAFile, ReadFailed };
+    enum class Access { None, NoPath, Missing, Folder, NotAFile, ReadFailed };
     LoadError(Kind k, std::string file) : kind(k), path(std::move(file)) {}
 
     Kind kind;

@@ -10,9 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "../../../fuzz/fgr_long_target.h"
 #include "../../../fuzz/fgr_run_target.h"
 #include "../../../fuzz/ini_document_target.h"
 #include "../../../fuzz/record_fields_target.h"
+#include "records/fgr_load.h"
 
 namespace talvero::test {
 namespace {
@@ -61,6 +63,27 @@ TEST(FuzzReplay, IniDocument) {
 TEST(FuzzReplay, FgrRun) {
     fuzz::FgrRunSite site;
     ReplayAll("fgr_run", 5, [&](const std::string& b) { fuzz::RunFgrFile(site, b); });
+}
+
+TEST(FuzzReplay, FgrLong) {
+    fuzz::FgrRunSite site;
+    ReplayAll("fgr_long", 5, [&](const std::string& b) { fuzz::RunLongFgrFile(site, b); });
+}
+
+// Each seed of fgr_long stands for a long file that loads: the harness reaches the sizes a
+// byte-level fuzzer does not.
+TEST(FuzzReplay, FgrLongSeedsGrowIntoLongFiles) {
+    for (const fs::path& file : Inputs("fgr_long")) {
+        if (file.parent_path().parent_path().filename() != "corpus") continue;
+        SCOPED_TRACE(file.string());
+        const std::string bytes = Bytes(file);
+        const std::string expanded = fuzz::ExpandLongFile(bytes);
+        const auto length = static_cast<unsigned char>(bytes[0]);
+        const LoadResult r = LoadFgr(expanded, file.string());
+        ASSERT_TRUE(std::holds_alternative<LoadedFile>(r)) << std::get<LoadError>(r).Summary();
+        EXPECT_EQ(std::get<LoadedFile>(r).table.size(), 30u + length * length / 2);
+        EXPECT_GT(expanded.size(), bytes.size() * 30);
+    }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "platform/durable_file.h"
 #include "settings/ini_file.h"
 #include "text/date_time.h"
+#include "text/path_text.h"
 
 #ifndef _WIN32
 #include <sys/stat.h>
@@ -75,6 +77,55 @@ TEST_F(HostilePaths, NotALogFile) {
     const std::string pipe = (root_ / "tubo.fgr").string();
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
     EXPECT_EQ(Refused(Lang::en, pipe), pipe + " is not a plain file (it is a device, a pipe or a socket)");
+#endif
+}
+
+// Paths a user's files have: spaces, accents, quotes, a leading dash, no extension, a long
+// name, a link, ".." on the way. Each loads; a path that leads to no file says why.
+TEST_F(HostilePaths, OddPaths) {
+    const std::string log = Join(LogLines(EncodeDateTime(2013, 3, 4, 8, 0, 0)));
+    const fs::path folder = root_ / "Camión 7 (copia) #2 $HOME 'x' 100%";
+    fs::create_directories(folder);
+    std::vector<std::string> loads;
+    for (const std::string& name : std::vector<std::string>{"registro.fgr", "-empieza con guión.fgr", "sin extension",
+                                                             "año 2013 ñ 😀.FGR", std::string(200, 'n') + ".fgr"}) {
+        std::ofstream(folder / Utf8ToPath(name), std::ios::binary) << log;
+        loads.push_back(PathToUtf8(folder / Utf8ToPath(name)));
+    }
+    loads.push_back(PathToUtf8(folder / ".." / folder.filename() / "registro.fgr"));
+#ifndef _WIN32
+    fs::create_symlink(folder / "registro.fgr", root_ / "enlace.fgr");
+    loads.push_back((root_ / "enlace.fgr").string());
+    // A name in another encoding than the system's: the bytes are the name.
+    std::ofstream(root_ / "caf\xE9.fgr", std::ios::binary) << log;
+    loads.push_back((root_ / "caf\xE9.fgr").string());
+#endif
+    for (const std::string& path : loads) {
+        SCOPED_TRACE(path);
+        MainWindowModel& m = Window(LangConfig(Lang::en));
+        EXPECT_TRUE(m.sButtonFgrClick(path));
+        EXPECT_EQ(m.data().Records().size(), 60u);
+        EXPECT_EQ(m.data().file.fileName, FileNameOnly(path));
+    }
+
+    EXPECT_EQ(Refused(Lang::en, ""), "No file was given");
+    EXPECT_EQ(Refused(Lang::es, ""), "No se indicó ningún archivo");
+#ifndef _WIN32
+    const std::string file = PathToUtf8(folder / "registro.fgr");
+    fs::create_symlink(root_ / "nada.fgr", root_ / "roto.fgr");
+    fs::create_symlink(root_ / "bucle.fgr", root_ / "bucle.fgr");
+    const std::string longName = (root_ / (std::string(300, 'n') + ".fgr")).string();
+    struct Case {
+        Lang lang;
+        std::string path, message;
+    } cases[] = {
+        {Lang::en, (root_ / "roto.fgr").string(), (root_ / "roto.fgr").string() + ": the file does not exist"},
+        {Lang::en, (root_ / "bucle.fgr").string(),
+         (root_ / "bucle.fgr").string() + ": cannot be read (a link in the path leads back to itself)"},
+        {Lang::fr, file + "/", file + "/ : le fichier n'existe pas"},  // a file is no folder
+        {Lang::es, longName, longName + ": no se puede leer (el nombre es demasiado largo)"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Refused(c.lang, c.path), c.message);
 #endif
 }
 
