@@ -131,13 +131,16 @@ inline void RunRecordFields(std::string_view line) {
         int position = StatusPosition(static_cast<StatusFlag>(k));
         flagsRead = Try([&] { flags[k] = RecordStatus(line, position); }) && flagsRead;
     }
-    bool seqRead = Try([&] { RecordSeq(line); });
+    // The counter is the exception: the analysis never reads it, so a line whose counter does
+    // not convert keeps its row, with kNoCounter.
+    int seq = kNoCounter;
+    bool seqRead = Try([&] { seq = RecordSeq(line); });
     bool timeRead = Try([&] { RecordDateTime(line); });
     bool speedRead = Try([&] { RecordSpeed(line); });
-    Check(appended ==
-              (seqRead && timeRead && totalRead && flagsRead && speedRead && latRead && lonRead),
-          "a row is appended exactly when every field converts");
+    Check(appended == (timeRead && totalRead && flagsRead && speedRead && latRead && lonRead),
+          "a row is appended exactly when every field but the counter converts");
     if (appended) {
+        Check(table.counter[0] == (seqRead ? seq : kNoCounter), "the row's counter is the accessor's");
         RecordRows row(table);
         Check(
             row.Tank1(0) == t1 && row.Tank2(0) == t2 && row.Tank3(0) == t3 && row.Level(0) == total,
