@@ -10,6 +10,7 @@
 #include <QWebEnginePage>
 #include <QWebEngineView>
 
+#include "../web/page_script.h"
 #include "browser/browser_host.h"
 #include "gui_tests.h"
 #include "shell_fixture.h"
@@ -93,6 +94,32 @@ class BrowserHostTest : public QObject {
         host.ShowPage(QString());
         QVERIFY(host.location().isEmpty());
         QVERIFY(!host.loading());
+    }
+
+    // A page of the program loads scripts from the web: none of them reads a file of the disk,
+    // not one beside the page, not one elsewhere.
+    void pagesCannotReadLocalFiles() {
+        QTemporaryDir dir;
+        QFile secret(dir.filePath(QStringLiteral("secreto.txt")));
+        QVERIFY(secret.open(QIODevice::WriteOnly));
+        secret.write("SECRETO");
+        secret.close();
+        const QString page = dir.filePath(QStringLiteral("pagina.html"));
+        QFile file(page);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("<!DOCTYPE html><html><body>mapa</body></html>");
+        file.close();
+
+        BrowserHost host;
+        host.resize(400, 300);
+        host.show();
+        QSignalSpy loaded(&host, &BrowserHost::loadFinished);
+        host.ShowPage(page);
+        QVERIFY(loaded.wait(30000));
+        QWebEnginePage* p = host.view()->page();
+        QCOMPARE(talvero::test::ReadFromPage(p, QStringLiteral("secreto.txt")), QStringLiteral("blocked / blocked"));
+        QCOMPARE(talvero::test::ReadFromPage(p, QUrl::fromLocalFile(secret.fileName()).toString()),
+                 QStringLiteral("blocked / blocked"));
     }
 };
 

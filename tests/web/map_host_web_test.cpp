@@ -99,6 +99,20 @@ class MapHostWebTest : public QObject {
     Q_OBJECT
 
   private slots:
+    // The maps script runs in the program's page: it reads no file of the disk.
+    void mapScriptsCannotReadLocalFiles() {
+        QTemporaryDir dir;
+        QFile secret(dir.filePath(QStringLiteral("secreto.txt")));
+        QVERIFY(secret.open(QIODevice::WriteOnly));
+        secret.write("SECRETO");
+        secret.close();
+        MapView m(server_->Base());
+        m.surface.CreateMap(Options());
+        QVERIFY(m.WaitFor(WebMapSurface::State::Ready));
+        QCOMPARE(talvero::test::ReadFromPage(m.view.page(), QUrl::fromLocalFile(secret.fileName()).toString()),
+                 QStringLiteral("blocked / blocked"));
+    }
+
     void initTestCase() {
         QFile script(QStringLiteral(TALVERO_WEB_STUB_DIR "/maps/api/js"));
         QVERIFY2(script.open(QIODevice::ReadOnly), qPrintable(script.fileName()));

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <QElapsedTimer>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QString>
 #include <QTest>
 #include <QVariant>
@@ -24,6 +26,30 @@ inline QVariant EvaluateInPage(QWebEnginePage* page, const QString& script, int 
     while (!done && t.elapsed() < ms) QTest::qWait(10);
     if (!done) qWarning("no answer from the page");
     return result;
+}
+
+// What the page's scripts can read of `url`, by a synchronous request and by fetch:
+// "TEXT / TEXT", or "blocked" for each way that failed.
+inline QString ReadFromPage(QWebEnginePage* page, const QString& url) {
+    const QString quoted = QString::fromUtf8(QJsonDocument(QJsonArray{url}).toJson(QJsonDocument::Compact)).mid(1).chopped(1);
+    EvaluateInPage(page, QStringLiteral(
+        "(function () {"
+        "  try { var x = new XMLHttpRequest(); x.open('GET', %1, false); x.send();"
+        "        window.__xhr = x.responseText || 'blocked'; } catch (e) { window.__xhr = 'blocked'; }"
+        "  window.__fetch = null;"
+        "  fetch(%1).then(function (r) { return r.text(); })"
+        "    .then(function (t) { window.__fetch = t; }, function () { window.__fetch = 'blocked'; });"
+        "  return true;"
+        "})()").arg(quoted));
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < 20000) {
+        const QString read = EvaluateInPage(page, QStringLiteral(
+            "window.__fetch === null ? '' : window.__xhr + ' / ' + window.__fetch")).toString();
+        if (!read.isEmpty()) return read;
+        QTest::qWait(20);
+    }
+    return {};
 }
 
 }  // namespace talvero::test

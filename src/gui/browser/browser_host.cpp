@@ -56,8 +56,9 @@ void BrowserHost::CreateView() {
     view_->setContextMenuPolicy(Qt::DefaultContextMenu);  // the browser's own menu
     QWebEngineSettings* settings = view_->settings();
     settings->setAttribute(QWebEngineSettings::ShowScrollBars, false);
+    // The pages load scripts from the web (maps, icons); none of those may read the disk.
     settings->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, true);
-    settings->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, true);
+    settings->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, false);
 
     QWebEngineScript script;
     script.setName(QStringLiteral("talvero-display-options"));

@@ -132,7 +132,9 @@ void WebMapSurface::Attach(QWebEngineView* view) {
     auto* page = new MapHostPage(view->page()->profile(), view);
     QWebEngineSettings* settings = page->settings();
     settings->setAttribute(QWebEngineSettings::ShowScrollBars, false);
+    // The maps script comes from the web; it may not read the disk.
     settings->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, true);
+    settings->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, false);
     settings->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, false);
     auto* channel = new QWebChannel(page);
     channel->registerObject(QStringLiteral("talvero"), this);
