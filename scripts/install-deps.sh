@@ -14,6 +14,8 @@ packages=(
   nlohmann-json3-dev
   # the update check's signatures and digests; openssl signs a release's control file
   libsodium-dev openssl
+  # the map pages' engine, built into the program
+  libjs-leaflet
   # the desktop program
   qt6-base-dev qt6-base-dev-tools qt6-webengine-dev qt6-webchannel-dev qt6-pdf-dev libqcustomplot-dev
   libgl-dev fonts-liberation qt6-translations-l10n

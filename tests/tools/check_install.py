@@ -14,6 +14,7 @@ usage: check_install.py BUILD_DIR SOURCE_DIR [--package]
 desktop-file-validate (desktop-file-utils) and update-mime-database (shared-mime-info) check
 the desktop entry and the file type; pdftotext (poppler-utils) reads the report.
 """
+import base64
 import os
 import pathlib
 import re
@@ -157,13 +158,19 @@ def check_outputs(prefix, root):
         for folder in names_a_build_folder(data):
             problems.append(f"{what} names {folder}")
 
-    # The icons the pages use resolve in the installed web folder.
+    # The icons the pages use come from the installed web folder: a page carries them in itself
+    # (its browser may not read the disk), or names them there.
     web = f"file://{prefix}/share/talvero-analyse/web/"
+    installed = {p.read_bytes() for p in pathlib.Path(web[len("file://"):]).rglob("*.png")}
     for page in pages:
         text = page.read_text(encoding="utf-8", errors="replace")
         icons = re.findall(r"file://[^\"' )]+\.png", text)
-        if not icons:
+        carried = re.findall(r"data:image/png;base64,([A-Za-z0-9+/=]+)", text)
+        if not icons and not carried:
             problems.append(f"{page.name}: names no icon")
+        for picture in carried:
+            if base64.b64decode(picture) not in installed:
+                problems.append(f"{page.name}: carries a picture that is none of the installed web folder's")
         for icon in icons:
             if not icon.startswith(web):
                 problems.append(f"{page.name}: icon {icon} is not in the installed web folder")

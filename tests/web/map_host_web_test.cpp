@@ -4,6 +4,8 @@
 // the core's sink, the message shows when the maps API cannot be loaded, and no other page
 // gets the bridge.
 #include <QApplication>
+#include <QBuffer>
+#include <QImage>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
@@ -16,11 +18,14 @@
 #include <QWebEnginePage>
 #include <QWebEngineView>
 
+#include <cmath>
 #include <memory>
 #include <vector>
 
 #include "browser/browser_host.h"
 #include "map/web_map_surface.h"
+#include "maps/map_pages.h"
+#include "shell/app_setup.h"
 #include "page_script.h"
 #include "stub_maps_server.h"
 
@@ -99,6 +104,72 @@ class MapHostWebTest : public QObject {
     Q_OBJECT
 
   private slots:
+    // The generated pages on the open engine: Leaflet in the page itself, tiles from the
+    // tile source with the program's User-Agent, the marker's picture from the program's web
+    // folder, and the objects where the page was written to put them.
+    void openTilePagesDrawOnTiles() {
+        talvero::gui::IdentifyWebRequests();
+        QImage tile(256, 256, QImage::Format_RGB32);
+        tile.fill(QColor(200, 230, 200));
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        tile.save(&buffer, "PNG");
+        server_->SetTile(png);
+
+        QTemporaryDir dir;
+        talvero::MapPageSite site{dir.path().toStdString(), server_->Base().toStdString(),
+                                  QUrl::fromLocalFile(QStringLiteral(TALVERO_WEB_DIR "/")).toString().toStdString()};
+        site.engine = talvero::MapEngine::OpenTiles;
+        site.tileUrl = server_->Base().toStdString() + "/tiles/{z}/{x}/{y}.png";
+        struct Case {
+            std::filesystem::path page;
+            QJsonArray centre;
+            int zoom;
+            QJsonArray marker;
+        } cases[] = {
+            {talvero::WriteRefillPage(site, "19.4326,-99.125"), {19.4326, -99.125}, 17, {19.4326, -99.125}},
+            {talvero::WriteSpeedPage(site, "-33.45678,-70.6483"), {-33.45678, -70.6483}, 13, {-33.45678, -70.6483}},
+        };
+        for (const Case& c : cases) {
+            server_->ClearRequests();
+            // Shown as the window shows it.
+            talvero::gui::BrowserHost host;
+            host.resize(640, 480);
+            host.show();
+            QSignalSpy loaded(&host, &talvero::gui::BrowserHost::loadFinished);
+            host.ShowPage(QString::fromStdString(c.page.string()));
+            QVERIFY(loaded.wait(30000));
+            QWebEngineView& view = *host.view();
+            QJsonObject drawn;
+            const bool drawnOnTiles = WaitUntil([&] {
+                drawn = QJsonDocument::fromJson(Evaluate(view.page(), QStringLiteral(
+                    "(function () { var m = window.talveroMap, markers = [], icon = document.querySelector('.leaflet-marker-icon');"
+                    "  if (!m || !icon || !icon.complete || document.querySelectorAll('img.leaflet-tile-loaded').length == 0) return '';"
+                    "  m.eachLayer(function (l) { if (l instanceof L.Marker) markers.push([l.getLatLng().lat, l.getLatLng().lng]); });"
+                    "  return JSON.stringify({centre: [m.getCenter().lat, m.getCenter().lng], zoom: m.getZoom(),"
+                    "    markers: markers, iconWidth: icon.naturalWidth,"
+                    "    attribution: document.querySelector('.leaflet-control-attribution').textContent}); })()")).toString().toUtf8()).object();
+                return !drawn.isEmpty();
+            }, 30000);
+            QVERIFY(drawnOnTiles);
+            // The centre comes back from the map's pixels: to a few centimetres.
+            QVERIFY(std::abs(drawn["centre"].toArray()[0].toDouble() - c.centre[0].toDouble()) < 1e-5);
+            QVERIFY(std::abs(drawn["centre"].toArray()[1].toDouble() - c.centre[1].toDouble()) < 1e-5);
+            QCOMPARE(drawn["zoom"].toInt(), c.zoom);
+            QCOMPARE(drawn["markers"].toArray(), QJsonArray{c.marker});
+            QVERIFY(drawn["iconWidth"].toInt() > 0);  // the picture from the program's web folder
+            QVERIFY(drawn["attribution"].toString().contains(QStringLiteral("OpenStreetMap")));
+            QVERIFY(!server_->Requests().isEmpty());
+            for (qsizetype i = 0; i < server_->Requests().size(); ++i) {
+                QVERIFY2(server_->Requests()[i].startsWith(QStringLiteral("/tiles/%1/").arg(c.zoom)),
+                         qPrintable(server_->Requests()[i]));
+                QVERIFY2(server_->UserAgents()[i].startsWith(QStringLiteral("TalveroAnalyse/")),
+                         qPrintable(server_->UserAgents()[i]));
+            }
+        }
+    }
+
     // The maps script runs in the program's page: it reads no file of the disk.
     void mapScriptsCannotReadLocalFiles() {
         QTemporaryDir dir;

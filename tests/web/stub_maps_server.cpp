@@ -32,6 +32,10 @@ void StubMapsServer::Read(QTcpSocket* socket) {
     const qsizetype headerEnd = buffer.indexOf("\r\n\r\n");
     if (headerEnd < 0) return;  // the request head is not complete yet
     const QList<QByteArray> requestLine = buffer.left(buffer.indexOf("\r\n")).split(' ');
+    QString agent;
+    for (const QByteArray& header : buffer.left(headerEnd).split('\n'))
+        if (header.toLower().startsWith("user-agent:")) agent = QString::fromLatin1(header.mid(11).trimmed());
+    userAgents_ << agent;
     buffer.clear();
     const QString target =
         requestLine.size() >= 2 ? QString::fromLatin1(requestLine[1]) : QString();
@@ -42,6 +46,10 @@ void StubMapsServer::Read(QTcpSocket* socket) {
         status = "200 OK";
         type = "text/javascript; charset=utf-8";
         body = script_;
+    } else if (requestLine.value(0) == "GET" && target.startsWith(QLatin1String("/tiles/")) && !tile_.isEmpty()) {
+        status = "200 OK";
+        type = "image/png";
+        body = tile_;
     }
     // No caching: every page load has to fetch the loader again, so each one is checked.
     socket->write("HTTP/1.1 " + status + "\r\nContent-Type: " + type +

@@ -20,9 +20,15 @@ class StubMapsServer : public QObject {
     bool Start();
     // "http://127.0.0.1:PORT", the value the pages get as their maps API base.
     QString Base() const;
-    // Request targets (path and query) in the order they arrived.
+    // Request targets (path and query) in the order they arrived, and their User-Agent.
     const QStringList& Requests() const { return requests_; }
-    void ClearRequests() { requests_.clear(); }
+    const QStringList& UserAgents() const { return userAgents_; }
+    void ClearRequests() {
+        requests_.clear();
+        userAgents_.clear();
+    }
+    // What /tiles/... answers (a picture), as a map tile source would.
+    void SetTile(QByteArray png) { tile_ = std::move(png); }
 
   private:
     void Accept();
@@ -31,5 +37,6 @@ class StubMapsServer : public QObject {
     QTcpServer server_;
     QByteArray script_;
     QHash<QTcpSocket*, QByteArray> pending_;
-    QStringList requests_;
+    QStringList requests_, userAgents_;
+    QByteArray tile_;
 };

@@ -89,8 +89,7 @@ void DropWindowModel::ShowDrop(size_t d) {
     if (drop.AtOrigin()) {
         HideBrowser(board_, kBrowser);
     } else {
-        const MapPageSite site{MapsDir(env_.dataRoot), env_.mapsApiBase, env_.webBaseUrl};
-        ShowPage(board_, kBrowser, WriteDropPage(site, drop.LatLngText()));
+        ShowPage(board_, kBrowser, WriteDropPage(MapSiteFor(env_, ini_), drop.LatLngText()));
     }
 
     // 16 records before the drop to 24 after it, x 31.5 to 91.5 minutes, the drop at 55.5;

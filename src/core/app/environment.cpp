@@ -21,7 +21,29 @@ AppEnvironment AppEnvironment::FromProcess(const std::string& defaultWebBase) {
     e.dataRoot = DataRoot();
     e.webBaseUrl = WithSlash(EnvOr("TALVERO_WEB_BASE", defaultWebBase));
     e.mapsApiBase = EnvOr("TALVERO_MAPS_API_BASE", "https://maps.googleapis.com");
+    e.tileUrl = EnvOr("TALVERO_TILE_URL", std::string(kOpenStreetMapTiles));
     return e;
+}
+
+namespace {
+bool IsTileTemplate(std::string_view url) {
+    const bool web = url.starts_with("https://") || url.starts_with("http://");
+    return web && url.find("{z}") != url.npos && url.find("{x}") != url.npos && url.find("{y}") != url.npos;
+}
+}  // namespace
+
+MapPageSite MapSiteFor(const AppEnvironment& env, const IniFile& ini) {
+    MapPageSite site{env.dataRoot / "maps", env.mapsApiBase, env.webBaseUrl};
+    if (ini.ReadString("map", "engine", "tiles") == "google") return site;
+    site.engine = MapEngine::OpenTiles;
+    const std::string own = ini.ReadString("map", "tiles", "");
+    if (IsTileTemplate(own)) {
+        site.tileUrl = own;
+        site.attribution = ini.ReadString("map", "attribution", "");
+    } else {
+        site.tileUrl = env.tileUrl;
+    }
+    return site;
 }
 
 }  // namespace talvero

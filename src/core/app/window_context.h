@@ -20,13 +20,20 @@ struct AppEnvironment {
     std::filesystem::path dataRoot;
     std::string webBaseUrl;   // ends with "/"
     std::string mapsApiBase;
+    std::string tileUrl = std::string(kOpenStreetMapTiles);  // the default tile source
     // Ed25519, base64: update control files must be signed with its private half. The
     // build's key; tests put in one of their own.
     std::string updatePublicKey = std::string(kUpdatePublicKey);
 
-    // DataRoot(), TALVERO_WEB_BASE (else `defaultWebBase`), TALVERO_MAPS_API_BASE.
+    // DataRoot(), TALVERO_WEB_BASE (else `defaultWebBase`), TALVERO_MAPS_API_BASE,
+    // TALVERO_TILE_URL.
     static AppEnvironment FromProcess(const std::string& defaultWebBase);
 };
+
+// The map pages' site as config.ini's `map` section sets it: `engine` ("tiles", the default,
+// or "google" for the public maps service), and for tiles `tiles` (a URL template with {z},
+// {x} and {y}; the environment's default when empty or not such a template) and `attribution`.
+MapPageSite MapSiteFor(const AppEnvironment& env, const IniFile& ini);
 
 struct WindowContext {
     Board& board;
@@ -36,9 +43,7 @@ struct WindowContext {
     Desktop& desktop;
     const AppEnvironment& env;
 
-    MapPageSite MapSite() const {
-        return {env.dataRoot / "maps", env.mapsApiBase, env.webBaseUrl};
-    }
+    MapPageSite MapSite() const { return MapSiteFor(env, ini); }
     std::vector<Lang> Languages() const { return ActiveLanguages(ini); }
     Lang MessageLang() const { return MessageLanguage(ini); }
     void Progress(int percent) {

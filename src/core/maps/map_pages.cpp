@@ -34,7 +34,7 @@ std::filesystem::path WriteOnePointPage(const MapPageSite& site, const OnePointP
     head.iconPath = page.iconPath;
     head.title = page.title;
     map_page::AppendHead(out, site, head);
-    map_page::Line(out, "\tmarker_StartTrajAll.setMap(map);");
+    if (site.engine == MapEngine::MapsService) map_page::Line(out, "\tmarker_StartTrajAll.setMap(map);");
     map_page::Line(out, "}");
     map_page::Line(out, map_page::kPageEnd);
     return map_page::WritePage(site, page.fileName, out);

@@ -13,11 +13,26 @@
 
 namespace talvero {
 
+// What draws the maps.
+enum class MapEngine {
+    OpenTiles,    // Leaflet, built into the program, over raster tiles from a URL template
+    MapsService,  // the public maps service's script, loaded from mapsApiBase
+};
+
+// OpenStreetMap's standard tiles, with the attribution their usage policy asks for.
+inline constexpr std::string_view kOpenStreetMapTiles = "https://tile.openstreetmap.org/{z}/{x}/{y}.png";
+inline constexpr std::string_view kOpenStreetMapAttribution =
+    "&copy; <a href=\"https://www.openstreetmap.org/copyright\">OpenStreetMap</a> contributors";
+
 // Where pages go and the addresses they load from.
 struct MapPageSite {
     std::filesystem::path mapsDir;  // DataRoot/maps
     std::string mapsApiBase;        // scheme and host of the maps API loader
     std::string webBaseUrl;         // ends with "/": marker icons
+    // A site made by hand writes the maps service's pages; the window's follows the settings.
+    MapEngine engine = MapEngine::MapsService;
+    std::string tileUrl = std::string(kOpenStreetMapTiles);  // {z}, {x}, {y} (and {s})
+    std::string attribution = std::string(kOpenStreetMapAttribution);  // HTML
 };
 
 // One-point pages; the position text is inserted as given. Return the file written.

@@ -1,12 +1,111 @@
 #include "maps/page_writer.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+
+#include "maps/leaflet_files.h"
 #include "platform/durable_file.h"
+#include "text/path_text.h"
+#include "update/update_control.h"
 
 namespace talvero::map_page {
 
 namespace fs = std::filesystem;
 
+namespace {
+
+std::string Base64(std::string_view bytes) {
+    static constexpr char kDigits[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::string out;
+    out.reserve((bytes.size() + 2) / 3 * 4);
+    for (size_t i = 0; i < bytes.size(); i += 3) {
+        const size_t n = std::min<size_t>(3, bytes.size() - i);
+        uint32_t v = 0;
+        for (size_t k = 0; k < 3; ++k)
+            v = v << 8 | (k < n ? static_cast<unsigned char>(bytes[i + k]) : 0u);
+        for (size_t k = 0; k < 4; ++k) out += k <= n ? kDigits[(v >> (18 - 6 * k)) & 63] : '=';
+    }
+    return out;
+}
+
+void AppendTileHead(std::string& out, const MapPageSite& site, const PageHead& head) {
+    Line(out, "<!DOCTYPE html>");
+    Line(out, "<html><head><meta charset=\"utf-8\">");
+    Line(out, "<meta name=\"viewport\" content=\"initial-scale=1.0, user-scalable=yes\" />");
+    Line(out, "<style>");
+    Line(out, LeafletStyle());
+    Line(out, "html, body, #map_canvas { width: 100%; height: 100%; margin: 0; background: white; }</style>");
+    Line(out, "<script>");
+    Line(out, LeafletScript());
+    Line(out, "</script>");
+    Line(out, "<script>");
+    Line(out, "  function initialize() {");
+    out += "    var map = L.map(\"map_canvas\", {center: [";
+    out += head.centre;
+    out += "], zoom: ";
+    out += head.zoom;
+    Line(out, "});");
+    Line(out, "    window.talveroMap = map;");
+    out += "    L.tileLayer(";
+    out += ScriptString(site.tileUrl);
+    out += ", {attribution: ";
+    out += ScriptString(site.attribution);
+    Line(out, ", maxZoom: 19}).addTo(map);");
+    out += "    var startIcon = ";
+    out += ScriptString(PictureUrl(site, head.iconPath));
+    Line(out, ";");
+    out += "    var marker = L.marker([";
+    out += head.start;
+    out += "], {title: ";
+    out += ScriptString(head.title);
+    Line(out, ", icon: L.icon({iconUrl: startIcon})}).addTo(map);");
+    // A pin stands on its place with its bottom centre, as on the maps service, once its size
+    // is known.
+    Line(out, "    var picture = new Image();");
+    Line(out, "    picture.onload = function () { marker.setIcon(L.icon({iconUrl: startIcon, "
+              "iconSize: [picture.width, picture.height], iconAnchor: [picture.width / 2, picture.height]})); };");
+    Line(out, "    picture.src = startIcon;");
+}
+
+}  // namespace
+
+std::string PictureUrl(const MapPageSite& site, std::string_view path) {
+    std::string url = site.webBaseUrl + std::string(path);
+    const std::optional<std::string> file = FileUrlPath(url);
+    if (!file) return url;
+    std::ifstream in(Utf8ToPath(*file), std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (!in.is_open() || bytes.empty()) return url;
+    const bool gif = path.ends_with(".gif"), jpeg = path.ends_with(".jpg") || path.ends_with(".jpeg");
+    return std::string("data:image/") + (gif ? "gif" : jpeg ? "jpeg" : "png") + ";base64," + Base64(bytes);
+}
+
+std::string ScriptString(std::string_view text) {
+    std::string out = "\"";
+    for (char ch : text) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (ch == '"' || ch == '\\') {
+            out += '\\';
+            out += ch;
+        } else if (c < 0x20 || ch == '<' || ch == '>') {
+            // "</script>" would end the script element; control characters end a literal.
+            char code[8];
+            std::snprintf(code, sizeof code, "\\u%04x", c);
+            out += code;
+        } else {
+            out += ch;
+        }
+    }
+    return out + "\"";
+}
+
 void AppendHead(std::string& out, const MapPageSite& site, const PageHead& head) {
+    if (site.engine == MapEngine::OpenTiles) return AppendTileHead(out, site, head);
     Line(out, "<html><head>");
     out += "<meta name=\"viewport\" content=\"initial-scale=1.0, user-scalable=yes\" />";
     Line(out, head.metaTrailingSpace ? " " : "");
@@ -42,8 +141,7 @@ void AppendHead(std::string& out, const MapPageSite& site, const PageHead& head)
     Line(out, "        position: myLatlngStartTrajAll,");
     Line(out, "        map: map,");
     out += "\t\ticon: \"";
-    out += site.webBaseUrl;
-    out += head.iconPath;
+    out += PictureUrl(site, head.iconPath);
     Line(out, "\",");
     out += "        title: \"";
     out += head.title;

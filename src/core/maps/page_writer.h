@@ -27,13 +27,23 @@ struct PageHead {
     std::string_view title;          // line 23
 };
 
-// Lines 1 to 24: head, loader, map options and the start marker up to its closing "});".
+// The page's opening up to and with its start marker: for the maps service, lines 1 to 24
+// (head, loader, map options and the marker up to its closing "});"); for open tiles, Leaflet
+// from the folder beside the page, the tile layer and the marker.
 void AppendHead(std::string& out, const MapPageSite& site, const PageHead& head);
 
 // The last line of every page.
 inline constexpr std::string_view kPageEnd =
     "</script></head><body onload=\"initialize()\"><div id=\"map_canvas\" "
     "style=\"width:100%; height:100%\"></div></body></html>";
+
+// The address of a picture of the web folder as the page shows it: a picture of a folder on
+// this machine goes into the page itself (a data: address), since the page may not read the
+// disk; any other stays an address.
+std::string PictureUrl(const MapPageSite& site, std::string_view path);
+
+// `text` as a JavaScript string literal that is safe inside a script element.
+std::string ScriptString(std::string_view text);
 
 // Writes `text` as site.mapsDir / fileName, replacing an earlier file only once the new one
 // is complete. Throws std::filesystem::filesystem_error when the file cannot be written.

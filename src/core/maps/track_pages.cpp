@@ -70,7 +70,9 @@ std::string TrackPageText(const MapPageSite& site, RecordRows list) {
     GapFill fill(positions);
     // The line of the point last written, made anew only where the position changes: a
     // parked vehicle repeats one line for hours.
-    constexpr std::string_view kOpen = "        new google.maps.LatLng(", kClose = "),\r\n";
+    const bool tiles = site.engine == MapEngine::OpenTiles;
+    const std::string_view kOpen = tiles ? "        [" : "        new google.maps.LatLng(";
+    const std::string_view kClose = tiles ? "],\r\n" : "),\r\n";
     std::string point;
     const TrackPosition* shown = nullptr;
     for (size_t i = 0; i < positions.size(); ++i) {
@@ -87,10 +89,16 @@ std::string TrackPageText(const MapPageSite& site, RecordRows list) {
             out += point;
         } else {  // the last point has no comma
             out.append(point, 0, point.size() - kClose.size());
-            map_page::Line(out, ")");
+            map_page::Line(out, kClose.substr(0, 1));
         }
     }
     map_page::Line(out, "];");
+    if (tiles) {
+        map_page::Line(out, "L.polyline(TrajAllCoordinates, {color: \"#FF0000\", opacity: 1.0, weight: 2}).addTo(map);");
+        map_page::Line(out, "}");
+        map_page::Line(out, map_page::kPageEnd);
+        return out;
+    }
     map_page::Line(out, "var TrajAllPath = new google.maps.Polyline({");
     map_page::Line(out, "path: TrajAllCoordinates,");
     map_page::Line(out, "strokeColor: \"#FF0000\",");

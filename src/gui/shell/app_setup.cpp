@@ -9,12 +9,14 @@
 #include <QPixmap>
 #include <QStyleFactory>
 #include <QTranslator>
+#include <QWebEngineProfile>
 
 #include <memory>
 
 #include "app/install_paths.h"
 #include "lang/catalogue.h"
 #include "map/app_icon.h"
+#include "update/version.h"
 
 namespace talvero::gui {
 
@@ -26,6 +28,15 @@ void PrepareApplication() {
     // The platform's own file dialogs and message boxes follow the desktop's language; Qt's
     // follow the program's (ApplyQtLanguage).
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+}
+
+QString ProgramUserAgent() {
+    return QStringLiteral("TalveroAnalyse/%1 (desktop analysis of fuel-monitoring logs)")
+        .arg(QString::fromUtf8(kProgramVersion.data(), static_cast<qsizetype>(kProgramVersion.size())));
+}
+
+void IdentifyWebRequests() {
+    QWebEngineProfile::defaultProfile()->setHttpUserAgent(ProgramUserAgent());
 }
 
 void ApplyLook(QApplication& app) {

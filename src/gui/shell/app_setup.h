@@ -15,6 +15,11 @@ namespace talvero::gui {
 void PrepareApplication();
 // Fusion with a light palette, whatever the desktop's theme; the program's icon.
 void ApplyLook(QApplication& app);
+// Every web request of the program names it: the tile servers of the open maps ask for an
+// identifying User-Agent. Once the QApplication exists.
+void IdentifyWebRequests();
+// "TalveroAnalyse/VERSION (desktop analysis of fuel-monitoring logs)".
+QString ProgramUserAgent();
 // The file URL (ending in "/") of the program's web folder, found from its executable
 // (InstalledWebBase); "" with a warning when it is missing.
 QString DefaultWebBase();

@@ -91,6 +91,7 @@ Shell::Shell(Desktop& desktop, AppEnvironment env)
                          // Window creation does not wait for an update server: Show asks it.
                          .updateCheckAfterShow = true})) {
     options_ = std::make_unique<OptionsModel>(main_->ini(), desktop_);
+    IdentifyWebRequests();
     // The map's events and the animation's ticks are handlers like any other.
     mapSurface_->SetRunner([this](const std::function<void()>& event) { Run(event); });
     mapTimer_->SetTick([this] { Run([this] { mapTab().trajectory.Timer1Timer(); }); });

@@ -7,13 +7,17 @@
 #include <chrono>
 #include <clocale>
 #include <cstdio>
+#include <fstream>
 #include <iostream>
 #include <locale>
 
 #include "../element_print.h"
 #include "../settings/ini_test_folder.h"
 #include "../test_support.h"
+#include "app/window_context.h"
+#include "maps/leaflet_files.h"
 #include "maps/map_extent.h"
+#include "maps/page_writer.h"
 #include "records/record_fields.h"
 #include "records/record_table.h"
 #include "support/record_table_of.h"
@@ -357,6 +361,125 @@ TEST_F(MapPages, LongTrackIsOneLinePerRecord) {
     // Linear work takes a fraction of a second; the bound is loose for sanitizer builds and a
     // busy machine, but still catches work that grows with the square of the records.
     EXPECT_LT(seconds, 5.0);
+}
+
+// The open-tiles page: Leaflet itself, the tile layer with its attribution,
+// the start marker, and for a track the red line through the same gap-filled points.
+std::vector<std::string> TileHead(const std::string& centre, const std::string& zoom, const std::string& start,
+                                  const std::string& icon, const std::string& title) {
+    return {
+        "<!DOCTYPE html>",
+        "<html><head><meta charset=\"utf-8\">",
+        "<meta name=\"viewport\" content=\"initial-scale=1.0, user-scalable=yes\" />",
+        "<style>",
+        std::string(LeafletStyle()),
+        "html, body, #map_canvas { width: 100%; height: 100%; margin: 0; background: white; }</style>",
+        "<script>",
+        std::string(LeafletScript()),
+        "</script>",
+        "<script>",
+        "  function initialize() {",
+        "    var map = L.map(\"map_canvas\", {center: [" + centre + "], zoom: " + zoom + "});",
+        "    window.talveroMap = map;",
+        "    L.tileLayer(\"http://tiles.test/{z}/{x}/{y}.png\", {attribution: \"\\u003ca href=\\\"x\\\"\\u003eT\\u003c/a\\u003e\", "
+        "maxZoom: 19}).addTo(map);",
+        "    var startIcon = \"" + std::string(kWeb) + icon + "\";",
+        "    var marker = L.marker([" + start + "], {title: \"" + title + "\", icon: L.icon({iconUrl: startIcon})}).addTo(map);",
+        "    var picture = new Image();",
+        "    picture.onload = function () { marker.setIcon(L.icon({iconUrl: startIcon, iconSize: [picture.width, "
+        "picture.height], iconAnchor: [picture.width / 2, picture.height]})); };",
+        "    picture.src = startIcon;",
+    };
+}
+
+TEST_F(MapPages, OpenTilePagesWholeText) {
+    site_.engine = MapEngine::OpenTiles;
+    site_.tileUrl = "http://tiles.test/{z}/{x}/{y}.png";
+    site_.attribution = "<a href=\"x\">T</a>";
+    const std::string end =
+        "</script></head><body onload=\"initialize()\"><div id=\"map_canvas\" style=\"width:100%; "
+        "height:100%\"></div></body></html>";
+
+    auto onePoint = TileHead("19.4326,-99.125", "17", "19.4326,-99.125", "gazstation.png", "Inicio");
+    onePoint.insert(onePoint.end(), {"}", end});
+    EXPECT_EQ(ReadBytes(WriteRefillPage(site_, "19.4326,-99.125")), Joined(onePoint));
+
+    auto track = TileHead("19.25, -99.25", "7", "0,0", "blue_dot.png", "Inicio");
+    for (const char* l : {"\tvar TrajAllCoordinates = [", "        [19.5,-99],", "        [19.5,-99],",
+                          "        [19,-99.5]", "];",
+                          "L.polyline(TrajAllCoordinates, {color: \"#FF0000\", opacity: 1.0, weight: 2}).addTo(map);",
+                          "}"})
+        track.push_back(l);
+    track.push_back(end);
+    EXPECT_EQ(ReadBytes(*WritePeriodTrackPage(site_, Track({kNoFix, kNorthWest, kSouthEast}))), Joined(track));
+
+    // Leaflet as the build took it from libjs-leaflet, whole; nothing beside the pages.
+    EXPECT_NE(LeafletScript().find("window.L="), std::string::npos);
+    EXPECT_NE(LeafletStyle().find(".leaflet-container"), std::string::npos);
+    EXPECT_EQ(folder_.Names(), (std::vector<std::string>{"carga.html", "trajtl.html"}));
+}
+
+// The browser that shows a page may not read the disk: a marker picture of the program's own
+// web folder goes into the page; one on the web stays an address.
+TEST_F(MapPages, PicturesOfTheProgramsFolderGoIntoThePage) {
+    fs::create_directories(folder_ / "web" / "icons");
+    std::ofstream(folder_ / "web" / "icons" / "truck.png", std::ios::binary) << "PNG!x";
+    for (MapEngine engine : {MapEngine::MapsService, MapEngine::OpenTiles}) {
+        site_.engine = engine;
+        site_.webBaseUrl = "file://" + (folder_ / "web").generic_string() + "/";
+        EXPECT_NE(ReadBytes(WriteSpeedPage(site_, "1,2")).find("data:image/png;base64,UE5HIXg="), std::string::npos);
+        site_.webBaseUrl = kWeb;
+        EXPECT_NE(ReadBytes(WriteSpeedPage(site_, "1,2")).find("http://web.test/talvero/icons/truck.png"),
+                  std::string::npos);
+        // A picture that is not there keeps its address: the page shows no picture, as before.
+        site_.webBaseUrl = "file://" + (folder_ / "nada").generic_string() + "/";
+        EXPECT_NE(ReadBytes(WriteSpeedPage(site_, "1,2")).find(site_.webBaseUrl + "icons/truck.png"), std::string::npos);
+    }
+    EXPECT_EQ(map_page::PictureUrl(site_, "a.gif").substr(0, 7), "file://");
+}
+
+TEST(ScriptString, NothingInTheTextEndsTheLiteralOrTheScript) {
+    EXPECT_EQ(map_page::ScriptString("a\"b\\c"), "\"a\\\"b\\\\c\"");
+    EXPECT_EQ(map_page::ScriptString("</script><b>"), "\"\\u003c/script\\u003e\\u003cb\\u003e\"");
+    EXPECT_EQ(map_page::ScriptString(std::string("x\ny\0", 4)), "\"x\\u000ay\\u0000\"");
+    EXPECT_EQ(map_page::ScriptString("Fábrica &copy;"), "\"Fábrica &copy;\"");
+}
+
+// config.ini's map section chooses the engine and the tiles; a template that is not one (no
+// {z}, {x}, {y}, or not http) leaves the default source.
+TEST(MapSite, FollowsTheMapSettings) {
+    test::IniTestFolder folder;
+    AppEnvironment env;
+    env.dataRoot = folder.path();
+    env.mapsApiBase = kApi;
+    env.webBaseUrl = kWeb;
+    env.tileUrl = "http://default.test/{z}/{x}/{y}.png";
+    struct Case {
+        std::string section;
+        MapEngine engine;
+        std::string tiles, attribution;
+    } cases[] = {
+        {"", MapEngine::OpenTiles, env.tileUrl, std::string(kOpenStreetMapAttribution)},
+        {"[map]\nengine=google\n", MapEngine::MapsService, std::string(kOpenStreetMapTiles), std::string(kOpenStreetMapAttribution)},
+        {"[map]\nengine=tiles\ntiles=https://own.test/{z}/{y}/{x}.jpg\nattribution=Own maps\n", MapEngine::OpenTiles,
+         "https://own.test/{z}/{y}/{x}.jpg", "Own maps"},
+        {"[map]\ntiles=https://own.test/{z}/{x}.png\n", MapEngine::OpenTiles, env.tileUrl,
+         std::string(kOpenStreetMapAttribution)},
+        {"[map]\ntiles=file:///etc/{z}/{x}/{y}\n", MapEngine::OpenTiles, env.tileUrl,
+         std::string(kOpenStreetMapAttribution)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.section);
+        std::ofstream(folder / "config.ini", std::ios::binary | std::ios::trunc) << c.section;
+        IniFile ini(folder.path() / "config.ini");
+        const MapPageSite site = MapSiteFor(env, ini);
+        EXPECT_EQ(site.engine, c.engine);
+        EXPECT_EQ(site.mapsDir, folder.path() / "maps");
+        if (c.engine == MapEngine::OpenTiles) {
+            EXPECT_EQ(site.tileUrl, c.tiles);
+            EXPECT_EQ(site.attribution, c.attribution);
+        }
+    }
 }
 
 TEST(MapExtent, BoundsOnlyFromTheTestedAxis) {
