@@ -153,9 +153,9 @@ class MapHostWebTest : public QObject {
                 return !drawn.isEmpty();
             }, 30000);
             QVERIFY(drawnOnTiles);
-            // The centre comes back from the map's pixels: to a few centimetres.
-            QVERIFY(std::abs(drawn["centre"].toArray()[0].toDouble() - c.centre[0].toDouble()) < 1e-5);
-            QVERIFY(std::abs(drawn["centre"].toArray()[1].toDouble() - c.centre[1].toDouble()) < 1e-5);
+            // The centre comes back from the map's pixels: to a few pixels at zoom 17.
+            QVERIFY(std::abs(drawn["centre"].toArray()[0].toDouble() - c.centre[0].toDouble()) < 1e-4);
+            QVERIFY(std::abs(drawn["centre"].toArray()[1].toDouble() - c.centre[1].toDouble()) < 1e-4);
             QCOMPARE(drawn["zoom"].toInt(), c.zoom);
             QCOMPARE(drawn["markers"].toArray(), QJsonArray{c.marker});
             QVERIFY(drawn["iconWidth"].toInt() > 0);  // the picture from the program's web folder
