@@ -100,10 +100,7 @@ class BrowserHostTest : public QObject {
     // not one beside the page, not one elsewhere.
     void pagesCannotReadLocalFiles() {
         QTemporaryDir dir;
-        QFile secret(dir.filePath(QStringLiteral("secreto.txt")));
-        QVERIFY(secret.open(QIODevice::WriteOnly));
-        secret.write("SECRETO");
-        secret.close();
+        const QString secret = talvero::test::WriteSecretFile(dir.path());
         const QString page = dir.filePath(QStringLiteral("pagina.html"));
         QFile file(page);
         QVERIFY(file.open(QIODevice::WriteOnly));
@@ -118,7 +115,7 @@ class BrowserHostTest : public QObject {
         QVERIFY(loaded.wait(30000));
         QWebEnginePage* p = host.view()->page();
         QCOMPARE(talvero::test::ReadFromPage(p, QStringLiteral("secreto.txt")), QStringLiteral("blocked / blocked"));
-        QCOMPARE(talvero::test::ReadFromPage(p, QUrl::fromLocalFile(secret.fileName()).toString()),
+        QCOMPARE(talvero::test::ReadFromPage(p, secret),
                  QStringLiteral("blocked / blocked"));
     }
 };

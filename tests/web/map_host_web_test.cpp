@@ -173,14 +173,11 @@ class MapHostWebTest : public QObject {
     // The maps script runs in the program's page: it reads no file of the disk.
     void mapScriptsCannotReadLocalFiles() {
         QTemporaryDir dir;
-        QFile secret(dir.filePath(QStringLiteral("secreto.txt")));
-        QVERIFY(secret.open(QIODevice::WriteOnly));
-        secret.write("SECRETO");
-        secret.close();
+        const QString secret = talvero::test::WriteSecretFile(dir.path());
         MapView m(server_->Base());
         m.surface.CreateMap(Options());
         QVERIFY(m.WaitFor(WebMapSurface::State::Ready));
-        QCOMPARE(talvero::test::ReadFromPage(m.view.page(), QUrl::fromLocalFile(secret.fileName()).toString()),
+        QCOMPARE(talvero::test::ReadFromPage(m.view.page(), secret),
                  QStringLiteral("blocked / blocked"));
     }
 

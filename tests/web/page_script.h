@@ -3,10 +3,12 @@
 #pragma once
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QString>
 #include <QTest>
+#include <QUrl>
 #include <QVariant>
 #include <QWebEnginePage>
 
@@ -26,6 +28,13 @@ inline QVariant EvaluateInPage(QWebEnginePage* page, const QString& script, int 
     while (!done && t.elapsed() < ms) QTest::qWait(10);
     if (!done) qWarning("no answer from the page");
     return result;
+}
+
+// A file that no page may read, in `dir`; its file URL.
+inline QString WriteSecretFile(const QString& dir) {
+    QFile secret(dir + QStringLiteral("/secreto.txt"));
+    if (!secret.open(QIODevice::WriteOnly) || secret.write("SECRETO") != 7) qWarning("cannot write %s", qPrintable(secret.fileName()));
+    return QUrl::fromLocalFile(secret.fileName()).toString();
 }
 
 // What the page's scripts can read of `url`, by a synchronous request and by fetch:
