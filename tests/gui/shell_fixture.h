@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -53,9 +54,18 @@ class ShellFixture {
         qputenv("TALVERO_HOME", home_.path().toUtf8());
         // No test reaches the internet: unless a test serves its own maps script, the map
         // asks a closed local port and shows its "no map" message at once.
+        // The same for the open tiles. A test that serves its own maps script tests the map
+        // on the maps service.
         const bool ownMapsBase = !qEnvironmentVariableIsSet("TALVERO_MAPS_API_BASE");
-        if (ownMapsBase) qputenv("TALVERO_MAPS_API_BASE", "http://127.0.0.1:9");
+        if (ownMapsBase) {
+            qputenv("TALVERO_MAPS_API_BASE", "http://127.0.0.1:9");
+        } else {
+            QFile config(home_.filePath(QStringLiteral("config.ini")));
+            if (config.open(QIODevice::WriteOnly)) config.write("[map]\r\nengine=google\r\n");
+        }
+        qputenv("TALVERO_TILE_URL", "http://127.0.0.1:9/{z}/{x}/{y}.png");
         AppEnvironment env = AppEnvironment::FromProcess(SourceWebBase().toStdString());
+        qunsetenv("TALVERO_TILE_URL");
         env.updatePublicKey = std::move(updatePublicKey);
         shell_ = std::make_unique<Shell>(desktop_, std::move(env));
         if (ownMapsBase) qunsetenv("TALVERO_MAPS_API_BASE");

@@ -109,13 +109,6 @@ class MapHostWebTest : public QObject {
     // folder, and the objects where the page was written to put them.
     void openTilePagesDrawOnTiles() {
         talvero::gui::IdentifyWebRequests();
-        QImage tile(256, 256, QImage::Format_RGB32);
-        tile.fill(QColor(200, 230, 200));
-        QByteArray png;
-        QBuffer buffer(&png);
-        buffer.open(QIODevice::WriteOnly);
-        tile.save(&buffer, "PNG");
-        server_->SetTile(png);
 
         QTemporaryDir dir;
         talvero::MapPageSite site{dir.path().toStdString(), server_->Base().toStdString(),
@@ -186,6 +179,84 @@ class MapHostWebTest : public QObject {
         QVERIFY2(script.open(QIODevice::ReadOnly), qPrintable(script.fileName()));
         server_ = std::make_unique<StubMapsServer>(script.readAll());
         QVERIFY(server_->Start());
+        // One tile for every place: the open engine's source.
+        QImage tile(256, 256, QImage::Format_RGB32);
+        tile.fill(QColor(200, 230, 200));
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        tile.save(&buffer, "PNG");
+        server_->SetTile(png);
+    }
+
+    // The interactive map on the open engine: Leaflet from the program's resources, the tiles
+    // of the tile source, and the same operations and events as on the maps service.
+    void leafletMapCarriesOutTheOperations() {
+        server_->ClearRequests();
+        talvero::gui::IdentifyWebRequests();
+        MapView m(server_->Base());
+        WebMapSurface& s = m.surface;
+        s.SetTileSource(server_->Base() + QStringLiteral("/tiles/{z}/{x}/{y}.png"), QStringLiteral("Mapa de prueba"));
+        s.CreateMap(Options());
+        MarkerOptions pin;
+        pin.position = {19.4326, -99.1332};
+        pin.title = "Planta";
+        pin.draggable = true;
+        const MapHandle marker = s.CreateMarker(pin);
+        pin.position = {19.2, -99.2};
+        pin.title = "Oculto";
+        s.SetMarkerVisible(s.CreateMarker(pin), false);
+        CircleOptions zone;
+        zone.centre = {19.4326, -99.1332};
+        zone.radius = 1500;
+        zone.fillColour = 0x0000FF;  // red as 0xBBGGRR
+        s.CreateCircle(zone);
+        zone.onMap = false;
+        s.CreateCircle(zone);
+        const MapHandle line = s.CreatePolyline({{{19.1, -99.1}, {19.2, -99.2}, {19.3, -99.35}}, true});
+        const LatLng more[] = {{19.4, -99.4}, {-0.5, 0.25}};
+        s.ExtendPolyline(line, more);
+        s.SetMarkerVisible(marker, false);
+        s.SetMarkerVisible(marker, true);
+        s.SetZoom(13);
+        s.SetCentre({19.5, -99.25});
+        QVERIFY(m.WaitFor(WebMapSurface::State::Ready));
+        QVERIFY(m.WaitIdle());
+
+        QJsonObject drawn;
+        QVERIFY(WaitUntil([&] {
+            drawn = QJsonDocument::fromJson(Evaluate(m.view.page(), QStringLiteral(
+                "(function () { var h = window.talveroHost;"
+                "  if (!h.map || document.querySelectorAll('img.leaflet-tile-loaded').length == 0) return '';"
+                "  var r = {centre: [h.map.getCenter().lat, h.map.getCenter().lng], zoom: h.map.getZoom(),"
+                "           markers: [], circles: [], lines: [],"
+                "           attribution: document.querySelector('.leaflet-control-attribution').textContent};"
+                "  h.map.eachLayer(function (l) {"
+                "    if (l instanceof L.Marker) r.markers.push([l.getLatLng().lat, l.getLatLng().lng, l.options.title]);"
+                "    else if (l instanceof L.Circle) r.circles.push([l.getRadius(), l.options.fillColor]);"
+                "    else if (l instanceof L.Polyline) r.lines.push(l.getLatLngs().length); });"
+                "  return JSON.stringify(r); })()")).toString().toUtf8()).object();
+            return !drawn.isEmpty();
+        }, 30000));
+        QCOMPARE(drawn["zoom"].toInt(), 13);
+        QVERIFY(std::abs(drawn["centre"].toArray()[0].toDouble() - 19.5) < 1e-3);
+        QVERIFY(std::abs(drawn["centre"].toArray()[1].toDouble() + 99.25) < 1e-3);
+        QCOMPARE(drawn["markers"].toArray(), (QJsonArray{QJsonArray{19.4326, -99.1332, QStringLiteral("Planta")}}));
+        QCOMPARE(drawn["circles"].toArray(), (QJsonArray{QJsonArray{1500, QStringLiteral("#ff0000")}}));
+        QCOMPARE(drawn["lines"].toArray(), (QJsonArray{5}));
+        QVERIFY(drawn["attribution"].toString().contains(QStringLiteral("Mapa de prueba")));
+        QVERIFY(!server_->Requests().isEmpty());
+        for (qsizetype i = 0; i < server_->Requests().size(); ++i) {
+            QVERIFY2(server_->Requests()[i].startsWith(QStringLiteral("/tiles/")), qPrintable(server_->Requests()[i]));
+            QVERIFY(server_->UserAgents()[i].startsWith(QStringLiteral("TalveroAnalyse/")));
+        }
+
+        // The map's events reach the program as on the maps service.
+        Evaluate(m.view.page(), QStringLiteral(
+            "talveroHost.map.fire('dblclick', {latlng: L.latLng(19.25, -99.5)}); true"));
+        QVERIFY(WaitUntil([&] { return m.sink.doubleClicks.size() == 1; }, 5000));
+        QCOMPARE(m.sink.doubleClicks[0].lat, 19.25);
+        QCOMPARE(m.sink.doubleClicks[0].lng, -99.5);
     }
 
     // Everything is asked for at once, before the page exists; it arrives in order.

@@ -19,6 +19,7 @@
 // The host page lives in this library's resources; a static library must register them.
 static void InitMapHostResources() {
     Q_INIT_RESOURCE(map_host);
+    Q_INIT_RESOURCE(leaflet);
 }
 
 namespace talvero::gui {
@@ -118,8 +119,14 @@ const QUrl& WebMapSurface::HostPageUrl() {
 QUrl WebMapSurface::HostUrl() const {
     QUrl url = HostPageUrl();
     QUrlQuery query;
-    query.addQueryItem(QStringLiteral("api"),
-                       mapsApiBase_ + QStringLiteral("/maps/api/js?sensor=false"));
+    if (!tileUrl_.isEmpty()) {
+        query.addQueryItem(QStringLiteral("engine"), QStringLiteral("tiles"));
+        query.addQueryItem(QStringLiteral("tiles"), tileUrl_);
+        query.addQueryItem(QStringLiteral("attribution"), tileAttribution_);
+    } else {
+        query.addQueryItem(QStringLiteral("api"),
+                           mapsApiBase_ + QStringLiteral("/maps/api/js?sensor=false"));
+    }
     query.addQueryItem(QStringLiteral("timeout"), QString::number(apiTimeoutMs_));
     url.setQuery(query);
     return url;

@@ -51,6 +51,12 @@ class WebMapSurface : public QObject, public MapSurface {
     void SetRunner(Runner run) { run_ = std::move(run); }
     // How long the page waits for the maps API before it shows the message (20 s by default).
     void SetApiTimeout(int milliseconds) { apiTimeoutMs_ = milliseconds; }
+    // Draws with Leaflet (built into the program) over the raster tiles of `urlTemplate`
+    // ({z}, {x}, {y}) instead of the maps service; takes effect when the host page loads.
+    void SetTileSource(QString urlTemplate, QString attribution) {
+        tileUrl_ = std::move(urlTemplate);
+        tileAttribution_ = std::move(attribution);
+    }
 
     State state() const { return state_; }
     QWebEnginePage* page() const { return page_; }
@@ -111,6 +117,7 @@ class WebMapSurface : public QObject, public MapSurface {
 
     QString mapsApiBase_, unavailableText_;
     int apiTimeoutMs_ = 20000;
+    QString tileUrl_, tileAttribution_;
     Runner run_;
     MapEventSink* sink_ = nullptr;
     QPointer<QWebEngineView> view_;

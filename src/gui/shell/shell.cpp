@@ -92,6 +92,9 @@ Shell::Shell(Desktop& desktop, AppEnvironment env)
                          .updateCheckAfterShow = true})) {
     options_ = std::make_unique<OptionsModel>(main_->ini(), desktop_);
     IdentifyWebRequests();
+    // The interactive map draws with the engine of the map pages.
+    if (const MapPageSite site = MapSiteFor(main_->env(), main_->ini()); site.engine == MapEngine::OpenTiles)
+        mapSurface_->SetTileSource(QString::fromStdString(site.tileUrl), QString::fromStdString(site.attribution));
     // The map's events and the animation's ticks are handlers like any other.
     mapSurface_->SetRunner([this](const std::function<void()>& event) { Run(event); });
     mapTimer_->SetTick([this] { Run([this] { mapTab().trajectory.Timer1Timer(); }); });

@@ -88,7 +88,12 @@
 
   // --- Loading the maps API ---------------------------------------------------------------
 
+  // 'tiles': Leaflet, from the program's resources, over the raster tiles of params 'tiles';
+  // otherwise the maps service's API from params 'api'.
+  var tiles = params.get('engine') === 'tiles';
+
   function apiAddress() {
+    if (tiles) return 'leaflet.min.js';
     var url = params.get('api') || '';
     return /^(https?|file):\/\//i.test(url) ? url : '';
   }
@@ -103,6 +108,7 @@
   var address = apiAddress();
   if (address) {
     // Written while the page is parsed, so an API loader that writes its own scripts works.
+    if (tiles) document.write('<link rel="stylesheet" href="leaflet.css">');
     document.write('<script src="' + attribute(address) +
                    '" onerror="talveroHost.apiError()"><\/script>');
   } else {
@@ -112,9 +118,13 @@
     if (host.api === 'loading') fail('the maps API did not answer in time', false);
   }, timeout);
 
+  function apiPresent() {
+    return tiles ? !!(window.L && L.map) : !!(window.google && google.maps && google.maps.Map);
+  }
+
   document.addEventListener('DOMContentLoaded', function () {
     clearTimeout(timer);
-    if (window.google && google.maps && google.maps.Map) {
+    if (apiPresent()) {
       // Also when it came after the time-out: the map replaces the message.
       host.api = 'loaded';
       host.failure = '';
@@ -129,32 +139,17 @@
 
   // --- Operations ---------------------------------------------------------------------------
 
-  function latLng(p) {
-    return new google.maps.LatLng(p[0], p[1]);
-  }
-
   // The path comes as one text "lat,lng,lat,lng,...".
   function numbers(text) {
     return text.length ? text.split(",").map(Number) : [];
   }
 
-  function path(text) {
-    var flat = numbers(text);
-    var points = new Array(flat.length >> 1);
-    for (var i = 0, j = 0; j + 1 < flat.length; ++i, j += 2)
-      points[i] = new google.maps.LatLng(flat[j], flat[j + 1]);
-    return points;
-  }
-
-  function mapOrNone(onMap) {
-    return onMap ? host.map : null;
-  }
-
-  var handlers = {
+  // What each engine does for an operation; the handlers below are the same for both.
+  var google_ = {
+    point: function (p) { return new google.maps.LatLng(p[0], p[1]); },
     map: function (op) {
-      if (host.map) return;  // the program makes one map
-      host.map = new google.maps.Map(document.getElementById('div_map'), {
-        center: latLng(op.center),
+      var map = new google.maps.Map(document.getElementById('div_map'), {
+        center: google_.point(op.center),
         zoom: op.zoom,
         mapTypeId: op.mapTypeId,
         mapTypeControl: op.mapTypeControl,
@@ -164,27 +159,27 @@
         streetViewControl: op.streetViewControl,
         disableDoubleClickZoom: op.disableDoubleClickZoom
       });
-      google.maps.event.addListener(host.map, 'mousemove', function (e) {
+      google.maps.event.addListener(map, 'mousemove', function (e) {
         mouseMoves.push(e.latLng.lat(), e.latLng.lng());
       });
-      google.maps.event.addListener(host.map, 'dblclick', function (e) {
+      google.maps.event.addListener(map, 'dblclick', function (e) {
         mouseMoves.flush();
         if (host.bridge) host.bridge.doubleClick(e.latLng.lat(), e.latLng.lng());
       });
-      if (host.bridge) host.bridge.mapCreated();
+      return map;
     },
-    zoom: function (op) { host.map.setZoom(op.zoom); },
-    centre: function (op) { host.map.setCenter(latLng(op.center)); },
-    type: function (op) { host.map.setMapTypeId(op.mapTypeId); },
-    control: function (op) {
+    zoom: function (zoom) { host.map.setZoom(zoom); },
+    centre: function (p) { host.map.setCenter(google_.point(p)); },
+    type: function (type) { host.map.setMapTypeId(type); },
+    control: function (control, visible) {
       var options = {};
-      options[op.control] = op.visible;
-      if (op.control === 'navigationControl') options.zoomControl = op.visible;
+      options[control] = visible;
+      if (control === 'navigationControl') options.zoomControl = visible;
       host.map.setOptions(options);
     },
-    marker: function (op) {
+    marker: function (op, dragged, dragEnded) {
       var options = {
-        position: latLng(op.position),
+        position: google_.point(op.position),
         map: host.map,
         clickable: op.clickable,
         draggable: op.draggable,
@@ -194,64 +189,183 @@
       if (op.icon) options.icon = op.icon;
       var marker = new google.maps.Marker(options);
       if (op.draggable) {
-        var drags = new Throttle(40, function (lat, lng) {
-          if (host.bridge) host.bridge.markerDrag(op.id, lat, lng);
-        });
         google.maps.event.addListener(marker, 'drag', function () {
           var p = marker.getPosition();
-          drags.push(p.lat(), p.lng());
+          dragged(p.lat(), p.lng());
         });
-        // The last position always arrives.
-        google.maps.event.addListener(marker, 'dragend', function () { drags.flush(); });
+        google.maps.event.addListener(marker, 'dragend', dragEnded);
       }
-      host.objects[op.id] = marker;
+      return marker;
     },
-    markerVisible: function (op) {
-      var marker = host.objects[op.id];
-      if (marker) marker.setVisible(op.visible);
-    },
+    markerVisible: function (marker, visible) { marker.setVisible(visible); },
     circle: function (op) {
       var options = {
-        center: latLng(op.center),
+        center: google_.point(op.center),
         radius: op.radius,
         fillColor: op.fillColor,
         fillOpacity: op.fillOpacity,
         strokeOpacity: op.strokeOpacity,
         strokeWeight: op.strokeWeight,
         clickable: op.clickable,
-        map: mapOrNone(op.onMap)
+        map: op.onMap ? host.map : null
       };
       if (op.zIndex !== undefined) options.zIndex = op.zIndex;
-      host.objects[op.id] = new google.maps.Circle(options);
-    },
-    circleOnMap: function (op) {
-      var circle = host.objects[op.id];
-      if (circle) circle.setMap(mapOrNone(op.onMap));
+      return new google.maps.Circle(options);
     },
     polyline: function (op) {
-      host.objects[op.id] = new google.maps.Polyline({
-        path: path(op.path),
-        map: mapOrNone(op.onMap)
-      });
-    },
-    extend: function (op) {
-      var line = host.objects[op.id];
-      if (!line) return;
-      var linePath = line.getPath();
       var flat = numbers(op.path);
+      var points = new Array(flat.length >> 1);
+      for (var i = 0, j = 0; j + 1 < flat.length; ++i, j += 2)
+        points[i] = new google.maps.LatLng(flat[j], flat[j + 1]);
+      return new google.maps.Polyline({path: points, map: op.onMap ? host.map : null});
+    },
+    extend: function (line, flat) {
+      var linePath = line.getPath();
       for (var j = 0; j + 1 < flat.length; j += 2)
         linePath.push(new google.maps.LatLng(flat[j], flat[j + 1]));
     },
+    onMap: function (object, onMap) { object.setMap(onMap ? host.map : null); },
+    release: function (object) { google.maps.event.clearInstanceListeners(object); },
+    resize: function () {
+      var centre = host.map.getCenter();
+      google.maps.event.trigger(host.map, 'resize');
+      if (centre) host.map.setCenter(centre);
+    }
+  };
+
+  // Leaflet has one kind of map (the tile source's); the map types stay as they are asked.
+  var leaflet_ = {
+    scale: null,
+    map: function (op) {
+      var map = L.map('div_map', {
+        center: op.center,
+        zoom: op.zoom,
+        zoomControl: op.navigationControl,
+        doubleClickZoom: !op.disableDoubleClickZoom
+      });
+      L.tileLayer(params.get('tiles') || '', {
+        attribution: params.get('attribution') || '',
+        maxZoom: 19
+      }).addTo(map);
+      leaflet_.scale = L.control.scale();
+      if (op.scaleControl) leaflet_.scale.addTo(map);
+      map.on('mousemove', function (e) { mouseMoves.push(e.latlng.lat, e.latlng.lng); });
+      map.on('dblclick', function (e) {
+        mouseMoves.flush();
+        if (host.bridge) host.bridge.doubleClick(e.latlng.lat, e.latlng.lng);
+      });
+      return map;
+    },
+    zoom: function (zoom) { host.map.setZoom(zoom); },
+    centre: function (p) { host.map.panTo(p, {animate: false}); },
+    type: function () {},
+    control: function (control, visible) {
+      var c = control === 'navigationControl' ? host.map.zoomControl
+            : control === 'scaleControl' ? leaflet_.scale : null;
+      if (!c) return;
+      if (visible) c.addTo(host.map); else c.remove();
+    },
+    marker: function (op, dragged, dragEnded) {
+      var options = {draggable: op.draggable, interactive: op.clickable || op.draggable,
+                     title: op.title};
+      var marker = L.marker(op.position, options);
+      if (op.icon) {
+        // Standing on its bottom centre, as the maps service puts a pin, once its size is known.
+        marker.setIcon(L.icon({iconUrl: op.icon}));
+        var picture = new Image();
+        picture.onload = function () {
+          marker.setIcon(L.icon({iconUrl: op.icon, iconSize: [picture.width, picture.height],
+                                 iconAnchor: [picture.width / 2, picture.height]}));
+        };
+        picture.src = op.icon;
+      }
+      if (op.draggable) {
+        marker.on('drag', function () {
+          var p = marker.getLatLng();
+          dragged(p.lat, p.lng);
+        });
+        marker.on('dragend', dragEnded);
+      }
+      if (op.visible) marker.addTo(host.map);
+      return marker;
+    },
+    markerVisible: function (marker, visible) { leaflet_.onMap(marker, visible); },
+    circle: function (op) {
+      var circle = L.circle(op.center, {
+        radius: op.radius,
+        fillColor: op.fillColor,
+        fillOpacity: op.fillOpacity,
+        color: op.fillColor,
+        opacity: op.strokeOpacity,
+        weight: op.strokeWeight,
+        interactive: op.clickable
+      });
+      if (op.onMap) circle.addTo(host.map);
+      return circle;
+    },
+    polyline: function (op) {
+      var flat = numbers(op.path);
+      var points = new Array(flat.length >> 1);
+      for (var i = 0, j = 0; j + 1 < flat.length; ++i, j += 2) points[i] = [flat[j], flat[j + 1]];
+      var line = L.polyline(points, {color: '#000000', weight: 3, interactive: false});
+      if (op.onMap) line.addTo(host.map);
+      return line;
+    },
+    extend: function (line, flat) {
+      for (var j = 0; j + 1 < flat.length; j += 2) line.addLatLng([flat[j], flat[j + 1]]);
+    },
+    onMap: function (object, onMap) {
+      if (onMap && !host.map.hasLayer(object)) object.addTo(host.map);
+      if (!onMap && host.map.hasLayer(object)) object.remove();
+    },
+    release: function (object) { object.off(); },
+    resize: function () { host.map.invalidateSize({pan: false}); }
+  };
+
+  var engine = tiles ? leaflet_ : google_;
+
+  var handlers = {
+    map: function (op) {
+      if (host.map) return;  // the program makes one map
+      host.map = engine.map(op);
+      if (host.bridge) host.bridge.mapCreated();
+    },
+    zoom: function (op) { engine.zoom(op.zoom); },
+    centre: function (op) { engine.centre(op.center); },
+    type: function (op) { engine.type(op.mapTypeId); },
+    control: function (op) { engine.control(op.control, op.visible); },
+    marker: function (op) {
+      var drags = new Throttle(40, function (lat, lng) {
+        if (host.bridge) host.bridge.markerDrag(op.id, lat, lng);
+      });
+      // The last position always arrives.
+      host.objects[op.id] = engine.marker(op, function (lat, lng) { drags.push(lat, lng); },
+                                          function () { drags.flush(); });
+    },
+    markerVisible: function (op) {
+      var marker = host.objects[op.id];
+      if (marker) engine.markerVisible(marker, op.visible);
+    },
+    circle: function (op) { host.objects[op.id] = engine.circle(op); },
+    circleOnMap: function (op) {
+      var circle = host.objects[op.id];
+      if (circle) engine.onMap(circle, op.onMap);
+    },
+    polyline: function (op) { host.objects[op.id] = engine.polyline(op); },
+    extend: function (op) {
+      var line = host.objects[op.id];
+      if (line) engine.extend(line, numbers(op.path));
+    },
     polylineOnMap: function (op) {
       var line = host.objects[op.id];
-      if (line) line.setMap(mapOrNone(op.onMap));
+      if (line) engine.onMap(line, op.onMap);
     },
     release: function (op) {
       // The objects stay as they are; the program will not name them again.
       op.ids.forEach(function (id) {
         var object = host.objects[id];
         if (!object) return;
-        google.maps.event.clearInstanceListeners(object);
+        engine.release(object);
         delete host.objects[id];
       });
     }
@@ -260,10 +374,7 @@
   // The map area changes size with the window (and gets its size when its tab first shows):
   // the map keeps its centre.
   window.addEventListener('resize', function () {
-    if (!host.map) return;
-    var centre = host.map.getCenter();
-    google.maps.event.trigger(host.map, 'resize');
-    if (centre) host.map.setCenter(centre);
+    if (host.map) engine.resize();
   });
 
   function apply(op) {
