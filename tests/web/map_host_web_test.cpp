@@ -163,6 +163,44 @@ class MapHostWebTest : public QObject {
         }
     }
 
+    // No tile comes (no network, a closed port): each map says so in the text it was given,
+    // and still draws its marker and route on the blank grid.
+    void withoutTilesTheMapsSaySoAndStillDraw() {
+        QTemporaryDir dir;
+        talvero::MapPageSite site{dir.path().toStdString(), server_->Base().toStdString(), "http://icons.invalid/"};
+        site.engine = talvero::MapEngine::OpenTiles;
+        site.tileUrl = "http://127.0.0.1:9/{z}/{x}/{y}.png";
+        site.noTilesText = "Sin fondo de mapa";
+        talvero::gui::BrowserHost host;
+        host.resize(640, 480);
+        host.show();
+        QSignalSpy loaded(&host, &talvero::gui::BrowserHost::loadFinished);
+        host.ShowPage(QString::fromStdString(talvero::WriteDropPage(site, "19.4326,-99.125").string()));
+        QVERIFY(loaded.wait(30000));
+        const QString said = QStringLiteral(
+            "(function () { var box = document.getElementById('talvero_no_tiles'), n = 0;"
+            "  if (!box) return ''; %1.eachLayer(function (l) { if (l instanceof L.Marker || l instanceof L.Polyline) ++n; });"
+            "  return box.textContent + ' / ' + n; })()");
+        QString text;
+        QVERIFY(WaitUntil([&] {
+            text = Evaluate(host.view()->page(), said.arg(QStringLiteral("window.talveroMap"))).toString();
+            return !text.isEmpty();
+        }, 30000));
+        QCOMPARE(text, QStringLiteral("Sin fondo de mapa / 1"));
+
+        MapView m(server_->Base());
+        m.surface.SetTileSource(QStringLiteral("http://127.0.0.1:9/{z}/{x}/{y}.png"), QString(),
+                                QStringLiteral("Sin fondo de mapa"));
+        m.surface.CreateMap(Options());
+        m.surface.CreatePolyline({{{19.1, -99.1}, {19.2, -99.2}}, true});
+        QVERIFY(m.WaitFor(WebMapSurface::State::Ready));
+        QVERIFY(WaitUntil([&] {
+            text = Evaluate(m.view.page(), said.arg(QStringLiteral("talveroHost.map"))).toString();
+            return !text.isEmpty();
+        }, 30000));
+        QCOMPARE(text, QStringLiteral("Sin fondo de mapa / 1"));
+    }
+
     // The maps script runs in the program's page: it reads no file of the disk.
     void mapScriptsCannotReadLocalFiles() {
         QTemporaryDir dir;

@@ -1,6 +1,7 @@
 #include <cstdlib>
 
 #include "app/window_context.h"
+#include "lang/catalogue.h"
 #include "settings/data_root.h"
 
 namespace talvero {
@@ -36,6 +37,7 @@ MapPageSite MapSiteFor(const AppEnvironment& env, const IniFile& ini) {
     MapPageSite site{env.dataRoot / "maps", env.mapsApiBase, env.webBaseUrl};
     if (ini.ReadString("map", "engine", "tiles") == "google") return site;
     site.engine = MapEngine::OpenTiles;
+    site.noTilesText = Text(MessageLanguage(ini), Msg::map_no_tiles);
     const std::string own = ini.ReadString("map", "tiles", "");
     if (IsTileTemplate(own)) {
         site.tileUrl = own;

@@ -33,6 +33,7 @@ struct MapPageSite {
     MapEngine engine = MapEngine::MapsService;
     std::string tileUrl = std::string(kOpenStreetMapTiles);  // {z}, {x}, {y} (and {s})
     std::string attribution = std::string(kOpenStreetMapAttribution);  // HTML
+    std::string noTilesText = {};  // shown over the map when no tile comes; none when empty
 };
 
 // One-point pages; the position text is inserted as given. Return the file written.

@@ -123,6 +123,7 @@ QUrl WebMapSurface::HostUrl() const {
         query.addQueryItem(QStringLiteral("engine"), QStringLiteral("tiles"));
         query.addQueryItem(QStringLiteral("tiles"), tileUrl_);
         query.addQueryItem(QStringLiteral("attribution"), tileAttribution_);
+        query.addQueryItem(QStringLiteral("notiles"), noTilesText_);
     } else {
         query.addQueryItem(QStringLiteral("api"),
                            mapsApiBase_ + QStringLiteral("/maps/api/js?sensor=false"));

@@ -53,9 +53,11 @@ class WebMapSurface : public QObject, public MapSurface {
     void SetApiTimeout(int milliseconds) { apiTimeoutMs_ = milliseconds; }
     // Draws with Leaflet (built into the program) over the raster tiles of `urlTemplate`
     // ({z}, {x}, {y}) instead of the maps service; takes effect when the host page loads.
-    void SetTileSource(QString urlTemplate, QString attribution) {
+    // `noTiles` is said over the map when no tile comes.
+    void SetTileSource(QString urlTemplate, QString attribution, QString noTiles = {}) {
         tileUrl_ = std::move(urlTemplate);
         tileAttribution_ = std::move(attribution);
+        noTilesText_ = std::move(noTiles);
     }
 
     State state() const { return state_; }
@@ -117,7 +119,7 @@ class WebMapSurface : public QObject, public MapSurface {
 
     QString mapsApiBase_, unavailableText_;
     int apiTimeoutMs_ = 20000;
-    QString tileUrl_, tileAttribution_;
+    QString tileUrl_, tileAttribution_, noTilesText_;
     Runner run_;
     MapEventSink* sink_ = nullptr;
     QPointer<QWebEngineView> view_;

@@ -94,7 +94,8 @@ Shell::Shell(Desktop& desktop, AppEnvironment env)
     IdentifyWebRequests();
     // The interactive map draws with the engine of the map pages.
     if (const MapPageSite site = MapSiteFor(main_->env(), main_->ini()); site.engine == MapEngine::OpenTiles)
-        mapSurface_->SetTileSource(QString::fromStdString(site.tileUrl), QString::fromStdString(site.attribution));
+        mapSurface_->SetTileSource(QString::fromStdString(site.tileUrl), QString::fromStdString(site.attribution),
+                                   QString::fromStdString(site.noTilesText));
     // The map's events and the animation's ticks are handlers like any other.
     mapSurface_->SetRunner([this](const std::function<void()>& event) { Run(event); });
     mapTimer_->SetTick([this] { Run([this] { mapTab().trajectory.Timer1Timer(); }); });

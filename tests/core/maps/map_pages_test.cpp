@@ -373,7 +373,11 @@ std::vector<std::string> TileHead(const std::string& centre, const std::string& 
         "<meta name=\"viewport\" content=\"initial-scale=1.0, user-scalable=yes\" />",
         "<style>",
         std::string(LeafletStyle()),
-        "html, body, #map_canvas { width: 100%; height: 100%; margin: 0; background: white; }</style>",
+        "html, body, #map_canvas { width: 100%; height: 100%; margin: 0; background: white; }",
+        "#map_canvas { background-image: linear-gradient(#e4e4e4 1px, transparent 1px), linear-gradient(90deg, "
+        "#e4e4e4 1px, transparent 1px); background-size: 64px 64px; }",
+        "#talvero_no_tiles { position: absolute; z-index: 1000; top: 8px; left: 56px; right: 8px; padding: 6px 8px; "
+        "background: rgba(255, 255, 255, 0.92); border: 1px solid #999; font: 13px sans-serif; }</style>",
         "<script>",
         std::string(LeafletScript()),
         "</script>",
@@ -381,7 +385,7 @@ std::vector<std::string> TileHead(const std::string& centre, const std::string& 
         "  function initialize() {",
         "    var map = L.map(\"map_canvas\", {center: [" + centre + "], zoom: " + zoom + "});",
         "    window.talveroMap = map;",
-        "    L.tileLayer(\"http://tiles.test/{z}/{x}/{y}.png\", {attribution: \"\\u003ca href=\\\"x\\\"\\u003eT\\u003c/a\\u003e\", "
+        "    var tiles = L.tileLayer(\"http://tiles.test/{z}/{x}/{y}.png\", {attribution: \"\\u003ca href=\\\"x\\\"\\u003eT\\u003c/a\\u003e\", "
         "maxZoom: 19}).addTo(map);",
         "    var startIcon = \"" + std::string(kWeb) + icon + "\";",
         "    var marker = L.marker([" + start + "], {title: \"" + title + "\", icon: L.icon({iconUrl: startIcon})}).addTo(map);",
@@ -478,6 +482,8 @@ TEST(MapSite, FollowsTheMapSettings) {
         if (c.engine == MapEngine::OpenTiles) {
             EXPECT_EQ(site.tileUrl, c.tiles);
             EXPECT_EQ(site.attribution, c.attribution);
+            // In the language of the program's messages: Spanish unless config.ini says other.
+            EXPECT_EQ(site.noTilesText.substr(0, 19), "Sin fondo de mapa: ");
         }
     }
 }

@@ -243,10 +243,26 @@
         zoomControl: op.navigationControl,
         doubleClickZoom: !op.disableDoubleClickZoom
       });
-      L.tileLayer(params.get('tiles') || '', {
+      var layer = L.tileLayer(params.get('tiles') || '', {
         attribution: params.get('attribution') || '',
         maxZoom: 19
       }).addTo(map);
+      // Said once no tile has come and one has failed; the route and the markers still stand
+      // on the page's blank grid. A tile that comes takes the text away.
+      var tilesCame = false;
+      layer.on('tileerror', function () {
+        var text = params.get('notiles') || '';
+        if (tilesCame || !text || document.getElementById('talvero_no_tiles')) return;
+        var box = document.createElement('div');
+        box.id = 'talvero_no_tiles';
+        box.textContent = text;
+        document.body.appendChild(box);
+      });
+      layer.on('tileload', function () {
+        tilesCame = true;
+        var box = document.getElementById('talvero_no_tiles');
+        if (box) box.remove();
+      });
       leaflet_.scale = L.control.scale();
       if (op.scaleControl) leaflet_.scale.addTo(map);
       map.on('mousemove', function (e) { mouseMoves.push(e.latlng.lat, e.latlng.lng); });
