@@ -201,6 +201,16 @@ class MapHostWebTest : public QObject {
         QCOMPARE(text, QStringLiteral("Sin fondo de mapa / 1"));
     }
 
+    // On the maps service, the user's key goes with the request for its API.
+    void theKeyGoesToTheMapsService() {
+        server_->ClearRequests();
+        MapView m(server_->Base());
+        m.surface.SetApiKey(QStringLiteral("AIza K&"));
+        m.surface.CreateMap(Options());
+        QVERIFY(m.WaitFor(WebMapSurface::State::Ready));
+        QCOMPARE(server_->Requests().value(0), QStringLiteral("/maps/api/js?sensor=false&key=AIza%20K%26"));
+    }
+
     // The maps script runs in the program's page: it reads no file of the disk.
     void mapScriptsCannotReadLocalFiles() {
         QTemporaryDir dir;
@@ -234,7 +244,8 @@ class MapHostWebTest : public QObject {
         talvero::gui::IdentifyWebRequests();
         MapView m(server_->Base());
         WebMapSurface& s = m.surface;
-        s.SetTileSource(server_->Base() + QStringLiteral("/tiles/{z}/{x}/{y}.png"), QStringLiteral("Mapa de prueba"));
+        s.SetTileSource(server_->Base() + QStringLiteral("/tiles/{z}/{x}/{y}.png?estilo=1&capa=b"),
+                        QStringLiteral("Mapa de prueba & co"));
         s.CreateMap(Options());
         MarkerOptions pin;
         pin.position = {19.4326, -99.1332};
@@ -282,10 +293,12 @@ class MapHostWebTest : public QObject {
         QCOMPARE(drawn["markers"].toArray(), (QJsonArray{QJsonArray{19.4326, -99.1332, QStringLiteral("Planta")}}));
         QCOMPARE(drawn["circles"].toArray(), (QJsonArray{QJsonArray{1500, QStringLiteral("#ff0000")}}));
         QCOMPARE(drawn["lines"].toArray(), (QJsonArray{5}));
-        QVERIFY(drawn["attribution"].toString().contains(QStringLiteral("Mapa de prueba")));
+        QVERIFY(drawn["attribution"].toString().contains(QStringLiteral("Mapa de prueba & co")));
         QVERIFY(!server_->Requests().isEmpty());
         for (qsizetype i = 0; i < server_->Requests().size(); ++i) {
-            QVERIFY2(server_->Requests()[i].startsWith(QStringLiteral("/tiles/")), qPrintable(server_->Requests()[i]));
+            QVERIFY2(server_->Requests()[i].startsWith(QStringLiteral("/tiles/")) &&
+                         server_->Requests()[i].endsWith(QStringLiteral(".png?estilo=1&capa=b")),
+                     qPrintable(server_->Requests()[i]));
             QVERIFY(server_->UserAgents()[i].startsWith(QStringLiteral("TalveroAnalyse/")));
         }
 

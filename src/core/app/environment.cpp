@@ -35,7 +35,10 @@ bool IsTileTemplate(std::string_view url) {
 
 MapPageSite MapSiteFor(const AppEnvironment& env, const IniFile& ini) {
     MapPageSite site{env.dataRoot / "maps", env.mapsApiBase, env.webBaseUrl};
-    if (ini.ReadString("map", "engine", "tiles") == "google") return site;
+    if (ini.ReadString("map", "engine", "tiles") == "google") {
+        site.apiKey = ini.ReadString("map", "key", "");
+        return site;
+    }
     site.engine = MapEngine::OpenTiles;
     site.noTilesText = Text(MessageLanguage(ini), Msg::map_no_tiles);
     const std::string own = ini.ReadString("map", "tiles", "");

@@ -34,6 +34,10 @@ struct MapPageSite {
     std::string tileUrl = std::string(kOpenStreetMapTiles);  // {z}, {x}, {y} (and {s})
     std::string attribution = std::string(kOpenStreetMapAttribution);  // HTML
     std::string noTilesText = {};  // shown over the map when no tile comes; none when empty
+    // The maps service: the user's key. With one, the pages name it and leave out the options
+    // the service has removed (NavigationControlStyle). Never logged; pages that leave the data
+    // folder are written by sites without it.
+    std::string apiKey = {};
 };
 
 // One-point pages; the position text is inserted as given. Return the file written.

@@ -1,6 +1,7 @@
 #include "maps/page_writer.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
@@ -29,6 +30,22 @@ std::string Base64(std::string_view bytes) {
         for (size_t k = 0; k < 3; ++k)
             v = v << 8 | (k < n ? static_cast<unsigned char>(bytes[i + k]) : 0u);
         for (size_t k = 0; k < 4; ++k) out += k <= n ? kDigits[(v >> (18 - 6 * k)) & 63] : '=';
+    }
+    return out;
+}
+
+// A URL query value: everything but the unreserved characters percent-encoded.
+std::string QueryValue(std::string_view text) {
+    std::string out;
+    for (char ch : text) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (std::isalnum(c) || ch == '-' || ch == '_' || ch == '.' || ch == '~') {
+            out += ch;
+        } else {
+            char code[4];
+            std::snprintf(code, sizeof code, "%%%02X", c);
+            out += code;
+        }
     }
     return out;
 }
@@ -127,7 +144,9 @@ void AppendHead(std::string& out, const MapPageSite& site, const PageHead& head)
     Line(out, head.metaTrailingSpace ? " " : "");
     out += "<script type=\"text/javascript\" src=\"";
     out += site.mapsApiBase;
-    Line(out, "/maps/api/js?sensor=true\"></script>");
+    out += "/maps/api/js?sensor=true";
+    if (!site.apiKey.empty()) out += "&amp;key=" + QueryValue(site.apiKey);
+    Line(out, "\"></script>");
     Line(out, "<script type=\"text/javascript\">");
     Line(out, "  function initialize() {");
     out += "    var myLatlngCenter = new google.maps.LatLng(";
@@ -144,8 +163,9 @@ void AppendHead(std::string& out, const MapPageSite& site, const PageHead& head)
     Line(out, "      mapTypeControl: true,");
     Line(out, "      scaleControl: true,");
     Line(out, "      navigationControl: true,");
-    Line(out,
-         "      navigationControlOptions: {style: google.maps.NavigationControlStyle.DEFAULT},");
+    if (site.apiKey.empty())
+        Line(out,
+             "      navigationControlOptions: {style: google.maps.NavigationControlStyle.DEFAULT},");
     out += "      mapTypeId: google.maps.MapTypeId.";
     out += head.mapType;
     Line(out, ",");

@@ -119,14 +119,19 @@ const QUrl& WebMapSurface::HostPageUrl() {
 QUrl WebMapSurface::HostUrl() const {
     QUrl url = HostPageUrl();
     QUrlQuery query;
+    // Each value encoded whole: QUrlQuery would leave a "&" of a value as it is.
+    auto add = [&query](const QString& name, const QString& value) {
+        query.addQueryItem(name, QString::fromLatin1(QUrl::toPercentEncoding(value)));
+    };
     if (!tileUrl_.isEmpty()) {
-        query.addQueryItem(QStringLiteral("engine"), QStringLiteral("tiles"));
-        query.addQueryItem(QStringLiteral("tiles"), tileUrl_);
-        query.addQueryItem(QStringLiteral("attribution"), tileAttribution_);
-        query.addQueryItem(QStringLiteral("notiles"), noTilesText_);
+        add(QStringLiteral("engine"), QStringLiteral("tiles"));
+        add(QStringLiteral("tiles"), tileUrl_);
+        add(QStringLiteral("attribution"), tileAttribution_);
+        add(QStringLiteral("notiles"), noTilesText_);
     } else {
-        query.addQueryItem(QStringLiteral("api"),
-                           mapsApiBase_ + QStringLiteral("/maps/api/js?sensor=false"));
+        QString api = mapsApiBase_ + QStringLiteral("/maps/api/js?sensor=false");
+        if (!apiKey_.isEmpty()) api += QStringLiteral("&key=") + QString::fromLatin1(QUrl::toPercentEncoding(apiKey_));
+        add(QStringLiteral("api"), api);
     }
     query.addQueryItem(QStringLiteral("timeout"), QString::number(apiTimeoutMs_));
     url.setQuery(query);

@@ -53,6 +53,8 @@ class WebMapSurface : public QObject, public MapSurface {
     void SetApiTimeout(int milliseconds) { apiTimeoutMs_ = milliseconds; }
     // Draws with Leaflet (built into the program) over the raster tiles of `urlTemplate`
     // ({z}, {x}, {y}) instead of the maps service; takes effect when the host page loads.
+    // The user's key for the maps service, given to its API's address.
+    void SetApiKey(QString key) { apiKey_ = std::move(key); }
     // `noTiles` is said over the map when no tile comes.
     void SetTileSource(QString urlTemplate, QString attribution, QString noTiles = {}) {
         tileUrl_ = std::move(urlTemplate);
@@ -119,7 +121,7 @@ class WebMapSurface : public QObject, public MapSurface {
 
     QString mapsApiBase_, unavailableText_;
     int apiTimeoutMs_ = 20000;
-    QString tileUrl_, tileAttribution_, noTilesText_;
+    QString tileUrl_, tileAttribution_, noTilesText_, apiKey_;
     Runner run_;
     MapEventSink* sink_ = nullptr;
     QPointer<QWebEngineView> view_;

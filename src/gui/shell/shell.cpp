@@ -96,6 +96,8 @@ Shell::Shell(Desktop& desktop, AppEnvironment env)
     if (const MapPageSite site = MapSiteFor(main_->env(), main_->ini()); site.engine == MapEngine::OpenTiles)
         mapSurface_->SetTileSource(QString::fromStdString(site.tileUrl), QString::fromStdString(site.attribution),
                                    QString::fromStdString(site.noTilesText));
+    else
+        mapSurface_->SetApiKey(QString::fromStdString(site.apiKey));
     // The map's events and the animation's ticks are handlers like any other.
     mapSurface_->SetRunner([this](const std::function<void()>& event) { Run(event); });
     mapTimer_->SetTick([this] { Run([this] { mapTab().trajectory.Timer1Timer(); }); });

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <clocale>
 #include <cstdio>
@@ -442,6 +443,23 @@ TEST_F(MapPages, PicturesOfTheProgramsFolderGoIntoThePage) {
     EXPECT_EQ(map_page::PictureUrl(site_, "a.gif").substr(0, 7), "file://");
 }
 
+// With the user's key the maps service's pages name it, and leave out the one option that
+// uses a name the service has removed; otherwise they are as without a key.
+TEST_F(MapPages, TheMapsServiceKeyGoesIntoThePages) {
+    site_.apiKey = "AIza-x_y z&";
+    auto lines = OnePointLines("19.4326,-99.125", "13", "icons/truck.png", "Inicio");
+    lines[2] = std::string("<script type=\"text/javascript\" src=\"") + kApi +
+               "/maps/api/js?sensor=true&amp;key=AIza-x_y%20z%26\"></script>";
+    const auto removed = std::find(lines.begin(), lines.end(),
+                                   "      navigationControlOptions: {style: google.maps.NavigationControlStyle.DEFAULT},");
+    ASSERT_NE(removed, lines.end());
+    lines.erase(removed);
+    EXPECT_EQ(ReadBytes(WriteSpeedPage(site_, "19.4326,-99.125")), Joined(lines));
+    const std::string track = ReadBytes(*WritePeriodTrackPage(site_, Track({kNorthWest, kSouthEast})));
+    EXPECT_NE(track.find("js?sensor=true&amp;key=AIza-x_y%20z%26\""), std::string::npos);
+    EXPECT_EQ(track.find("NavigationControlStyle"), std::string::npos);
+}
+
 TEST(ScriptString, NothingInTheTextEndsTheLiteralOrTheScript) {
     EXPECT_EQ(map_page::ScriptString("a\"b\\c"), "\"a\\\"b\\\\c\"");
     EXPECT_EQ(map_page::ScriptString("</script><b>"), "\"\\u003c/script\\u003e\\u003cb\\u003e\"");
@@ -462,9 +480,12 @@ TEST(MapSite, FollowsTheMapSettings) {
         std::string section;
         MapEngine engine;
         std::string tiles, attribution;
+        std::string key = "";
     } cases[] = {
         {"", MapEngine::OpenTiles, env.tileUrl, std::string(kOpenStreetMapAttribution)},
         {"[map]\nengine=google\n", MapEngine::MapsService, std::string(kOpenStreetMapTiles), std::string(kOpenStreetMapAttribution)},
+        {"[map]\nengine=google\nkey=AIzaK\n", MapEngine::MapsService, "", "", "AIzaK"},
+        {"[map]\nkey=AIzaK\n", MapEngine::OpenTiles, env.tileUrl, std::string(kOpenStreetMapAttribution)},
         {"[map]\nengine=tiles\ntiles=https://own.test/{z}/{y}/{x}.jpg\nattribution=Own maps\n", MapEngine::OpenTiles,
          "https://own.test/{z}/{y}/{x}.jpg", "Own maps"},
         {"[map]\ntiles=https://own.test/{z}/{x}.png\n", MapEngine::OpenTiles, env.tileUrl,
@@ -485,6 +506,7 @@ TEST(MapSite, FollowsTheMapSettings) {
             // In the language of the program's messages: Spanish unless config.ini says other.
             EXPECT_EQ(site.noTilesText.substr(0, 19), "Sin fondo de mapa: ");
         }
+        EXPECT_EQ(site.apiKey, c.key);  // the maps service's alone
     }
 }
 
