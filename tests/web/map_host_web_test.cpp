@@ -91,6 +91,42 @@ struct MapView {
     RecordingSink sink;
 };
 
+// What a Leaflet map (the script expression `map`) shows once its tiles have come and its
+// first marker's picture is in: centre, zoom, markers [lat, lng, title], circles [radius,
+// colour], lines (their point counts), the first picture's width and the attribution. Empty
+// when that does not happen within 30 s.
+QJsonObject DrawnOnTiles(QWebEnginePage* page, const QString& map) {
+    const QString script = QStringLiteral(
+        "(function () { var m = %1, icon = document.querySelector('.leaflet-marker-icon');"
+        "  if (!m || (icon && !icon.complete) || document.querySelectorAll('img.leaflet-tile-loaded').length == 0) return '';"
+        "  var r = {centre: [m.getCenter().lat, m.getCenter().lng], zoom: m.getZoom(), markers: [], circles: [],"
+        "           lines: [], iconWidth: icon ? icon.naturalWidth : -1,"
+        "           attribution: document.querySelector('.leaflet-control-attribution').textContent};"
+        "  m.eachLayer(function (l) {"
+        "    if (l instanceof L.Marker) r.markers.push([l.getLatLng().lat, l.getLatLng().lng, l.options.title]);"
+        "    else if (l instanceof L.Circle) r.circles.push([l.getRadius(), l.options.fillColor]);"
+        "    else if (l instanceof L.Polyline) r.lines.push(l.getLatLngs().length); });"
+        "  return JSON.stringify(r); })()").arg(map);
+    QJsonObject drawn;
+    WaitUntil([&] {
+        drawn = QJsonDocument::fromJson(Evaluate(page, script).toString().toUtf8()).object();
+        return !drawn.isEmpty();
+    }, 30000);
+    return drawn;
+}
+
+// The line both engines' tests draw (three points, then two more), the marker hidden and shown
+// again, zoom 13 and the centre 19.5, -99.25.
+void LineZoomAndCentre(WebMapSurface& s, MapHandle marker) {
+    const MapHandle line = s.CreatePolyline({{{19.1, -99.1}, {19.2, -99.2}, {19.3, -99.35}}, true});
+    const LatLng more[] = {{19.4, -99.4}, {-0.5, 0.25}};
+    s.ExtendPolyline(line, more);
+    s.SetMarkerVisible(marker, false);
+    s.SetMarkerVisible(marker, true);
+    s.SetZoom(13);
+    s.SetCentre({19.5, -99.25});
+}
+
 MapOptions Options() {
     MapOptions o;
     o.centre = {23, -102};
@@ -134,23 +170,13 @@ class MapHostWebTest : public QObject {
             host.ShowPage(QString::fromStdString(c.page.string()));
             QVERIFY(loaded.wait(30000));
             QWebEngineView& view = *host.view();
-            QJsonObject drawn;
-            const bool drawnOnTiles = WaitUntil([&] {
-                drawn = QJsonDocument::fromJson(Evaluate(view.page(), QStringLiteral(
-                    "(function () { var m = window.talveroMap, markers = [], icon = document.querySelector('.leaflet-marker-icon');"
-                    "  if (!m || !icon || !icon.complete || document.querySelectorAll('img.leaflet-tile-loaded').length == 0) return '';"
-                    "  m.eachLayer(function (l) { if (l instanceof L.Marker) markers.push([l.getLatLng().lat, l.getLatLng().lng]); });"
-                    "  return JSON.stringify({centre: [m.getCenter().lat, m.getCenter().lng], zoom: m.getZoom(),"
-                    "    markers: markers, iconWidth: icon.naturalWidth,"
-                    "    attribution: document.querySelector('.leaflet-control-attribution').textContent}); })()")).toString().toUtf8()).object();
-                return !drawn.isEmpty();
-            }, 30000);
-            QVERIFY(drawnOnTiles);
+            const QJsonObject drawn = DrawnOnTiles(view.page(), QStringLiteral("window.talveroMap"));
+            QVERIFY(!drawn.isEmpty());
             // The centre comes back from the map's pixels: to a few pixels at zoom 17.
             QVERIFY(std::abs(drawn["centre"].toArray()[0].toDouble() - c.centre[0].toDouble()) < 1e-4);
             QVERIFY(std::abs(drawn["centre"].toArray()[1].toDouble() - c.centre[1].toDouble()) < 1e-4);
             QCOMPARE(drawn["zoom"].toInt(), c.zoom);
-            QCOMPARE(drawn["markers"].toArray(), QJsonArray{c.marker});
+            QCOMPARE(drawn["markers"].toArray(), (QJsonArray{c.marker + QJsonValue(QStringLiteral("Inicio"))}));
             QVERIFY(drawn["iconWidth"].toInt() > 0);  // the picture from the program's web folder
             QVERIFY(drawn["attribution"].toString().contains(QStringLiteral("OpenStreetMap")));
             QVERIFY(!server_->Requests().isEmpty());
@@ -262,31 +288,12 @@ class MapHostWebTest : public QObject {
         s.CreateCircle(zone);
         zone.onMap = false;
         s.CreateCircle(zone);
-        const MapHandle line = s.CreatePolyline({{{19.1, -99.1}, {19.2, -99.2}, {19.3, -99.35}}, true});
-        const LatLng more[] = {{19.4, -99.4}, {-0.5, 0.25}};
-        s.ExtendPolyline(line, more);
-        s.SetMarkerVisible(marker, false);
-        s.SetMarkerVisible(marker, true);
-        s.SetZoom(13);
-        s.SetCentre({19.5, -99.25});
+        LineZoomAndCentre(s, marker);
         QVERIFY(m.WaitFor(WebMapSurface::State::Ready));
         QVERIFY(m.WaitIdle());
 
-        QJsonObject drawn;
-        QVERIFY(WaitUntil([&] {
-            drawn = QJsonDocument::fromJson(Evaluate(m.view.page(), QStringLiteral(
-                "(function () { var h = window.talveroHost;"
-                "  if (!h.map || document.querySelectorAll('img.leaflet-tile-loaded').length == 0) return '';"
-                "  var r = {centre: [h.map.getCenter().lat, h.map.getCenter().lng], zoom: h.map.getZoom(),"
-                "           markers: [], circles: [], lines: [],"
-                "           attribution: document.querySelector('.leaflet-control-attribution').textContent};"
-                "  h.map.eachLayer(function (l) {"
-                "    if (l instanceof L.Marker) r.markers.push([l.getLatLng().lat, l.getLatLng().lng, l.options.title]);"
-                "    else if (l instanceof L.Circle) r.circles.push([l.getRadius(), l.options.fillColor]);"
-                "    else if (l instanceof L.Polyline) r.lines.push(l.getLatLngs().length); });"
-                "  return JSON.stringify(r); })()")).toString().toUtf8()).object();
-            return !drawn.isEmpty();
-        }, 30000));
+        const QJsonObject drawn = DrawnOnTiles(m.view.page(), QStringLiteral("talveroHost.map"));
+        QVERIFY(!drawn.isEmpty());
         QCOMPARE(drawn["zoom"].toInt(), 13);
         QVERIFY(std::abs(drawn["centre"].toArray()[0].toDouble() - 19.5) < 1e-3);
         QVERIFY(std::abs(drawn["centre"].toArray()[1].toDouble() + 99.25) < 1e-3);
@@ -334,14 +341,7 @@ class MapHostWebTest : public QObject {
         zone.zIndex.reset();
         zone.onMap = false;
         s.CreateCircle(zone);
-        const MapHandle line =
-            s.CreatePolyline({{{19.1, -99.1}, {19.2, -99.2}, {19.3, -99.35}}, true});
-        const LatLng more[] = {{19.4, -99.4}, {-0.5, 0.25}};
-        s.ExtendPolyline(line, more);
-        s.SetMarkerVisible(marker, false);
-        s.SetMarkerVisible(marker, true);
-        s.SetZoom(13);
-        s.SetCentre({19.5, -99.25});
+        LineZoomAndCentre(s, marker);
         s.SetMapTypeId(map_type::kSatellite);
         s.SetControlVisible(MapControl::StreetView, false);
         s.SetControlVisible(MapControl::Navigation, false);
