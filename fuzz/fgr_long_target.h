@@ -17,6 +17,8 @@
 #include <vector>
 
 #include "fgr_run_target.h"
+#include "records/record_fields.h"
+#include "text/conversion.h"
 #include "text/date_time.h"
 
 namespace talvero::fuzz {
@@ -37,17 +39,8 @@ inline std::vector<std::string_view> TemplateLines(std::string_view text) {
     return lines;
 }
 
-inline bool Digits(std::string_view s) {
-    return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
-inline int Number(std::string_view s) {
-    int v = 0;
-    for (char c : s) v = v * 10 + (c - '0');
-    return v;
-}
-
-// "seq,dd/mm/yyyy,hh:mm:ss,t1,..." taken apart; false for any other line.
+// "seq,dd/mm/yyyy,hh:mm:ss,t1,..." taken apart by the load's own accessors; false for any
+// other line.
 struct TemplateRecord {
     long seq = 0;
     DateTime time = 0;
@@ -55,19 +48,21 @@ struct TemplateRecord {
 };
 
 inline bool ParseTemplate(std::string_view l, TemplateRecord& r) {
-    const size_t c1 = l.find(',');
-    if (c1 == std::string_view::npos || c1 > 9 || !Digits(l.substr(0, c1))) return false;
-    if (l.size() < c1 + 21 || l[c1 + 11] != ',' || l[c1 + 20] != ',') return false;
-    const std::string_view d = l.substr(c1 + 1, 10), t = l.substr(c1 + 12, 8);
-    if (d[2] != '/' || d[5] != '/' || t[2] != ':' || t[5] != ':') return false;
-    for (std::string_view part : {d.substr(0, 2), d.substr(3, 2), d.substr(6, 4), t.substr(0, 2), t.substr(3, 2), t.substr(6, 2)})
-        if (!Digits(part)) return false;
-    const int year = Number(d.substr(6, 4)), month = Number(d.substr(3, 2)), day = Number(d.substr(0, 2));
-    const int hour = Number(t.substr(0, 2)), minute = Number(t.substr(3, 2)), second = Number(t.substr(6, 2));
-    if (year < 1900 || !IsValidDate(year, month, day) || hour > 23 || minute > 59 || second > 59) return false;
-    r.seq = Number(l.substr(0, c1));
-    r.time = EncodeDateTime(year, month, day, hour, minute, second);
-    const std::string_view after = l.substr(c1 + 21);
+    try {
+        r.seq = RecordSeq(l);
+        r.time = RecordDateTime(l);
+    } catch (const ConversionError&) {
+        return false;
+    }
+    if (r.seq < 0 || r.time < kFirstRepresentableTime || r.time > kLastRepresentableTime) return false;
+    // The first tank's reading starts after the third comma.
+    size_t at = 0;
+    for (int commas = 0; commas < 3; ++commas) {
+        at = l.find(',', at);
+        if (at == std::string_view::npos) return false;
+        ++at;
+    }
+    const std::string_view after = l.substr(at);
     const size_t c = after.find(',');
     r.tank1 = after.substr(0, c);
     r.rest = c == std::string_view::npos ? std::string_view{} : after.substr(c);

@@ -1,38 +1,18 @@
 #include "maps/page_writer.h"
 
-#include <algorithm>
 #include <cctype>
-#include <cstdint>
 #include <cstdio>
-#include <fstream>
-#include <iterator>
-#include <optional>
 #include <string>
 
 #include "maps/leaflet_files.h"
+#include "maps/picture_address.h"
 #include "platform/durable_file.h"
-#include "text/path_text.h"
-#include "update/update_control.h"
 
 namespace talvero::map_page {
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string Base64(std::string_view bytes) {
-    static constexpr char kDigits[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-    std::string out;
-    out.reserve((bytes.size() + 2) / 3 * 4);
-    for (size_t i = 0; i < bytes.size(); i += 3) {
-        const size_t n = std::min<size_t>(3, bytes.size() - i);
-        uint32_t v = 0;
-        for (size_t k = 0; k < 3; ++k)
-            v = v << 8 | (k < n ? static_cast<unsigned char>(bytes[i + k]) : 0u);
-        for (size_t k = 0; k < 4; ++k) out += k <= n ? kDigits[(v >> (18 - 6 * k)) & 63] : '=';
-    }
-    return out;
-}
 
 // A URL query value: everything but the unreserved characters percent-encoded.
 std::string QueryValue(std::string_view text) {
@@ -90,7 +70,7 @@ void AppendTileHead(std::string& out, const MapPageSite& site, const PageHead& h
                   "if (box) box.remove(); });");
     }
     out += "    var startIcon = ";
-    out += ScriptString(PictureUrl(site, head.iconPath));
+    out += ScriptString(PictureAddress(site.webBaseUrl + std::string(head.iconPath)));
     Line(out, ";");
     out += "    var marker = L.marker([";
     out += head.start;
@@ -106,17 +86,6 @@ void AppendTileHead(std::string& out, const MapPageSite& site, const PageHead& h
 }
 
 }  // namespace
-
-std::string PictureUrl(const MapPageSite& site, std::string_view path) {
-    std::string url = site.webBaseUrl + std::string(path);
-    const std::optional<std::string> file = FileUrlPath(url);
-    if (!file) return url;
-    std::ifstream in(Utf8ToPath(*file), std::ios::binary);
-    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (!in.is_open() || bytes.empty()) return url;
-    const bool gif = path.ends_with(".gif"), jpeg = path.ends_with(".jpg") || path.ends_with(".jpeg");
-    return std::string("data:image/") + (gif ? "gif" : jpeg ? "jpeg" : "png") + ";base64," + Base64(bytes);
-}
 
 std::string ScriptString(std::string_view text) {
     std::string out = "\"";
@@ -177,7 +146,7 @@ void AppendHead(std::string& out, const MapPageSite& site, const PageHead& head)
     Line(out, "        position: myLatlngStartTrajAll,");
     Line(out, "        map: map,");
     out += "\t\ticon: \"";
-    out += PictureUrl(site, head.iconPath);
+    out += PictureAddress(site.webBaseUrl + std::string(head.iconPath));
     Line(out, "\",");
     out += "        title: \"";
     out += head.title;

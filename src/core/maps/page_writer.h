@@ -37,11 +37,6 @@ inline constexpr std::string_view kPageEnd =
     "</script></head><body onload=\"initialize()\"><div id=\"map_canvas\" "
     "style=\"width:100%; height:100%\"></div></body></html>";
 
-// The address of a picture of the web folder as the page shows it: a picture of a folder on
-// this machine goes into the page itself (a data: address), since the page may not read the
-// disk; any other stays an address.
-std::string PictureUrl(const MapPageSite& site, std::string_view path);
-
 // `text` as a JavaScript string literal that is safe inside a script element.
 std::string ScriptString(std::string_view text);
 

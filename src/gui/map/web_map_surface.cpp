@@ -1,8 +1,6 @@
 #include "map/web_map_surface.h"
 
 #include <QDesktopServices>
-#include <QFile>
-#include <QFileInfo>
 #include <QTimer>
 #include <QUrlQuery>
 #include <QWebChannel>
@@ -15,6 +13,7 @@
 #include <string>
 
 #include "lang/catalogue.h"
+#include "maps/picture_address.h"
 
 // The host page lives in this library's resources; a static library must register them.
 static void InitMapHostResources() {
@@ -303,19 +302,9 @@ QString WebMapSurface::IconAddress(const std::string& url) {
     const QUrl parsed(address);
     if (!parsed.isLocalFile()) return address;
     if (auto it = inlineIcons_.constFind(address); it != inlineIcons_.constEnd()) return *it;
-    QFile file(parsed.toLocalFile());
-    // A file that cannot be read keeps its address: the marker then has no picture, as it
-    // would have with any missing icon.
-    if (!file.open(QIODevice::ReadOnly)) return address;
-    const QString suffix = QFileInfo(file).suffix().toLower();
-    const QString type = suffix == QLatin1String("svg")   ? QStringLiteral("image/svg+xml")
-                         : suffix == QLatin1String("gif") ? QStringLiteral("image/gif")
-                         : suffix == QLatin1String("jpg") || suffix == QLatin1String("jpeg")
-                             ? QStringLiteral("image/jpeg")
-                             : QStringLiteral("image/png");
-    const QString inline_ = QStringLiteral("data:%1;base64,%2")
-                                .arg(type, QString::fromLatin1(file.readAll().toBase64()));
-    inlineIcons_.insert(address, inline_);
+    // A file that cannot be read keeps its address, and is tried again next time.
+    const QString inline_ = QString::fromStdString(PictureAddress(url));
+    if (inline_ != address) inlineIcons_.insert(address, inline_);
     return inline_;
 }
 

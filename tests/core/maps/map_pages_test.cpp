@@ -19,6 +19,7 @@
 #include "maps/leaflet_files.h"
 #include "maps/map_extent.h"
 #include "maps/page_writer.h"
+#include "maps/picture_address.h"
 #include "records/record_fields.h"
 #include "records/record_table.h"
 #include "support/record_table_of.h"
@@ -440,7 +441,10 @@ TEST_F(MapPages, PicturesOfTheProgramsFolderGoIntoThePage) {
         site_.webBaseUrl = "file://" + (folder_ / "nada").generic_string() + "/";
         EXPECT_NE(ReadBytes(WriteSpeedPage(site_, "1,2")).find(site_.webBaseUrl + "icons/truck.png"), std::string::npos);
     }
-    EXPECT_EQ(map_page::PictureUrl(site_, "a.gif").substr(0, 7), "file://");
+    EXPECT_EQ(PictureAddress(site_.webBaseUrl + "a.gif").substr(0, 7), "file://");
+    std::ofstream(folder_ / "web" / "Plano.SVG", std::ios::binary) << "<svg/>";
+    EXPECT_EQ(PictureAddress("file://" + (folder_ / "web" / "Plano.SVG").generic_string()),
+              "data:image/svg+xml;base64,PHN2Zy8+");
 }
 
 // With the user's key the maps service's pages name it, and leave out the one option that
