@@ -14,6 +14,8 @@ packages=(
   nlohmann-json3-dev
   # the update check's signatures and digests; openssl signs a release's control file
   libsodium-dev openssl
+  # the offline maps (MBTiles files)
+  libsqlite3-dev
   # the map pages' engine, built into the program
   libjs-leaflet
   # the desktop program

@@ -6,10 +6,12 @@
 
 #include "lang/frame_texts.h"
 #include "lang/messages.h"
+#include "maps/offline_tiles.h"
 #include "pages/frame_steps.h"
 #include "settings/settings.h"
 #include "text/conversion.h"
 #include "text/number_text.h"
+#include "text/path_text.h"
 
 namespace talvero {
 
@@ -31,6 +33,17 @@ const Field kLongitudeField{ui::options::kMapLongitudeEdit, Msg::field_longitude
 std::string NotANumberMessage(Lang lang, const Field& field, const std::string& text) {
     return Format(lang, Msg::options_not_a_number, Text(lang, field.name), text);
 }
+
+std::string Trimmed(const std::string& text) {
+    const size_t first = text.find_first_not_of(" \t");
+    if (first == std::string::npos) return {};
+    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+// The setting each background keeps in the edit, and its caption.
+constexpr const char* kSourceKeys[] = {nullptr, "tiles", "mbtiles", "key"};
+constexpr Msg kSourceCaptions[] = {Msg::options_map_source_none, Msg::options_map_source_tiles,
+                                   Msg::options_map_source_offline, Msg::options_map_source_key};
 
 std::string ZoomText(int position) {
     return "Zoom: " + std::to_string(position);
@@ -66,6 +79,74 @@ void OptionsModel::FormShow() {
     board_.SetText(ui::options::kMapLongitudeEdit,
                    FormatNumber(ReadSetting(ini_, setting::kMapLongitude)));
     board_.SetChecked(ui::options::kVoltageSensorCheck, ReadSetting(ini_, setting::kVoltSensor));
+
+    background_ = ReadMapBackground(ini_);
+    for (size_t i = 0; i < sources_.size(); ++i)
+        sources_[i] = kSourceKeys[i] ? ini_.ReadString("map", kSourceKeys[i], "") : "";
+    board_.SetItemIndex(ui::options::kMapEngineCombo, static_cast<int>(background_));
+    ShowMapSource();
+}
+
+void OptionsModel::ShowMapSource() {
+    const auto index = static_cast<size_t>(background_);
+    board_.SetText(ui::options::kMapSourceCaptionLabel,
+                   Text(MessageLanguage(ini_), kSourceCaptions[index]));
+    board_.SetText(ui::options::kMapSourceEdit, sources_[index]);
+    board_.SetEnabled(ui::options::kMapSourceEdit, background_ != MapBackground::OpenStreetMap);
+    board_.SetEnabled(ui::options::kChooseOfflineMapButton, background_ == MapBackground::Offline);
+}
+
+void OptionsModel::MapEngineChosen(int index) {
+    if (index < 0 || index >= static_cast<int>(sources_.size())) return;
+    if (background_ != MapBackground::OpenStreetMap)
+        sources_[static_cast<size_t>(background_)] = board_.Text(ui::options::kMapSourceEdit);
+    background_ = static_cast<MapBackground>(index);
+    board_.SetItemIndex(ui::options::kMapEngineCombo, index);
+    ShowMapSource();
+}
+
+void OptionsModel::OfflineMapChosen(const std::string& path) {
+    if (path.empty() || background_ != MapBackground::Offline) return;
+    sources_[static_cast<size_t>(background_)] = path;
+    board_.SetText(ui::options::kMapSourceEdit, path);
+}
+
+bool OptionsModel::SaveMapBackground() {
+    const Lang lang = MessageLanguage(ini_);
+    const auto index = static_cast<size_t>(background_);
+    const std::string source = Trimmed(board_.Text(ui::options::kMapSourceEdit));
+    switch (background_) {
+        case MapBackground::OpenStreetMap: break;
+        case MapBackground::OwnTiles:
+            if (!IsTileTemplate(source)) {
+                desktop_.ShowMessage(Format(lang, Msg::options_tile_address_invalid, source, "{z} {x} {y}"));
+                return false;
+            }
+            break;
+        case MapBackground::Offline:
+            if (source.empty()) {
+                desktop_.ShowMessage(Text(lang, Msg::options_offline_map_missing));
+                return false;
+            }
+            try {
+                OfflineTiles::Open(Utf8ToPath(source));
+            } catch (const OfflineMapError& e) {
+                desktop_.ShowMessage(OfflineMapMessage(lang, e));
+                return false;
+            }
+            break;
+        case MapBackground::MapsService:
+            if (source.empty()) {
+                desktop_.ShowMessage(Text(lang, Msg::options_key_missing));
+                return false;
+            }
+            break;
+    }
+    // The other choices' settings stay, for the day the user goes back to them.
+    return SaveAndRestart([&](IniFile::Batch& batch) {
+        batch.WriteString("map", "engine", MapEngineSetting(background_));
+        if (kSourceKeys[index]) batch.WriteString("map", kSourceKeys[index], source);
+    });
 }
 
 void OptionsModel::sTrackBar1Change(int position) {

@@ -3,10 +3,12 @@
 // settings, then restarts the program through the Desktop. The Qt dialog mirrors it.
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "ports/desktop.h"
 #include "pages/board.h"
+#include "app/window_context.h"
 #include "settings/ini_file.h"
 
 namespace talvero {
@@ -24,6 +26,14 @@ class OptionsModel {
     bool sButton2Click();  // vehicle type vehi/type: the selected entry, -1 for none
     bool sButton3Click();  // map/la, map/lo, map/zoom, map/volt
 
+    // The map background: the choice shows its own setting (a tile address, a file, a key) in
+    // the one edit; each choice keeps what was typed for it while the user moves between them.
+    void MapEngineChosen(int index);
+    // The file the user picked in the shell's file dialog.
+    void OfflineMapChosen(const std::string& path);
+    // map/engine and the chosen one's map/tiles, map/mbtiles or map/key, once it is usable.
+    bool SaveMapBackground();
+
     Board& board() { return board_; }
     const Board& board() const { return board_; }
 
@@ -32,9 +42,13 @@ class OptionsModel {
     template <class Write>
     bool SaveAndRestart(Write&& write);
 
+    void ShowMapSource();
+
     IniFile& ini_;
     Desktop& desktop_;
     Board board_{WindowKind::Options};
+    MapBackground background_ = MapBackground::OpenStreetMap;
+    std::array<std::string, 4> sources_;  // by MapBackground
 };
 
 }  // namespace talvero

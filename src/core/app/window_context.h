@@ -30,9 +30,20 @@ struct AppEnvironment {
     static AppEnvironment FromProcess(const std::string& defaultWebBase);
 };
 
-// The map pages' site as config.ini's `map` section sets it: `engine` ("tiles", the default,
-// or "google" for the public maps service), and for tiles `tiles` (a URL template with {z},
-// {x} and {y}; the environment's default when empty or not such a template) and `attribution`.
+// What the maps are drawn on, as config.ini's `map` section chooses it with `engine`:
+// "openstreetmap"; "tiles", the default, for `tiles` (an http(s) address with {z}, {x} and {y},
+// credited by `attribution`), which is OpenStreetMap while `tiles` is no such address;
+// "mbtiles" for the offline map `mbtiles` (a file); "google" for the public maps service with
+// the user's `key`.
+enum class MapBackground { OpenStreetMap, OwnTiles, Offline, MapsService };
+MapBackground ReadMapBackground(const IniFile& ini);
+// The `engine` value that chooses `background`.
+std::string_view MapEngineSetting(MapBackground background);
+bool IsTileTemplate(std::string_view url);
+
+// The map pages' site for those settings. Without its own address, OpenStreetMap is the
+// environment's default tile source. An offline map that cannot be used leaves every map a
+// blank grid that says why.
 MapPageSite MapSiteFor(const AppEnvironment& env, const IniFile& ini);
 
 struct WindowContext {

@@ -150,6 +150,9 @@ constexpr FrameText kOptionsTexts[] = {
     {ui::options::kMapZoomCaptionLabel, Msg::options_zoom_level},
     {ui::options::kSaveMapSettingsButton, Msg::options_validate},
     {ui::options::kVoltageSensorCheck, Msg::options_voltage_sensor},
+    {ui::options::kMapBackgroundGroup, Msg::options_map_background_box},
+    {ui::options::kChooseOfflineMapButton, Msg::options_browse},
+    {ui::options::kSaveMapBackgroundButton, Msg::options_validate},
 };
 
 constexpr FrameText kDropWindowTexts[] = {
@@ -179,6 +182,13 @@ std::span<const FrameText> GraphTexts() { return kGraphTexts; }
 std::span<const FrameText> MapPageTexts() { return kMapPageTexts; }
 std::span<const FrameText> OptionsTexts() { return kOptionsTexts; }
 std::span<const FrameText> DropWindowTexts() { return kDropWindowTexts; }
+// In the order of MapBackground.
+constexpr Msg kMapEngineItems[] = {Msg::map_engine_openstreetmap, Msg::map_engine_tiles,
+                                   Msg::map_engine_offline, Msg::map_engine_google};
+
+std::span<const Msg> MapEngineItems() {
+    return kMapEngineItems;
+}
 std::span<const Msg> VehicleTypeItems() {
     return kVehicleTypeItems;
 }

@@ -41,6 +41,7 @@ std::span<const FrameText> DropWindowTexts();
 // List entries replaced whole by a step: entry i of the list is item i.
 std::span<const Msg> VehicleTypeItems();  // sComboBox1 of TFormOp: 0 truck, 1 machinery
 std::span<const Msg> MapTypeItems();      // sComboBoxM1, read by position
+std::span<const Msg> MapEngineItems();    // sComboBox2 of TFormOp, by MapBackground
 
 // What a click on `menu_es`, `menu_en` or `menu_fr` does: the three keys of section "lang",
 // the item that gets the check mark and the message, always in the language just chosen.

@@ -140,9 +140,25 @@ std::string SystemErrorText(Lang lang, int error) {
     return Format(lang, Msg::system_error_other, std::to_string(error) + " (" + std::strerror(error) + ")");
 }
 
+std::string OfflineMapMessage(Lang lang, const OfflineMapError& e) {
+    const std::string path = ShownFieldText(PathToUtf8(e.path()), 400);
+    using Kind = OfflineMapError::Kind;
+    switch (e.kind()) {
+        case Kind::Unreadable:
+            return Format(lang, Msg::offline_map_unreadable, path, SystemErrorText(lang, e.error()));
+        case Kind::NotAMap:
+            return Format(lang, Msg::offline_map_not_a_map, path, ShownFieldText(e.detail(), 200));
+        case Kind::VectorTiles: return Format(lang, Msg::offline_map_vector, path);
+        case Kind::NoTiles: return Format(lang, Msg::offline_map_empty, path);
+        case Kind::NotInThisBuild: return Format(lang, Msg::offline_map_not_in_build, path);
+    }
+    return path;
+}
+
 std::string ErrorText(Lang lang, const std::exception& e) {
     if (dynamic_cast<const std::bad_alloc*>(&e)) return Text(lang, Msg::out_of_memory);
     if (const auto* c = dynamic_cast<const ConversionError*>(&e)) return ConversionMessage(lang, *c);
+    if (const auto* m = dynamic_cast<const OfflineMapError*>(&e)) return OfflineMapMessage(lang, *m);
     if (const auto* i = dynamic_cast<const IniWriteError*>(&e))
         return Format(lang, Msg::file_write_failed, ShownFieldText(PathToUtf8(i->path()), 400),
                       i->error() ? SystemErrorText(lang, i->error()) : i->reason());

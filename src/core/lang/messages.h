@@ -8,6 +8,7 @@
 #include <string>
 
 #include "lang/language.h"
+#include "maps/offline_tiles.h"
 #include "records/fgr_load.h"
 #include "text/conversion.h"
 #include "text/date_time.h"
@@ -29,6 +30,8 @@ std::string FieldName(Lang lang, const std::string& field);
 std::string DamagedLineText(Lang lang, const DamagedLine& d, size_t limit = 60);
 // Why the system refused a file operation, from its error number.
 std::string SystemErrorText(Lang lang, int error);
+// Why a file cannot serve as the offline map.
+std::string OfflineMapMessage(Lang lang, const OfflineMapError& e);
 // What went wrong, in the language: a field that did not convert, a file that could not be
 // written or read with the system's reason; any other error as it says it.
 std::string ErrorText(Lang lang, const std::exception& e);

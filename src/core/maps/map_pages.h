@@ -24,6 +24,14 @@ inline constexpr std::string_view kOpenStreetMapTiles = "https://tile.openstreet
 inline constexpr std::string_view kOpenStreetMapAttribution =
     "&copy; <a href=\"https://www.openstreetmap.org/copyright\">OpenStreetMap</a> contributors";
 
+// Where the maps fetch the tiles of the user's offline map (an MBTiles file): the program's
+// own address scheme, which the desktop program answers.
+inline constexpr std::string_view kOfflineTileUrl = "talvero://tiles/{z}/{x}/{y}";
+
+// What the program sends as Referer with each tile request: the tile servers refuse requests
+// without one, and a page from a file sends none.
+inline constexpr std::string_view kProgramAddress = "https://talvero-analyse.org/";
+
 // Where pages go and the addresses they load from.
 struct MapPageSite {
     std::filesystem::path mapsDir;  // DataRoot/maps
@@ -34,6 +42,9 @@ struct MapPageSite {
     std::string tileUrl = std::string(kOpenStreetMapTiles);  // {z}, {x}, {y} (and {s})
     std::string attribution = std::string(kOpenStreetMapAttribution);  // HTML
     std::string noTilesText = {};  // shown over the map when no tile comes; none when empty
+    // The zooms the tiles exist at (an offline map's); beyond them the nearest are scaled.
+    // 0 and 0: every zoom.
+    int minNativeZoom = 0, maxNativeZoom = 0;
     // The maps service: the user's key. With one, the pages name it and leave out the options
     // the service has removed (NavigationControlStyle). Never logged; pages that leave the data
     // folder are written by sites without it.

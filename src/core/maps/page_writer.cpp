@@ -58,6 +58,9 @@ void AppendTileHead(std::string& out, const MapPageSite& site, const PageHead& h
     out += ScriptString(site.tileUrl);
     out += ", {attribution: ";
     out += ScriptString(site.attribution);
+    if (site.maxNativeZoom > 0)
+        out += ", minNativeZoom: " + std::to_string(site.minNativeZoom) +
+               ", maxNativeZoom: " + std::to_string(site.maxNativeZoom);
     Line(out, ", maxZoom: 19}).addTo(map);");
     if (!site.noTilesText.empty()) {
         // Said once no tile has come and one has failed; a tile that comes takes it away.

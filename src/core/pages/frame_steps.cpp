@@ -59,6 +59,7 @@ void ShowUpToDate(Board& board, Lang lang) {
 void ApplyOptionsTexts(Board& board, Lang lang) {
     WriteFrameTexts(board, lang, OptionsTexts());
     WriteFrameItems(board, lang, ui::options::kVehicleTypeCombo, VehicleTypeItems());
+    WriteFrameItems(board, lang, ui::options::kMapEngineCombo, MapEngineItems());
 }
 
 void ApplyDropWindowTexts(Board& board, Lang lang) {

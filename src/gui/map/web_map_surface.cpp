@@ -127,6 +127,10 @@ QUrl WebMapSurface::HostUrl() const {
         add(QStringLiteral("tiles"), tileUrl_);
         add(QStringLiteral("attribution"), tileAttribution_);
         add(QStringLiteral("notiles"), noTilesText_);
+        if (maxNativeZoom_ > 0) {
+            add(QStringLiteral("minnative"), QString::number(minNativeZoom_));
+            add(QStringLiteral("maxnative"), QString::number(maxNativeZoom_));
+        }
     } else {
         QString api = mapsApiBase_ + QStringLiteral("/maps/api/js?sensor=false");
         if (!apiKey_.isEmpty()) api += QStringLiteral("&key=") + QString::fromLatin1(QUrl::toPercentEncoding(apiKey_));

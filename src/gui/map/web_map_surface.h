@@ -61,6 +61,11 @@ class WebMapSurface : public QObject, public MapSurface {
         tileAttribution_ = std::move(attribution);
         noTilesText_ = std::move(noTiles);
     }
+    // The zooms the tiles exist at; beyond them the nearest are scaled (0 and 0: every zoom).
+    void SetNativeZooms(int minZoom, int maxZoom) {
+        minNativeZoom_ = minZoom;
+        maxNativeZoom_ = maxZoom;
+    }
 
     State state() const { return state_; }
     QWebEnginePage* page() const { return page_; }
@@ -122,6 +127,7 @@ class WebMapSurface : public QObject, public MapSurface {
     QString mapsApiBase_, unavailableText_;
     int apiTimeoutMs_ = 20000;
     QString tileUrl_, tileAttribution_, noTilesText_, apiKey_;
+    int minNativeZoom_ = 0, maxNativeZoom_ = 0;
     Runner run_;
     MapEventSink* sink_ = nullptr;
     QPointer<QWebEngineView> view_;

@@ -16,6 +16,7 @@
 #include "app/install_paths.h"
 #include "lang/catalogue.h"
 #include "map/app_icon.h"
+#include "map/tile_scheme.h"
 #include "update/version.h"
 
 namespace talvero::gui {
@@ -28,6 +29,7 @@ void PrepareApplication() {
     // The platform's own file dialogs and message boxes follow the desktop's language; Qt's
     // follow the program's (ApplyQtLanguage).
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+    RegisterProgramScheme();
 }
 
 QString ProgramUserAgent() {

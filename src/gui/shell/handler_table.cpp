@@ -154,6 +154,12 @@ std::vector<HandlerEntry> BuildTable() {
               sButton2Click()),
         MODEL(ui::options::kOptionsWindow, ui::options::kSaveMapSettingsButton, Click, options,
               sButton3Click()),
+        MODEL(ui::options::kOptionsWindow, ui::options::kMapEngineCombo, ItemChosen, options,
+              MapEngineChosen(a.index)),
+        SHELL(ui::options::kOptionsWindow, ui::options::kChooseOfflineMapButton, Click,
+              ChooseOfflineMap()),
+        MODEL(ui::options::kOptionsWindow, ui::options::kSaveMapBackgroundButton, Click, options,
+              SaveMapBackground()),
 
         // Icon picker: colours, the icon images (below), confirm.
         MODEL(ui::icons::kIconPickerWindow, ui::icons::kBluePinsImage, Click, iconPicker,

@@ -16,10 +16,13 @@
 
 #include <qcustomplot.h>
 
+#include "lang/catalogue.h"
 #include "lang/language.h"
+#include "map/tile_scheme.h"
 #include "report/qt_pdf_painter.h"
 #include "shell/app_setup.h"
 #include "shell/handler_table.h"
+#include "text/path_text.h"
 #include "update/startup_update_check.h"
 #include "ui_drop_window.h"
 #include "ui_icon_window.h"
@@ -93,11 +96,17 @@ Shell::Shell(Desktop& desktop, AppEnvironment env)
     options_ = std::make_unique<OptionsModel>(main_->ini(), desktop_);
     IdentifyWebRequests();
     // The interactive map draws with the engine of the map pages.
-    if (const MapPageSite site = MapSiteFor(main_->env(), main_->ini()); site.engine == MapEngine::OpenTiles)
+    const MapPageSite site = MapSiteFor(main_->env(), main_->ini());
+    if (site.engine == MapEngine::OpenTiles) {
         mapSurface_->SetTileSource(QString::fromStdString(site.tileUrl), QString::fromStdString(site.attribution),
                                    QString::fromStdString(site.noTilesText));
-    else
+        mapSurface_->SetNativeZooms(site.minNativeZoom, site.maxNativeZoom);
+    } else {
         mapSurface_->SetApiKey(QString::fromStdString(site.apiKey));
+    }
+    const bool offline = ReadMapBackground(main_->ini()) == MapBackground::Offline;
+    ServeMapBackground(site, offline ? Utf8ToPath(main_->ini().ReadString("map", "mbtiles", ""))
+                                     : std::filesystem::path());
     // The map's events and the animation's ticks are handlers like any other.
     mapSurface_->SetRunner([this](const std::function<void()>& event) { Run(event); });
     mapTimer_->SetTick([this] { Run([this] { mapTab().trajectory.Timer1Timer(); }); });
@@ -227,6 +236,14 @@ void Shell::ChooseFgrFile() {
                                                 QStringLiteral("fgr (*.fgr)"));
     if (path.isEmpty()) return;
     main_->sButtonFgrClick(path.toStdString());
+}
+
+void Shell::ChooseOfflineMap() {
+    const Lang lang = MessageLanguage(main_->ini());
+    QString path = QFileDialog::getOpenFileName(optionsDialog_.get(), QString(), QString(),
+                                                QString::fromUtf8(Text(lang, Msg::options_offline_map_filter)));
+    if (path.isEmpty()) return;
+    Run([&] { options_->OfflineMapChosen(path.toStdString()); });
 }
 
 void Shell::LoadFile(const QString& path) {

@@ -67,6 +67,7 @@ class Shell {
 
     // Actions of the shell itself, called from the handler table.
     void ChooseFgrFile();                // the open dialog, then sButtonFgrClick
+    void ChooseOfflineMap();             // the file dialog of the options, then OfflineMapChosen
     void LoadFile(const QString& path);  // sButtonFgrClick without the dialog
     void ShowOptionsDialog();            // FormShow, then modal
     void ShowDropWindow();               // FormShow when it was hidden, then in front

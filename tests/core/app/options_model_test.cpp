@@ -241,5 +241,86 @@ TEST_F(OptionsModelTest, AFailedWriteIsReportedAndDoesNotRestart) {
     EXPECT_EQ(desktop_.restarts, 0);
 }
 
+// The one edit shows the chosen background's setting; what the user typed for each choice
+// stays while they move between choices.
+TEST_F(OptionsModelTest, TheMapBackgroundShowsItsOwnSetting) {
+    OptionsModel& m = Dialog("[lang]\nes=0\nen=1\n[map]\nengine=google\nkey=AIzaK\ntiles=https://t.test/{z}/{x}/{y}\n");
+    const Board& b = m.board();
+    EXPECT_EQ(b.Text(ui::options::kMapBackgroundGroup), " Map background ");
+    EXPECT_EQ(b.Get(ui::options::kMapEngineCombo).items,
+              (std::vector<std::string>{"OpenStreetMap (online)", "Own tile server", "Offline map (MBTiles file)",
+                                        "Google's maps service (with your API key)"}));
+    EXPECT_EQ(b.Get(ui::options::kMapEngineCombo).itemIndex, 3);
+    EXPECT_EQ(b.Text(ui::options::kMapSourceCaptionLabel), "API key");
+    EXPECT_EQ(b.Text(ui::options::kMapSourceEdit), "AIzaK");
+    EXPECT_FALSE(b.Enabled(ui::options::kChooseOfflineMapButton));
+
+    m.MapEngineChosen(1);
+    EXPECT_EQ(b.Text(ui::options::kMapSourceCaptionLabel), "Tile address");
+    EXPECT_EQ(b.Text(ui::options::kMapSourceEdit), "https://t.test/{z}/{x}/{y}");
+    m.board().SetText(ui::options::kMapSourceEdit, "https://typed.test/{z}/{x}/{y}");
+    m.MapEngineChosen(2);
+    EXPECT_EQ(b.Text(ui::options::kMapSourceEdit), "");
+    EXPECT_TRUE(b.Enabled(ui::options::kChooseOfflineMapButton));
+    m.OfflineMapChosen("/maps/patio.mbtiles");
+    EXPECT_EQ(b.Text(ui::options::kMapSourceEdit), "/maps/patio.mbtiles");
+    m.MapEngineChosen(0);
+    EXPECT_FALSE(b.Enabled(ui::options::kMapSourceEdit));
+    EXPECT_FALSE(b.Enabled(ui::options::kChooseOfflineMapButton));
+    m.MapEngineChosen(1);
+    EXPECT_EQ(b.Text(ui::options::kMapSourceEdit), "https://typed.test/{z}/{x}/{y}");
+    EXPECT_TRUE(b.Enabled(ui::options::kMapSourceEdit));
+    m.MapEngineChosen(2);
+    EXPECT_EQ(b.Text(ui::options::kMapSourceEdit), "/maps/patio.mbtiles");
+    EXPECT_TRUE(desktop_.messages.empty());
+    EXPECT_EQ(desktop_.restarts, 0);
+}
+
+// A choice is saved only once it can draw: a tile address with its three places, an offline
+// map the program can read, a key. The other choices' settings stay in the file.
+TEST_F(OptionsModelTest, TheMapBackgroundIsSavedOnlyWhenUsable) {
+    const std::string start = "[lang]\nes=0\nen=1\n[map]\nzoom=5\nkey=OldKey\n";
+    std::ofstream(root_ / "notes.txt") << "not a map";
+    struct Case {
+        int choice;
+        std::string typed;
+        std::string message;  // a refusal, or "" for saved
+        std::string engine = "", key = "", value = "";
+    } cases[] = {
+        {0, "", "", "openstreetmap", "key", "OldKey"},
+        {1, " https://own.test/{z}/{x}/{y}.png ", "", "tiles", "tiles", "https://own.test/{z}/{x}/{y}.png"},
+        {1, "https://own.test/{z}/{x}.png", "The tile address must start with http:// or https:// and contain {z} {x} {y}: \"https://own.test/{z}/{x}.png\". Nothing was saved."},
+        {1, "file:///etc/{z}/{x}/{y}", "The tile address must start"},
+        {2, "  ", "Choose an MBTiles file. Nothing was saved."},
+        {2, (root_ / "gone.mbtiles").string(), (root_ / "gone.mbtiles").string() + ": the offline map cannot be read (it does not exist)"},
+#ifdef TALVERO_HAVE_SQLITE
+        {2, (root_ / "notes.txt").string(), "is not an offline map (MBTiles file): file is not a database"},
+#else
+        {2, (root_ / "notes.txt").string(), "This build of the program cannot read offline maps"},
+#endif
+        {3, "", "Enter the maps service's API key. Nothing was saved."},
+        {3, "AIza-New", "", "google", "key", "AIza-New"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.choice) + " " + c.typed);
+        desktop_ = RecordingDesktop();
+        OptionsModel& m = Dialog(start);
+        m.MapEngineChosen(c.choice);
+        m.board().SetText(ui::options::kMapSourceEdit, c.typed);
+        EXPECT_EQ(m.SaveMapBackground(), c.message.empty());
+        if (c.message.empty()) {
+            EXPECT_EQ(ini_->Read("map", "engine"), c.engine);
+            EXPECT_EQ(ini_->Read("map", c.key), c.value);
+            EXPECT_EQ(ini_->Read("map", "zoom"), "5");
+            EXPECT_EQ(desktop_.restarts, 1);
+        } else {
+            ASSERT_EQ(desktop_.messages.size(), 1u);
+            EXPECT_NE(desktop_.messages[0].find(c.message), std::string::npos) << desktop_.messages[0];
+            EXPECT_EQ(ConfigText(), start);
+            EXPECT_EQ(desktop_.restarts, 0);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace talvero::test

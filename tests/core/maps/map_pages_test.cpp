@@ -492,6 +492,8 @@ TEST(MapSite, FollowsTheMapSettings) {
         {"[map]\nkey=AIzaK\n", MapEngine::OpenTiles, env.tileUrl, std::string(kOpenStreetMapAttribution)},
         {"[map]\nengine=tiles\ntiles=https://own.test/{z}/{y}/{x}.jpg\nattribution=Own maps\n", MapEngine::OpenTiles,
          "https://own.test/{z}/{y}/{x}.jpg", "Own maps"},
+        {"[map]\nengine=openstreetmap\ntiles=https://own.test/{z}/{x}/{y}.png\n", MapEngine::OpenTiles,
+         env.tileUrl, std::string(kOpenStreetMapAttribution)},
         {"[map]\ntiles=https://own.test/{z}/{x}.png\n", MapEngine::OpenTiles, env.tileUrl,
          std::string(kOpenStreetMapAttribution)},
         {"[map]\ntiles=file:///etc/{z}/{x}/{y}\n", MapEngine::OpenTiles, env.tileUrl,

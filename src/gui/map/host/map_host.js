@@ -243,10 +243,14 @@
         zoomControl: op.navigationControl,
         doubleClickZoom: !op.disableDoubleClickZoom
       });
-      var layer = L.tileLayer(params.get('tiles') || '', {
-        attribution: params.get('attribution') || '',
-        maxZoom: 19
-      }).addTo(map);
+      var layerOptions = {attribution: params.get('attribution') || '', maxZoom: 19};
+      // An offline map's own zooms: beyond them its nearest tiles are scaled.
+      var maxNative = parseInt(params.get('maxnative'), 10);
+      if (maxNative > 0) {
+        layerOptions.minNativeZoom = parseInt(params.get('minnative'), 10) || 0;
+        layerOptions.maxNativeZoom = maxNative;
+      }
+      var layer = L.tileLayer(params.get('tiles') || '', layerOptions).addTo(map);
       // Said once no tile has come and one has failed; the route and the markers still stand
       // on the page's blank grid. A tile that comes takes the text away.
       var tilesCame = false;
