@@ -115,6 +115,45 @@ class OptionsDialogTest : public QObject {
         QCOMPARE(IniFile(f.home() / "config.ini").ReadInteger("vehi", "type", 99), 0);
         QCOMPARE(f.desktop().restarts, 1);
     }
+
+    // The map background: the choice enables its edit, a tile address without its places is
+    // refused, a good one is saved and restarts the program.
+    void mapBackgroundThroughTheWidgets() {
+        ShellFixture f;
+        Shell& s = f.shell();
+        IniFile ini(f.home() / "config.ini");
+        s.ShowOptionsDialog();
+        BoardBinder& b = s.optionsBinder();
+        auto* combo = b.FindAs<QComboBox>(ui::options::kMapEngineCombo);
+        auto* edit = b.FindAs<QLineEdit>(ui::options::kMapSourceEdit);
+        auto* browse = b.FindAs<QPushButton>(ui::options::kChooseOfflineMapButton);
+        QCOMPARE(combo->count(), 4);
+        QCOMPARE(combo->currentIndex(), 0);
+        QVERIFY(!edit->isEnabled());
+        QVERIFY(!browse->isEnabled());
+
+        combo->setFocus();
+        QTest::keyClick(combo, Qt::Key_Down);  // own tiles
+        QCOMPARE(b.FindAs<QLabel>(ui::options::kMapSourceCaptionLabel)->text(),
+                 QStringLiteral("Dirección de los mosaicos"));
+        QVERIFY(edit->isEnabled());
+        Type(edit, QStringLiteral("https://mapas.test/{z}/{x}.png"));
+        auto* save = b.FindAs<QPushButton>(ui::options::kSaveMapBackgroundButton);
+        QTest::mouseClick(save, Qt::LeftButton);
+        QCOMPARE(f.desktop().restarts, 0);
+        QVERIFY(f.desktop().messages.back().find("{z} {x} {y}") != std::string::npos);
+        QCOMPARE(ini.Read("map", "engine"), std::nullopt);
+
+        QTest::keyClick(combo, Qt::Key_Down);  // offline map: the file dialog's button
+        QVERIFY(browse->isEnabled());
+        QTest::keyClick(combo, Qt::Key_Up);
+        QCOMPARE(edit->text(), QStringLiteral("https://mapas.test/{z}/{x}.png"));
+        Type(edit, QStringLiteral("https://mapas.test/{z}/{x}/{y}.png"));
+        QTest::mouseClick(save, Qt::LeftButton);
+        QCOMPARE(f.desktop().restarts, 1);
+        QCOMPARE(ini.Read("map", "engine"), std::optional<std::string>("tiles"));
+        QCOMPARE(ini.Read("map", "tiles"), std::optional<std::string>("https://mapas.test/{z}/{x}/{y}.png"));
+    }
 };
 
 int RunOptionsDialogTests(int argc, char** argv) {

@@ -11,6 +11,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTemporaryDir>
@@ -19,11 +20,17 @@
 #include <QWebEngineView>
 
 #include <cmath>
+#include <fstream>
+#include <functional>
 #include <memory>
+#include <numbers>
 #include <vector>
 
+#include "app/window_context.h"
 #include "browser/browser_host.h"
+#include "map/tile_scheme.h"
 #include "map/web_map_surface.h"
+#include "support/offline_map_file.h"
 #include "maps/map_pages.h"
 #include "shell/app_setup.h"
 #include "page_script.h"
@@ -145,48 +152,121 @@ class MapHostWebTest : public QObject {
     // folder, and the objects where the page was written to put them.
     void openTilePagesDrawOnTiles() {
         talvero::gui::IdentifyWebRequests();
-
+        const QString programAddress =
+            QString::fromUtf8(talvero::kProgramAddress.data(), talvero::kProgramAddress.size());
         QTemporaryDir dir;
-        talvero::MapPageSite site{dir.path().toStdString(), server_->Base().toStdString(),
-                                  QUrl::fromLocalFile(QStringLiteral(TALVERO_WEB_DIR "/")).toString().toStdString()};
-        site.engine = talvero::MapEngine::OpenTiles;
-        site.tileUrl = server_->Base().toStdString() + "/tiles/{z}/{x}/{y}.png";
-        struct Case {
-            std::filesystem::path page;
-            QJsonArray centre;
-            int zoom;
-            QJsonArray marker;
-        } cases[] = {
-            {talvero::WriteRefillPage(site, "19.4326,-99.125"), {19.4326, -99.125}, 17, {19.4326, -99.125}},
-            {talvero::WriteSpeedPage(site, "-33.45678,-70.6483"), {-33.45678, -70.6483}, 13, {-33.45678, -70.6483}},
-        };
-        for (const Case& c : cases) {
-            server_->ClearRequests();
-            // Shown as the window shows it.
-            talvero::gui::BrowserHost host;
-            host.resize(640, 480);
-            host.show();
-            QSignalSpy loaded(&host, &talvero::gui::BrowserHost::loadFinished);
-            host.ShowPage(QString::fromStdString(c.page.string()));
-            QVERIFY(loaded.wait(30000));
-            QWebEngineView& view = *host.view();
-            const QJsonObject drawn = DrawnOnTiles(view.page(), QStringLiteral("window.talveroMap"));
-            QVERIFY(!drawn.isEmpty());
-            // The centre comes back from the map's pixels: to a few pixels at zoom 17.
-            QVERIFY(std::abs(drawn["centre"].toArray()[0].toDouble() - c.centre[0].toDouble()) < 1e-4);
-            QVERIFY(std::abs(drawn["centre"].toArray()[1].toDouble() - c.centre[1].toDouble()) < 1e-4);
-            QCOMPARE(drawn["zoom"].toInt(), c.zoom);
-            QCOMPARE(drawn["markers"].toArray(), (QJsonArray{c.marker + QJsonValue(QStringLiteral("Inicio"))}));
-            QVERIFY(drawn["iconWidth"].toInt() > 0);  // the picture from the program's web folder
-            QVERIFY(drawn["attribution"].toString().contains(QStringLiteral("OpenStreetMap")));
-            QVERIFY(!server_->Requests().isEmpty());
-            for (qsizetype i = 0; i < server_->Requests().size(); ++i) {
-                QVERIFY2(server_->Requests()[i].startsWith(QStringLiteral("/tiles/%1/").arg(c.zoom)),
-                         qPrintable(server_->Requests()[i]));
-                QVERIFY2(server_->UserAgents()[i].startsWith(QStringLiteral("TalveroAnalyse/")),
-                         qPrintable(server_->UserAgents()[i]));
+        int pages = 0;
+        // OpenStreetMap's kind of server (https), which asks for a Referer, and an own one on http.
+        for (StubMapsServer* tileServer : {tlsServer_.get(), server_.get()}) {
+            talvero::MapPageSite site{dir.path().toStdString(), server_->Base().toStdString(),
+                                      QUrl::fromLocalFile(QStringLiteral(TALVERO_WEB_DIR "/")).toString().toStdString()};
+            site.engine = talvero::MapEngine::OpenTiles;
+            site.tileUrl = tileServer->Base().toStdString() + "/tiles/{z}/{x}/{y}.png";
+            talvero::gui::ServeMapBackground(site, {});
+            const QString referer = tileServer == tlsServer_.get() ? programAddress : QString();
+            struct Case {
+                std::function<std::filesystem::path(const talvero::MapPageSite&)> write;
+                QJsonArray centre;
+                int zoom;
+                QJsonArray marker;
+            } cases[] = {
+                {[](const auto& s) { return talvero::WriteRefillPage(s, "19.4326,-99.125"); }, {19.4326, -99.125}, 17, {19.4326, -99.125}},
+                {[](const auto& s) { return talvero::WriteSpeedPage(s, "-33.45678,-70.6483"); }, {-33.45678, -70.6483}, 13, {-33.45678, -70.6483}},
+            };
+            for (const Case& c : cases) {
+                // Each page asks with a mark of its own: a request of the page before may come late.
+                const QString mark = QStringLiteral("?page=%1").arg(++pages);
+                site.tileUrl = tileServer->Base().toStdString() + "/tiles/{z}/{x}/{y}.png" + mark.toStdString();
+                // Shown as the window shows it.
+                talvero::gui::BrowserHost host;
+                host.resize(640, 480);
+                host.show();
+                QSignalSpy loaded(&host, &talvero::gui::BrowserHost::loadFinished);
+                host.ShowPage(QString::fromStdString(c.write(site).string()));
+                QVERIFY(loaded.wait(30000));
+                QWebEngineView& view = *host.view();
+                const QJsonObject drawn = DrawnOnTiles(view.page(), QStringLiteral("window.talveroMap"));
+                QVERIFY2(!drawn.isEmpty(), qPrintable(tileServer->Base()));
+                // The centre comes back from the map's pixels: to a few pixels at zoom 17.
+                QVERIFY(std::abs(drawn["centre"].toArray()[0].toDouble() - c.centre[0].toDouble()) < 1e-4);
+                QVERIFY(std::abs(drawn["centre"].toArray()[1].toDouble() - c.centre[1].toDouble()) < 1e-4);
+                QCOMPARE(drawn["zoom"].toInt(), c.zoom);
+                QCOMPARE(drawn["markers"].toArray(), (QJsonArray{c.marker + QJsonValue(QStringLiteral("Inicio"))}));
+                QVERIFY(drawn["iconWidth"].toInt() > 0);  // the picture from the program's web folder
+                QVERIFY(drawn["attribution"].toString().contains(QStringLiteral("OpenStreetMap")));
+                int asked = 0;
+                for (qsizetype i = 0; i < tileServer->Requests().size(); ++i) {
+                    if (!tileServer->Requests()[i].endsWith(mark)) continue;
+                    ++asked;
+                    QVERIFY2(tileServer->Requests()[i].startsWith(QStringLiteral("/tiles/%1/").arg(c.zoom)),
+                             qPrintable(tileServer->Requests()[i]));
+                    QVERIFY2(tileServer->UserAgents()[i].startsWith(QStringLiteral("TalveroAnalyse/")),
+                             qPrintable(tileServer->UserAgents()[i]));
+                    // The page comes from a file, which sends no Referer of its own.
+                    QCOMPARE(tileServer->Referers()[i], referer);
+                }
+                QVERIFY(asked > 0);
             }
         }
+    }
+
+    // No network and an MBTiles file: the pages and the interactive map draw on its tiles,
+    // served by the program's own address; beyond the file's last zoom its tiles are scaled.
+    void offlineMapsDrawOnTheFilesTiles() {
+        QTemporaryDir dir;
+        const std::filesystem::path file = std::filesystem::path(dir.path().toStdString()) / "patio.mbtiles";
+        // Zooms 12 to 15 around the two places the maps show.
+        std::vector<talvero::test::OfflineTile> tiles;
+        for (int z = 12; z <= 15; ++z)
+            for (const auto& [lat, lng] : {std::pair{19.4326, -99.125}, std::pair{19.5, -99.25}}) {
+                const double n = std::pow(2.0, z), rad = lat * std::numbers::pi / 180;
+                const int x = static_cast<int>((lng + 180) / 360 * n);
+                const int y = static_cast<int>((1 - std::asinh(std::tan(rad)) / std::numbers::pi) / 2 * n);
+                for (int dx = -3; dx <= 3; ++dx)
+                    for (int dy = -3; dy <= 3; ++dy) tiles.push_back({z, x + dx, y + dy, offlineTile_.toStdString()});
+            }
+        talvero::test::WriteOfflineMap(file, tiles, {{"minzoom", "12"}, {"maxzoom", "15"}, {"attribution", "<b>Patio</b> de prueba"}});
+
+        talvero::AppEnvironment env;
+        env.dataRoot = dir.path().toStdString();
+        env.webBaseUrl = "http://icons.invalid/";
+        std::ofstream(env.dataRoot / "config.ini") << "[map]\nengine=mbtiles\nmbtiles=" << file.string() << "\n";
+        std::filesystem::create_directory(env.dataRoot / "maps");
+        talvero::IniFile ini(env.dataRoot / "config.ini");
+        const talvero::MapPageSite site = talvero::MapSiteFor(env, ini);
+        talvero::gui::ServeMapBackground(site, file);
+        server_->ClearRequests();
+
+        const QString tileSources = QStringLiteral(
+            "Array.from(document.querySelectorAll('img.leaflet-tile-loaded')).map(function (t) {"
+            "  return t.src.replace(/\\/\\d+\\/\\d+$/, ''); }).filter(function (v, i, a) { return a.indexOf(v) == i; }).join()");
+        talvero::gui::BrowserHost host;
+        host.resize(640, 480);
+        host.show();
+        QSignalSpy loaded(&host, &talvero::gui::BrowserHost::loadFinished);
+        host.ShowPage(QString::fromStdString(talvero::WriteRefillPage(site, "19.4326,-99.125").string()));
+        QVERIFY(loaded.wait(30000));
+        QJsonObject drawn = DrawnOnTiles(host.view()->page(), QStringLiteral("window.talveroMap"));
+        QVERIFY(!drawn.isEmpty());
+        QCOMPARE(drawn["zoom"].toInt(), 17);
+        QCOMPARE(drawn["attribution"].toString(), QStringLiteral("Leaflet | Patio de prueba"));
+        QCOMPARE(Evaluate(host.view()->page(), tileSources).toString(), QStringLiteral("talvero://tiles/15"));
+        QVERIFY(Evaluate(host.view()->page(), QStringLiteral("!document.getElementById('talvero_no_tiles')")).toBool());
+
+        MapView m(server_->Base());
+        m.surface.SetTileSource(QString::fromStdString(site.tileUrl), QString::fromStdString(site.attribution),
+                                QString::fromStdString(site.noTilesText));
+        m.surface.SetNativeZooms(site.minNativeZoom, site.maxNativeZoom);
+        m.surface.CreateMap(Options());
+        LineZoomAndCentre(m.surface, m.surface.CreateMarker(MarkerOptions{}));
+        QVERIFY(m.WaitFor(WebMapSurface::State::Ready));
+        QVERIFY(m.WaitIdle());
+        drawn = DrawnOnTiles(m.view.page(), QStringLiteral("talveroHost.map"));
+        QVERIFY(!drawn.isEmpty());
+        QCOMPARE(drawn["zoom"].toInt(), 13);
+        QCOMPARE(drawn["lines"].toArray(), (QJsonArray{5}));
+        QCOMPARE(Evaluate(m.view.page(), tileSources).toString(), QStringLiteral("talvero://tiles/13"));
+        QVERIFY(server_->Requests().isEmpty());  // no tile from the network
     }
 
     // No tile comes (no network, a closed port): each map says so in the text it was given,
@@ -251,8 +331,22 @@ class MapHostWebTest : public QObject {
     void initTestCase() {
         QFile script(QStringLiteral(TALVERO_WEB_STUB_DIR "/maps/api/js"));
         QVERIFY2(script.open(QIODevice::ReadOnly), qPrintable(script.fileName()));
-        server_ = std::make_unique<StubMapsServer>(script.readAll());
+        const QByteArray stub = script.readAll();
+        server_ = std::make_unique<StubMapsServer>(stub);
         QVERIFY(server_->Start());
+        // An https tile source, with a certificate made here (the engine is told to take it).
+        QProcess openssl;
+        openssl.setWorkingDirectory(certificateDir_.path());
+        openssl.start(QStringLiteral("openssl"),
+                      {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"), QStringLiteral("ec"),
+                       QStringLiteral("-pkeyopt"), QStringLiteral("ec_paramgen_curve:prime256v1"), QStringLiteral("-nodes"),
+                       QStringLiteral("-keyout"), QStringLiteral("key.pem"), QStringLiteral("-out"), QStringLiteral("cert.pem"),
+                       QStringLiteral("-days"), QStringLiteral("2"), QStringLiteral("-subj"), QStringLiteral("/CN=127.0.0.1")});
+        QVERIFY(openssl.waitForFinished(30000) && openssl.exitCode() == 0);
+        QFile cert(certificateDir_.filePath(QStringLiteral("cert.pem"))), key(certificateDir_.filePath(QStringLiteral("key.pem")));
+        QVERIFY(cert.open(QIODevice::ReadOnly) && key.open(QIODevice::ReadOnly));
+        tlsServer_ = std::make_unique<StubMapsServer>(stub);
+        QVERIFY(tlsServer_->StartTls(cert.readAll(), key.readAll()));
         // One tile for every place: the open engine's source.
         QImage tile(256, 256, QImage::Format_RGB32);
         tile.fill(QColor(200, 230, 200));
@@ -261,6 +355,12 @@ class MapHostWebTest : public QObject {
         buffer.open(QIODevice::WriteOnly);
         tile.save(&buffer, "PNG");
         server_->SetTile(png);
+        tlsServer_->SetTile(png);
+        QImage offline(256, 256, QImage::Format_RGB32);
+        offline.fill(QColor(230, 215, 190));
+        QBuffer offlineBuffer(&offlineTile_);
+        offlineBuffer.open(QIODevice::WriteOnly);
+        offline.save(&offlineBuffer, "PNG");
     }
 
     // The interactive map on the open engine: Leaflet from the program's resources, the tiles
@@ -676,11 +776,16 @@ class MapHostWebTest : public QObject {
             .toString();
     }
 
-    std::unique_ptr<StubMapsServer> server_;
+    std::unique_ptr<StubMapsServer> server_, tlsServer_;
+    QTemporaryDir certificateDir_;
+    QByteArray offlineTile_;
 };
 
 int main(int argc, char** argv) {
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    talvero::gui::RegisterProgramScheme();
+    // The https tile server of the tests has a certificate of their own.
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", qgetenv("QTWEBENGINE_CHROMIUM_FLAGS") + " --ignore-certificate-errors");
     QApplication app(argc, argv);
     MapHostWebTest test;
     return QTest::qExec(&test, argc, argv);

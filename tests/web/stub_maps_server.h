@@ -9,6 +9,8 @@
 #include <QStringList>
 #include <QTcpServer>
 
+#include <memory>
+
 class QTcpSocket;
 
 class StubMapsServer : public QObject {
@@ -18,14 +20,19 @@ class StubMapsServer : public QObject {
     explicit StubMapsServer(QByteArray script, QObject* parent = nullptr);
 
     bool Start();
+    // The same over TLS, with this certificate and EC key (PEM): an https tile source.
+    bool StartTls(const QByteArray& certificatePem, const QByteArray& keyPem);
     // "http://127.0.0.1:PORT", the value the pages get as their maps API base.
     QString Base() const;
-    // Request targets (path and query) in the order they arrived, and their User-Agent.
+    // Request targets (path and query) in the order they arrived, and their User-Agent and
+    // Referer ("" for none).
     const QStringList& Requests() const { return requests_; }
     const QStringList& UserAgents() const { return userAgents_; }
+    const QStringList& Referers() const { return referers_; }
     void ClearRequests() {
         requests_.clear();
         userAgents_.clear();
+        referers_.clear();
     }
     // What /tiles/... answers (a picture), as a map tile source would.
     void SetTile(QByteArray png) { tile_ = std::move(png); }
@@ -34,9 +41,10 @@ class StubMapsServer : public QObject {
     void Accept();
     void Read(QTcpSocket* socket);
 
-    QTcpServer server_;
+    std::unique_ptr<QTcpServer> server_;
+    bool tls_ = false;
     QByteArray script_;
     QHash<QTcpSocket*, QByteArray> pending_;
-    QStringList requests_, userAgents_;
+    QStringList requests_, userAgents_, referers_;
     QByteArray tile_;
 };

@@ -54,6 +54,10 @@ void MapTabModel::FormShow() {
     options.mapTypeId = map_type::kRoadmap;
     options.mapTypeControl = options.navigationControl = options.scaleControl = true;
     options.disableDoubleClickZoom = true;
+    // The open engine's tile sources have one layer each: there is no map type to choose.
+    const bool oneLayer = ctx_.MapSite().engine == MapEngine::OpenTiles;
+    b.SetEnabled(ui::kMapTypeCombo, !oneLayer);
+    b.SetEnabled(ui::kMapTypeControlCheck, !oneLayer);
     script_.CreateMap(options);
     surface_.Listen(this);
     listening_ = true;

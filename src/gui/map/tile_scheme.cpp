@@ -73,7 +73,9 @@ TileReferer::TileReferer(const QString& tileUrl, QObject* parent)
 }
 
 bool TileReferer::IsTileRequest(const QUrl& url) const {
-    if (scheme_ != QLatin1String("http") && scheme_ != QLatin1String("https")) return false;
+    // Only to https servers: the engine refuses a request whose https Referer would go to an
+    // http address, and an own server on http asks for none.
+    if (scheme_ != QLatin1String("https")) return false;
     if (url.scheme() != scheme_) return false;
     const QString host = url.host().toLower();
     return hostSuffix_.isEmpty() ? host == host_ : host.endsWith(hostSuffix_);

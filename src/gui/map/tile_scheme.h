@@ -32,7 +32,8 @@ class OfflineTileScheme : public QWebEngineUrlSchemeHandler {
     std::unique_ptr<OfflineTiles> tiles_;
 };
 
-// Requests for the tiles of `tileUrl`'s server carry the program's address as Referer.
+// Requests for the tiles of `tileUrl`'s server, when it is an https one, carry the program's
+// address as Referer.
 class TileReferer : public QWebEngineUrlRequestInterceptor {
   public:
     TileReferer(const QString& tileUrl, QObject* parent = nullptr);
