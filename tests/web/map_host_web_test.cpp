@@ -31,6 +31,7 @@
 #include "map/tile_scheme.h"
 #include "map/web_map_surface.h"
 #include "support/offline_map_file.h"
+#include "support/record_table_of.h"
 #include "maps/map_pages.h"
 #include "shell/app_setup.h"
 #include "page_script.h"
@@ -252,6 +253,20 @@ class MapHostWebTest : public QObject {
         QCOMPARE(drawn["attribution"].toString(), QStringLiteral("Leaflet | Patio de prueba"));
         QCOMPARE(Evaluate(host.view()->page(), tileSources).toString(), QStringLiteral("talvero://tiles/15"));
         QVERIFY(Evaluate(host.view()->page(), QStringLiteral("!document.getElementById('talvero_no_tiles')")).toBool());
+
+        // A period's route: its line over the file's tiles, at the ladder's zoom (below the file's
+        // first, whose tiles are made smaller).
+        const talvero::RecordTable route = talvero::testing::TableOf({
+            "1,15/03/2012,08:00:00,100.0,0.0,0.0,000100000000,12.6,40.0,1925.956,N,09907.500,W",
+            "2,15/03/2012,08:01:30,100.0,0.0,0.0,000100000000,12.6,40.0,1926.400,N,09908.100,W",
+            "3,15/03/2012,08:03:00,100.0,0.0,0.0,000100000000,12.6,40.0,1927.000,N,09909.000,W"});
+        host.ShowPage(QString::fromStdString(talvero::WritePeriodTrackPage(site, route)->string()));
+        QVERIFY(loaded.wait(30000));
+        drawn = DrawnOnTiles(host.view()->page(), QStringLiteral("window.talveroMap"));
+        QVERIFY(!drawn.isEmpty());
+        QCOMPARE(drawn["zoom"].toInt(), 9);
+        QCOMPARE(drawn["lines"].toArray().size(), 1);
+        QCOMPARE(Evaluate(host.view()->page(), tileSources).toString(), QStringLiteral("talvero://tiles/12"));
 
         MapView m(server_->Base());
         m.surface.SetTileSource(QString::fromStdString(site.tileUrl), QString::fromStdString(site.attribution),
