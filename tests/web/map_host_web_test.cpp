@@ -123,6 +123,15 @@ QJsonObject DrawnOnTiles(QWebEnginePage* page, const QString& map) {
     return drawn;
 }
 
+// Shows `page` in `host` as the window shows it; false when it has not loaded within 30 s.
+bool ShowPageIn(talvero::gui::BrowserHost& host, const std::filesystem::path& page) {
+    host.resize(640, 480);
+    host.show();
+    QSignalSpy loaded(&host, &talvero::gui::BrowserHost::loadFinished);
+    host.ShowPage(QString::fromStdString(page.string()));
+    return loaded.wait(30000);
+}
+
 // The line both engines' tests draw (three points, then two more), the marker hidden and shown
 // again, zoom 13 and the centre 19.5, -99.25.
 void LineZoomAndCentre(WebMapSurface& s, MapHandle marker) {
@@ -178,13 +187,8 @@ class MapHostWebTest : public QObject {
                 // Each page asks with a mark of its own: a request of the page before may come late.
                 const QString mark = QStringLiteral("?page=%1").arg(++pages);
                 site.tileUrl = tileServer->Base().toStdString() + "/tiles/{z}/{x}/{y}.png" + mark.toStdString();
-                // Shown as the window shows it.
                 talvero::gui::BrowserHost host;
-                host.resize(640, 480);
-                host.show();
-                QSignalSpy loaded(&host, &talvero::gui::BrowserHost::loadFinished);
-                host.ShowPage(QString::fromStdString(c.write(site).string()));
-                QVERIFY(loaded.wait(30000));
+                QVERIFY(ShowPageIn(host, c.write(site)));
                 QWebEngineView& view = *host.view();
                 const QJsonObject drawn = DrawnOnTiles(view.page(), QStringLiteral("window.talveroMap"));
                 QVERIFY2(!drawn.isEmpty(), qPrintable(tileServer->Base()));
@@ -242,11 +246,7 @@ class MapHostWebTest : public QObject {
             "Array.from(document.querySelectorAll('img.leaflet-tile-loaded')).map(function (t) {"
             "  return t.src.replace(/\\/\\d+\\/\\d+$/, ''); }).filter(function (v, i, a) { return a.indexOf(v) == i; }).join()");
         talvero::gui::BrowserHost host;
-        host.resize(640, 480);
-        host.show();
-        QSignalSpy loaded(&host, &talvero::gui::BrowserHost::loadFinished);
-        host.ShowPage(QString::fromStdString(talvero::WriteRefillPage(site, "19.4326,-99.125").string()));
-        QVERIFY(loaded.wait(30000));
+        QVERIFY(ShowPageIn(host, talvero::WriteRefillPage(site, "19.4326,-99.125")));
         QJsonObject drawn = DrawnOnTiles(host.view()->page(), QStringLiteral("window.talveroMap"));
         QVERIFY(!drawn.isEmpty());
         QCOMPARE(drawn["zoom"].toInt(), 17);
@@ -260,8 +260,7 @@ class MapHostWebTest : public QObject {
             "1,15/03/2012,08:00:00,100.0,0.0,0.0,000100000000,12.6,40.0,1925.956,N,09907.500,W",
             "2,15/03/2012,08:01:30,100.0,0.0,0.0,000100000000,12.6,40.0,1926.400,N,09908.100,W",
             "3,15/03/2012,08:03:00,100.0,0.0,0.0,000100000000,12.6,40.0,1927.000,N,09909.000,W"});
-        host.ShowPage(QString::fromStdString(talvero::WritePeriodTrackPage(site, route)->string()));
-        QVERIFY(loaded.wait(30000));
+        QVERIFY(ShowPageIn(host, *talvero::WritePeriodTrackPage(site, route)));
         drawn = DrawnOnTiles(host.view()->page(), QStringLiteral("window.talveroMap"));
         QVERIFY(!drawn.isEmpty());
         QCOMPARE(drawn["zoom"].toInt(), 9);
@@ -293,11 +292,7 @@ class MapHostWebTest : public QObject {
         site.tileUrl = "http://127.0.0.1:9/{z}/{x}/{y}.png";
         site.noTilesText = "Sin fondo de mapa";
         talvero::gui::BrowserHost host;
-        host.resize(640, 480);
-        host.show();
-        QSignalSpy loaded(&host, &talvero::gui::BrowserHost::loadFinished);
-        host.ShowPage(QString::fromStdString(talvero::WriteDropPage(site, "19.4326,-99.125").string()));
-        QVERIFY(loaded.wait(30000));
+        QVERIFY(ShowPageIn(host, talvero::WriteDropPage(site, "19.4326,-99.125")));
         const QString said = QStringLiteral(
             "(function () { var box = document.getElementById('talvero_no_tiles'), n = 0;"
             "  if (!box) return ''; %1.eachLayer(function (l) { if (l instanceof L.Marker || l instanceof L.Polyline) ++n; });"

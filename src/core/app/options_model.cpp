@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <optional>
 #include <stdexcept>
 
 #include "lang/frame_texts.h"
@@ -44,6 +45,28 @@ std::string Trimmed(const std::string& text) {
 constexpr const char* kSourceKeys[] = {nullptr, "tiles", "mbtiles", "key"};
 constexpr Msg kSourceCaptions[] = {Msg::options_map_source_none, Msg::options_map_source_tiles,
                                    Msg::options_map_source_offline, Msg::options_map_source_key};
+
+// Why `source` (a tile address, a file, a key) cannot serve as `background`; nothing when it can.
+std::optional<std::string> MapSourceRefusal(Lang lang, MapBackground background, const std::string& source) {
+    switch (background) {
+        case MapBackground::OpenStreetMap: break;
+        case MapBackground::OwnTiles:
+            if (!IsTileTemplate(source)) return Format(lang, Msg::options_tile_address_invalid, source, "{z} {x} {y}");
+            break;
+        case MapBackground::Offline:
+            if (source.empty()) return Text(lang, Msg::options_offline_map_missing);
+            try {
+                OfflineTiles::Open(Utf8ToPath(source));
+            } catch (const OfflineMapError& e) {
+                return OfflineMapMessage(lang, e);
+            }
+            break;
+        case MapBackground::MapsService:
+            if (source.empty()) return Text(lang, Msg::options_key_missing);
+            break;
+    }
+    return std::nullopt;
+}
 
 std::string ZoomText(int position) {
     return "Zoom: " + std::to_string(position);
@@ -115,32 +138,9 @@ bool OptionsModel::SaveMapBackground() {
     const Lang lang = MessageLanguage(ini_);
     const auto index = static_cast<size_t>(background_);
     const std::string source = Trimmed(board_.Text(ui::options::kMapSourceEdit));
-    switch (background_) {
-        case MapBackground::OpenStreetMap: break;
-        case MapBackground::OwnTiles:
-            if (!IsTileTemplate(source)) {
-                desktop_.ShowMessage(Format(lang, Msg::options_tile_address_invalid, source, "{z} {x} {y}"));
-                return false;
-            }
-            break;
-        case MapBackground::Offline:
-            if (source.empty()) {
-                desktop_.ShowMessage(Text(lang, Msg::options_offline_map_missing));
-                return false;
-            }
-            try {
-                OfflineTiles::Open(Utf8ToPath(source));
-            } catch (const OfflineMapError& e) {
-                desktop_.ShowMessage(OfflineMapMessage(lang, e));
-                return false;
-            }
-            break;
-        case MapBackground::MapsService:
-            if (source.empty()) {
-                desktop_.ShowMessage(Text(lang, Msg::options_key_missing));
-                return false;
-            }
-            break;
+    if (const auto refusal = MapSourceRefusal(lang, background_, source)) {
+        desktop_.ShowMessage(*refusal);
+        return false;
     }
     // The other choices' settings stay, for the day the user goes back to them.
     return SaveAndRestart([&](IniFile::Batch& batch) {
