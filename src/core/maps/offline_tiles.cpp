@@ -23,29 +23,6 @@ OfflineMapError::OfflineMapError(Kind kind, std::filesystem::path path, int erro
 
 namespace {
 
-const char* PictureType(const std::string& b) {
-    if (b.size() >= 8 && b.compare(0, 8, "\x89PNG\r\n\x1a\n") == 0) return "image/png";
-    if (b.size() >= 3 && b.compare(0, 3, "\xff\xd8\xff") == 0) return "image/jpeg";
-    if (b.size() >= 12 && b.compare(0, 4, "RIFF") == 0 && b.compare(8, 4, "WEBP") == 0)
-        return "image/webp";
-    if (b.size() >= 6 && (b.compare(0, 6, "GIF87a") == 0 || b.compare(0, 6, "GIF89a") == 0))
-        return "image/gif";
-    return nullptr;
-}
-
-// The metadata's attribution is HTML the file's maker wrote; the maps show its words only, so
-// no markup of a file can reach a page.
-std::string PlainWords(const std::string& html) {
-    std::string out;
-    bool inTag = false;
-    for (char c : html) {
-        if (c == '<') inTag = true;
-        else if (c == '>') inTag = false;
-        else if (!inTag && static_cast<unsigned char>(c) >= 0x20) out += c;
-    }
-    return out;
-}
-
 // Where the system refuses the file, say so before SQLite, whose words are vaguer.
 void CheckReadable(const std::filesystem::path& path) {
     std::error_code ec;
@@ -75,6 +52,29 @@ struct OfflineTiles::Db {
 };
 
 namespace {
+
+const char* PictureType(const std::string& b) {
+    if (b.size() >= 8 && b.compare(0, 8, "\x89PNG\r\n\x1a\n") == 0) return "image/png";
+    if (b.size() >= 3 && b.compare(0, 3, "\xff\xd8\xff") == 0) return "image/jpeg";
+    if (b.size() >= 12 && b.compare(0, 4, "RIFF") == 0 && b.compare(8, 4, "WEBP") == 0)
+        return "image/webp";
+    if (b.size() >= 6 && (b.compare(0, 6, "GIF87a") == 0 || b.compare(0, 6, "GIF89a") == 0))
+        return "image/gif";
+    return nullptr;
+}
+
+// The metadata's attribution is HTML the file's maker wrote; the maps show its words only, so
+// no markup of a file can reach a page.
+std::string PlainWords(const std::string& html) {
+    std::string out;
+    bool inTag = false;
+    for (char c : html) {
+        if (c == '<') inTag = true;
+        else if (c == '>') inTag = false;
+        else if (!inTag && static_cast<unsigned char>(c) >= 0x20) out += c;
+    }
+    return out;
+}
 
 // Runs `sql` (one row at most is read) and gives the first column as text, if any.
 std::optional<std::string> One(sqlite3* db, const char* sql) {
