@@ -180,8 +180,12 @@ class MapHostWebTest : public QObject {
                 int zoom;
                 QJsonArray marker;
             } cases[] = {
-                {[](const auto& s) { return talvero::WriteRefillPage(s, "19.4326,-99.125"); }, {19.4326, -99.125}, 17, {19.4326, -99.125}},
-                {[](const auto& s) { return talvero::WriteSpeedPage(s, "-33.45678,-70.6483"); }, {-33.45678, -70.6483}, 13, {-33.45678, -70.6483}},
+                {[](const auto& s) { return talvero::WriteRefillPage(s, "19.4326,-99.125"); }, {19.4326, -99.125}, 17,
+                 {19.4326, -99.125, QStringLiteral("Inicio")}},
+                {[](const auto& s) { return talvero::WriteSpeedPage(s, "-33.45678,-70.6483"); }, {-33.45678, -70.6483}, 13,
+                 {-33.45678, -70.6483, QStringLiteral("Inicio")}},
+                {[](const auto& s) { return talvero::WriteDropPage(s, "20.6,-103.3"); }, {20.6, -103.3}, 13,
+                 {20.6, -103.3, QStringLiteral("cut")}},
             };
             for (const Case& c : cases) {
                 // Each page asks with a mark of its own: a request of the page before may come late.
@@ -196,7 +200,7 @@ class MapHostWebTest : public QObject {
                 QVERIFY(std::abs(drawn["centre"].toArray()[0].toDouble() - c.centre[0].toDouble()) < 1e-4);
                 QVERIFY(std::abs(drawn["centre"].toArray()[1].toDouble() - c.centre[1].toDouble()) < 1e-4);
                 QCOMPARE(drawn["zoom"].toInt(), c.zoom);
-                QCOMPARE(drawn["markers"].toArray(), (QJsonArray{c.marker + QJsonValue(QStringLiteral("Inicio"))}));
+                QCOMPARE(drawn["markers"].toArray(), (QJsonArray{c.marker}));
                 QVERIFY(drawn["iconWidth"].toInt() > 0);  // the picture from the program's web folder
                 QVERIFY(drawn["attribution"].toString().contains(QStringLiteral("OpenStreetMap")));
                 int asked = 0;
