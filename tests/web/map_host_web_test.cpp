@@ -172,7 +172,7 @@ class MapHostWebTest : public QObject {
                                       QUrl::fromLocalFile(QStringLiteral(TALVERO_WEB_DIR "/")).toString().toStdString()};
             site.engine = talvero::MapEngine::OpenTiles;
             site.tileUrl = tileServer->Base().toStdString() + "/tiles/{z}/{x}/{y}.png";
-            talvero::gui::ServeMapBackground(site, {});
+            talvero::gui::ServeMapBackground(site);
             const QString referer = tileServer == tlsServer_.get() ? programAddress : QString();
             struct Case {
                 std::function<std::filesystem::path(const talvero::MapPageSite&)> write;
@@ -243,7 +243,7 @@ class MapHostWebTest : public QObject {
         std::filesystem::create_directory(env.dataRoot / "maps");
         talvero::IniFile ini(env.dataRoot / "config.ini");
         const talvero::MapPageSite site = talvero::MapSiteFor(env, ini);
-        talvero::gui::ServeMapBackground(site, file);
+        talvero::gui::ServeMapBackground(site);
         server_->ClearRequests();
 
         const QString tileSources = QStringLiteral(
@@ -272,9 +272,7 @@ class MapHostWebTest : public QObject {
         QCOMPARE(Evaluate(host.view()->page(), tileSources).toString(), QStringLiteral("talvero://tiles/12"));
 
         MapView m(server_->Base());
-        m.surface.SetTileSource(QString::fromStdString(site.tileUrl), QString::fromStdString(site.attribution),
-                                QString::fromStdString(site.noTilesText));
-        m.surface.SetNativeZooms(site.minNativeZoom, site.maxNativeZoom);
+        m.surface.SetSite(site);
         m.surface.CreateMap(Options());
         LineZoomAndCentre(m.surface, m.surface.CreateMarker(MarkerOptions{}));
         QVERIFY(m.WaitFor(WebMapSurface::State::Ready));

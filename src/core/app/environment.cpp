@@ -68,9 +68,10 @@ MapPageSite MapSiteFor(const AppEnvironment& env, const IniFile& ini) {
         site.attribution = ini.ReadString("map", "attribution", "");
     } else if (background == MapBackground::Offline) {
         site.tileUrl = std::string(kOfflineTileUrl);
+        site.offlineMap = Utf8ToPath(ini.ReadString("map", "mbtiles", ""));
         site.attribution.clear();
         try {
-            const auto tiles = OfflineTiles::Open(Utf8ToPath(ini.ReadString("map", "mbtiles", "")));
+            const auto tiles = OfflineTiles::Open(site.offlineMap);
             site.attribution = tiles->attribution();
             site.minNativeZoom = tiles->minZoom();
             site.maxNativeZoom = tiles->maxZoom();

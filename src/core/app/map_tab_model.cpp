@@ -55,7 +55,7 @@ void MapTabModel::FormShow() {
     options.mapTypeControl = options.navigationControl = options.scaleControl = true;
     options.disableDoubleClickZoom = true;
     // The open engine's tile sources have one layer each: there is no map type to choose.
-    const bool oneLayer = ctx_.MapSite().engine == MapEngine::OpenTiles;
+    const bool oneLayer = ReadMapBackground(ctx_.ini) != MapBackground::MapsService;
     b.SetEnabled(ui::kMapTypeCombo, !oneLayer);
     b.SetEnabled(ui::kMapTypeControlCheck, !oneLayer);
     script_.CreateMap(options);

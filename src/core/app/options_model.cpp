@@ -35,12 +35,6 @@ std::string NotANumberMessage(Lang lang, const Field& field, const std::string& 
     return Format(lang, Msg::options_not_a_number, Text(lang, field.name), text);
 }
 
-std::string Trimmed(const std::string& text) {
-    const size_t first = text.find_first_not_of(" \t");
-    if (first == std::string::npos) return {};
-    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
-
 // The setting each background keeps in the edit, and its caption.
 constexpr const char* kSourceKeys[] = {nullptr, "tiles", "mbtiles", "key"};
 constexpr Msg kSourceCaptions[] = {Msg::options_map_source_none, Msg::options_map_source_tiles,
@@ -121,8 +115,7 @@ void OptionsModel::ShowMapSource() {
 
 void OptionsModel::MapEngineChosen(int index) {
     if (index < 0 || index >= static_cast<int>(sources_.size())) return;
-    if (background_ != MapBackground::OpenStreetMap)
-        sources_[static_cast<size_t>(background_)] = board_.Text(ui::options::kMapSourceEdit);
+    sources_[static_cast<size_t>(background_)] = board_.Text(ui::options::kMapSourceEdit);
     background_ = static_cast<MapBackground>(index);
     board_.SetItemIndex(ui::options::kMapEngineCombo, index);
     ShowMapSource();
@@ -137,7 +130,7 @@ void OptionsModel::OfflineMapChosen(const std::string& path) {
 bool OptionsModel::SaveMapBackground() {
     const Lang lang = MessageLanguage(ini_);
     const auto index = static_cast<size_t>(background_);
-    const std::string source = Trimmed(board_.Text(ui::options::kMapSourceEdit));
+    const std::string source(TrimBlanks(board_.Text(ui::options::kMapSourceEdit)));
     if (const auto refusal = MapSourceRefusal(lang, background_, source)) {
         desktop_.ShowMessage(*refusal);
         return false;

@@ -10,6 +10,7 @@
 #include "report/report_layout.h"
 #include "report/trajectory_plot.h"
 #include "settings/data_root.h"
+#include "text/conversion.h"
 #include "text/number_text.h"
 #include "text/path_text.h"
 
@@ -19,12 +20,6 @@ namespace {
 
 std::string_view Header(const RecordList& header, size_t i) {
     return i < header.size() ? HeaderValue(header[i]) : std::string_view{};
-}
-
-std::string Trimmed(std::string_view s) {
-    size_t b = s.find_first_not_of(" \t");
-    if (b == std::string_view::npos) return {};
-    return std::string(s.substr(b, s.find_last_not_of(" \t") - b + 1));
 }
 
 }  // namespace
@@ -94,9 +89,9 @@ std::optional<std::filesystem::path> ReportModel::sButtonPDFClick(const std::fil
 SummaryRow BuildSummaryRow(const WindowData& d) {
     SummaryRow r;
     r.file = d.file.fileName;
-    r.company = Trimmed(Header(d.file.header, 10));
-    r.economicNumber = Trimmed(Header(d.file.header, 13));
-    r.plates = Trimmed(Header(d.file.header, 14));
+    r.company = std::string(TrimBlanks(Header(d.file.header, 10)));
+    r.economicNumber = std::string(TrimBlanks(Header(d.file.header, 13)));
+    r.plates = std::string(TrimBlanks(Header(d.file.header, 14)));
     const AnalysisResult& a = d.result;
     if (a.records != 0) {
         r.firstRecord = FormatDateTime("dd/mm/yyyy hh:nn:ss", a.first);

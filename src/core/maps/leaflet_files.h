@@ -13,9 +13,12 @@ struct EmbeddedFile {
     std::string_view bytes;
 };
 
-// leaflet.js (the minified build) and leaflet.css, in that order.
+// leaflet.js (the minified build), leaflet.css, then the program's tile layer over it
+// (maps/tile_layer.js and .css, which the interactive map loads too), in that order.
 std::span<const EmbeddedFile> LeafletFiles();
 inline std::string_view LeafletScript() { return LeafletFiles()[0].bytes; }
 inline std::string_view LeafletStyle() { return LeafletFiles()[1].bytes; }
+inline std::string_view TileLayerScript() { return LeafletFiles()[2].bytes; }
+inline std::string_view TileLayerStyle() { return LeafletFiles()[3].bytes; }
 
 }  // namespace talvero

@@ -45,6 +45,8 @@ struct MapPageSite {
     // The zooms the tiles exist at (an offline map's); beyond them the nearest are scaled.
     // 0 and 0: every zoom.
     int minNativeZoom = 0, maxNativeZoom = 0;
+    // The offline map (an MBTiles file) whose tiles kOfflineTileUrl serves; empty for none.
+    std::filesystem::path offlineMap = {};
     // The maps service: the user's key. With one, the pages name it and leave out the options
     // the service has removed (NavigationControlStyle). Never logged; pages that leave the data
     // folder are written by sites without it.

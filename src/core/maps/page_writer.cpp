@@ -36,15 +36,11 @@ void AppendTileHead(std::string& out, const MapPageSite& site, const PageHead& h
     Line(out, "<meta name=\"viewport\" content=\"initial-scale=1.0, user-scalable=yes\" />");
     Line(out, "<style>");
     Line(out, LeafletStyle());
-    // A blank grid under the tiles: without them the route still stands on something.
-    Line(out, "html, body, #map_canvas { width: 100%; height: 100%; margin: 0; background: white; }");
-    Line(out, "#map_canvas { background-image: linear-gradient(#e4e4e4 1px, transparent 1px), "
-              "linear-gradient(90deg, #e4e4e4 1px, transparent 1px); background-size: 64px 64px; }");
-    Line(out, "#talvero_no_tiles { position: absolute; z-index: 1000; top: 8px; left: 56px; right: 8px; "
-              "padding: 6px 8px; background: rgba(255, 255, 255, 0.92); border: 1px solid #999; "
-              "font: 13px sans-serif; }</style>");
+    Line(out, TileLayerStyle());
+    Line(out, "html, body, #map_canvas { width: 100%; height: 100%; margin: 0; }</style>");
     Line(out, "<script>");
     Line(out, LeafletScript());
+    Line(out, TileLayerScript());
     Line(out, "</script>");
     Line(out, "<script>");
     Line(out, "  function initialize() {");
@@ -54,24 +50,16 @@ void AppendTileHead(std::string& out, const MapPageSite& site, const PageHead& h
     out += head.zoom;
     Line(out, "});");
     Line(out, "    window.talveroMap = map;");
-    out += "    var tiles = L.tileLayer(";
+    out += "    talveroTileLayer(map, ";
     out += ScriptString(site.tileUrl);
     out += ", {attribution: ";
     out += ScriptString(site.attribution);
     if (site.maxNativeZoom > 0)
         out += ", minNativeZoom: " + std::to_string(site.minNativeZoom) +
                ", maxNativeZoom: " + std::to_string(site.maxNativeZoom);
-    Line(out, ", maxZoom: 19}).addTo(map);");
-    if (!site.noTilesText.empty()) {
-        // Said once no tile has come and one has failed; a tile that comes takes it away.
-        Line(out, "    var tilesCame = false;");
-        out += "    tiles.on(\"tileerror\", function () { if (tilesCame || document.getElementById(\"talvero_no_tiles\")) return; "
-               "var box = document.createElement(\"div\"); box.id = \"talvero_no_tiles\"; box.textContent = ";
-        out += ScriptString(site.noTilesText);
-        Line(out, "; document.body.appendChild(box); });");
-        Line(out, "    tiles.on(\"tileload\", function () { tilesCame = true; var box = document.getElementById(\"talvero_no_tiles\"); "
-                  "if (box) box.remove(); });");
-    }
+    out += ", maxZoom: 19}, ";
+    out += ScriptString(site.noTilesText);
+    Line(out, ");");
     out += "    var startIcon = ";
     out += ScriptString(PictureAddress(site.webBaseUrl + std::string(head.iconPath)));
     Line(out, ";");

@@ -62,6 +62,12 @@ namespace {
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 }  // namespace
 
+std::string_view TrimBlanks(std::string_view text) {
+    const size_t first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
 std::optional<long long> TryParseInt(std::string_view t) {
     size_t i = 0;
     while (i < t.size() && IsBlank(t[i])) ++i;

@@ -45,6 +45,9 @@ inline constexpr const char* kKindDateRange = "date from 01/01/1900 to 31/12/999
 inline constexpr const char* kKindRadius = "radius";
 inline constexpr const char* kKindLineLength = "line of at most 1024 characters";
 
+// `text` without its leading and trailing blanks (spaces and tabs).
+std::string_view TrimBlanks(std::string_view text);
+
 // Integer conversion: leading blanks, an optional sign, decimal digits, nothing else.
 std::optional<long long> TryParseInt(std::string_view text);
 // Real conversion with "." as separator; leading and trailing blanks allowed.

@@ -3,17 +3,11 @@
 #include <algorithm>
 
 #include "settings/ini_document.h"
+#include "text/conversion.h"
 
 namespace talvero {
 
 namespace {
-
-std::string_view Trim(std::string_view s) {
-    size_t b = s.find_first_not_of(" \t");
-    if (b == std::string_view::npos) return {};
-    size_t e = s.find_last_not_of(" \t");
-    return s.substr(b, e - b + 1);
-}
 
 bool IsAlpha(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -48,7 +42,7 @@ bool IsKey(std::string_view line, std::string_view key) {
     if (line.size() <= key.size()) return false;
     for (size_t i = 0; i < key.size(); ++i)
         if (Lower(line[i]) != key[i]) return false;
-    return Trim(line.substr(key.size())).substr(0, 1) == "=";
+    return TrimBlanks(line.substr(key.size())).substr(0, 1) == "=";
 }
 
 bool Fail(std::string* error, std::string text) {
@@ -101,7 +95,7 @@ std::optional<UpdateInfo> ParseUpdateControl(std::string_view text, std::string*
 }
 
 std::optional<VersionNumber> ParseVersion(std::string_view text) {
-    text = Trim(text);
+    text = TrimBlanks(text);
     VersionNumber v;
     size_t start = 0;
     while (true) {
@@ -146,8 +140,8 @@ SignedControl SplitSignedControl(std::string_view file) {
         size_t end = file.find('\n', lineStart);
         std::string_view line =
             file.substr(lineStart, end == std::string_view::npos ? end : end - lineStart);
-        std::string_view text = Trim(line);
-        if (!text.empty() && text.back() == '\r') text = Trim(text.substr(0, text.size() - 1));
+        std::string_view text = TrimBlanks(line);
+        if (!text.empty() && text.back() == '\r') text = TrimBlanks(text.substr(0, text.size() - 1));
         if (IsKey(text, "signature"))
             signatureLine = lineStart;
         if (end == std::string_view::npos) break;
@@ -167,7 +161,7 @@ SignedControl SplitSignedControl(std::string_view file) {
         value.remove_suffix(1);
     out.fault = SignedControl::Fault::None;
     out.body = file.substr(0, signatureLine);
-    out.signature = Trim(value);
+    out.signature = TrimBlanks(value);
     return out;
 }
 

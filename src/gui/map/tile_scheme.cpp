@@ -87,14 +87,13 @@ void TileReferer::interceptRequest(QWebEngineUrlRequestInfo& info) {
                            QByteArray(kProgramAddress.data(), static_cast<qsizetype>(kProgramAddress.size())));
 }
 
-void ServeMapBackground(const MapPageSite& site, const std::filesystem::path& offlineFile,
-                        QWebEngineProfile* profile) {
+void ServeMapBackground(const MapPageSite& site, QWebEngineProfile* profile) {
     if (!profile) profile = QWebEngineProfile::defaultProfile();
     if (const QWebEngineUrlSchemeHandler* old = profile->urlSchemeHandler(kScheme)) {
         profile->removeUrlSchemeHandler(const_cast<QWebEngineUrlSchemeHandler*>(old));
         delete old;
     }
-    profile->installUrlSchemeHandler(kScheme, new OfflineTileScheme(offlineFile, profile));
+    profile->installUrlSchemeHandler(kScheme, new OfflineTileScheme(site.offlineMap, profile));
     auto* referer = new TileReferer(
         site.engine == MapEngine::OpenTiles ? QString::fromStdString(site.tileUrl) : QString(), profile);
     // The profile does not own its interceptor: the earlier one goes once the new one is in.

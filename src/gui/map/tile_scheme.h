@@ -45,10 +45,9 @@ class TileReferer : public QWebEngineUrlRequestInterceptor {
     QString scheme_, host_, hostSuffix_;
 };
 
-// Sets up `profile` (the default one when null) for `site`: the scheme answers from
-// `offlineFile` (nothing when empty), and tile requests carry the Referer. Replaces what an
-// earlier call set up.
-void ServeMapBackground(const MapPageSite& site, const std::filesystem::path& offlineFile,
-                        QWebEngineProfile* profile = nullptr);
+// Sets up `profile` (the default one when null) for `site`: the scheme answers from its
+// offline map (nothing when it has none), and tile requests carry the Referer. Replaces what
+// an earlier call set up.
+void ServeMapBackground(const MapPageSite& site, QWebEngineProfile* profile = nullptr);
 
 }  // namespace talvero::gui

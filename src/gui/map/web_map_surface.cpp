@@ -115,6 +115,17 @@ const QUrl& WebMapSurface::HostPageUrl() {
     return url;
 }
 
+void WebMapSurface::SetSite(const MapPageSite& site) {
+    if (site.engine == MapEngine::MapsService) {
+        SetApiKey(QString::fromStdString(site.apiKey));
+        return;
+    }
+    SetTileSource(QString::fromStdString(site.tileUrl), QString::fromStdString(site.attribution),
+                  QString::fromStdString(site.noTilesText));
+    minNativeZoom_ = site.minNativeZoom;
+    maxNativeZoom_ = site.maxNativeZoom;
+}
+
 QUrl WebMapSurface::HostUrl() const {
     QUrl url = HostPageUrl();
     QUrlQuery query;

@@ -16,6 +16,7 @@
 #include <functional>
 
 #include "lang/language.h"
+#include "maps/map_pages.h"
 #include "ports/map_surface.h"
 
 class QWebChannel;
@@ -51,21 +52,19 @@ class WebMapSurface : public QObject, public MapSurface {
     void SetRunner(Runner run) { run_ = std::move(run); }
     // How long the page waits for the maps API before it shows the message (20 s by default).
     void SetApiTimeout(int milliseconds) { apiTimeoutMs_ = milliseconds; }
-    // Draws with Leaflet (built into the program) over the raster tiles of `urlTemplate`
-    // ({z}, {x}, {y}) instead of the maps service; takes effect when the host page loads.
+    // The settings below take effect when the host page loads.
     // The user's key for the maps service, given to its API's address.
     void SetApiKey(QString key) { apiKey_ = std::move(key); }
-    // `noTiles` is said over the map when no tile comes.
+    // Draws with Leaflet (built into the program) over the raster tiles of `urlTemplate`
+    // ({z}, {x}, {y}) instead of the maps service; `noTiles` is said over the map when no
+    // tile comes.
     void SetTileSource(QString urlTemplate, QString attribution, QString noTiles = {}) {
         tileUrl_ = std::move(urlTemplate);
         tileAttribution_ = std::move(attribution);
         noTilesText_ = std::move(noTiles);
     }
-    // The zooms the tiles exist at; beyond them the nearest are scaled (0 and 0: every zoom).
-    void SetNativeZooms(int minZoom, int maxZoom) {
-        minNativeZoom_ = minZoom;
-        maxNativeZoom_ = maxZoom;
-    }
+    // The engine, tiles (with the zooms they exist at) or key of the map pages' site.
+    void SetSite(const MapPageSite& site);
 
     State state() const { return state_; }
     QWebEnginePage* page() const { return page_; }

@@ -22,7 +22,6 @@
 #include "report/qt_pdf_painter.h"
 #include "shell/app_setup.h"
 #include "shell/handler_table.h"
-#include "text/path_text.h"
 #include "update/startup_update_check.h"
 #include "ui_drop_window.h"
 #include "ui_icon_window.h"
@@ -97,16 +96,8 @@ Shell::Shell(Desktop& desktop, AppEnvironment env)
     IdentifyWebRequests();
     // The interactive map draws with the engine of the map pages.
     const MapPageSite site = MapSiteFor(main_->env(), main_->ini());
-    if (site.engine == MapEngine::OpenTiles) {
-        mapSurface_->SetTileSource(QString::fromStdString(site.tileUrl), QString::fromStdString(site.attribution),
-                                   QString::fromStdString(site.noTilesText));
-        mapSurface_->SetNativeZooms(site.minNativeZoom, site.maxNativeZoom);
-    } else {
-        mapSurface_->SetApiKey(QString::fromStdString(site.apiKey));
-    }
-    const bool offline = ReadMapBackground(main_->ini()) == MapBackground::Offline;
-    ServeMapBackground(site, offline ? Utf8ToPath(main_->ini().ReadString("map", "mbtiles", ""))
-                                     : std::filesystem::path());
+    mapSurface_->SetSite(site);
+    ServeMapBackground(site);
     // The map's events and the animation's ticks are handlers like any other.
     mapSurface_->SetRunner([this](const std::function<void()>& event) { Run(event); });
     mapTimer_->SetTick([this] { Run([this] { mapTab().trajectory.Timer1Timer(); }); });

@@ -375,20 +375,18 @@ std::vector<std::string> TileHead(const std::string& centre, const std::string& 
         "<meta name=\"viewport\" content=\"initial-scale=1.0, user-scalable=yes\" />",
         "<style>",
         std::string(LeafletStyle()),
-        "html, body, #map_canvas { width: 100%; height: 100%; margin: 0; background: white; }",
-        "#map_canvas { background-image: linear-gradient(#e4e4e4 1px, transparent 1px), linear-gradient(90deg, "
-        "#e4e4e4 1px, transparent 1px); background-size: 64px 64px; }",
-        "#talvero_no_tiles { position: absolute; z-index: 1000; top: 8px; left: 56px; right: 8px; padding: 6px 8px; "
-        "background: rgba(255, 255, 255, 0.92); border: 1px solid #999; font: 13px sans-serif; }</style>",
+        std::string(TileLayerStyle()),
+        "html, body, #map_canvas { width: 100%; height: 100%; margin: 0; }</style>",
         "<script>",
         std::string(LeafletScript()),
+        std::string(TileLayerScript()),
         "</script>",
         "<script>",
         "  function initialize() {",
         "    var map = L.map(\"map_canvas\", {center: [" + centre + "], zoom: " + zoom + "});",
         "    window.talveroMap = map;",
-        "    var tiles = L.tileLayer(\"http://tiles.test/{z}/{x}/{y}.png\", {attribution: \"\\u003ca href=\\\"x\\\"\\u003eT\\u003c/a\\u003e\", "
-        "maxZoom: 19}).addTo(map);",
+        "    talveroTileLayer(map, \"http://tiles.test/{z}/{x}/{y}.png\", {attribution: \"\\u003ca href=\\\"x\\\"\\u003eT\\u003c/a\\u003e\", "
+        "maxZoom: 19}, \"\");",
         "    var startIcon = \"" + std::string(kWeb) + icon + "\";",
         "    var marker = L.marker([" + start + "], {title: \"" + title + "\", icon: L.icon({iconUrl: startIcon})}).addTo(map);",
         "    var picture = new Image();",
@@ -422,6 +420,7 @@ TEST_F(MapPages, OpenTilePagesWholeText) {
     // Leaflet as the build took it from libjs-leaflet, whole; nothing beside the pages.
     EXPECT_NE(LeafletScript().find("window.L="), std::string::npos);
     EXPECT_NE(LeafletStyle().find(".leaflet-container"), std::string::npos);
+    EXPECT_NE(TileLayerScript().find("function talveroTileLayer("), std::string::npos);
     EXPECT_EQ(folder_.Names(), (std::vector<std::string>{"carga.html", "trajtl.html"}));
 }
 

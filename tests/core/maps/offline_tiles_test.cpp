@@ -148,8 +148,8 @@ TEST(MapSite, AnOfflineMapServesEveryMap) {
     EXPECT_EQ(site.noTilesText.substr(0, 27), "No map background here: the");
     fs::create_directory(folder / "maps");
     const std::string page = test::ReadBytes(WriteRefillPage(site, "19.5,-99"));
-    EXPECT_NE(page.find("L.tileLayer(\"talvero://tiles/{z}/{x}/{y}\", {attribution: \"Patio\", "
-                        "minNativeZoom: 10, maxNativeZoom: 16, maxZoom: 19})"),
+    EXPECT_NE(page.find("talveroTileLayer(map, \"talvero://tiles/{z}/{x}/{y}\", {attribution: \"Patio\", "
+                        "minNativeZoom: 10, maxNativeZoom: 16, maxZoom: 19}, \"No map background here: "),
               std::string::npos);
 
     fs::remove(file);

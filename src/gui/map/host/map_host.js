@@ -108,7 +108,11 @@
   var address = apiAddress();
   if (address) {
     // Written while the page is parsed, so an API loader that writes its own scripts works.
-    if (tiles) document.write('<link rel="stylesheet" href="leaflet.css">');
+    if (tiles) {
+      document.write('<link rel="stylesheet" href="leaflet.css">');
+      document.write('<link rel="stylesheet" href="tile_layer.css">');
+      document.write('<script src="tile_layer.js"><\/script>');
+    }
     document.write('<script src="' + attribute(address) +
                    '" onerror="talveroHost.apiError()"><\/script>');
   } else {
@@ -119,7 +123,8 @@
   }, timeout);
 
   function apiPresent() {
-    return tiles ? !!(window.L && L.map) : !!(window.google && google.maps && google.maps.Map);
+    return tiles ? !!(window.L && L.map && window.talveroTileLayer)
+                 : !!(window.google && google.maps && google.maps.Map);
   }
 
   document.addEventListener('DOMContentLoaded', function () {
@@ -250,23 +255,7 @@
         layerOptions.minNativeZoom = parseInt(params.get('minnative'), 10) || 0;
         layerOptions.maxNativeZoom = maxNative;
       }
-      var layer = L.tileLayer(params.get('tiles') || '', layerOptions).addTo(map);
-      // Said once no tile has come and one has failed; the route and the markers still stand
-      // on the page's blank grid. A tile that comes takes the text away.
-      var tilesCame = false;
-      layer.on('tileerror', function () {
-        var text = params.get('notiles') || '';
-        if (tilesCame || !text || document.getElementById('talvero_no_tiles')) return;
-        var box = document.createElement('div');
-        box.id = 'talvero_no_tiles';
-        box.textContent = text;
-        document.body.appendChild(box);
-      });
-      layer.on('tileload', function () {
-        tilesCame = true;
-        var box = document.getElementById('talvero_no_tiles');
-        if (box) box.remove();
-      });
+      talveroTileLayer(map, params.get('tiles') || '', layerOptions, params.get('notiles') || '');
       leaflet_.scale = L.control.scale();
       if (op.scaleControl) leaflet_.scale.addTo(map);
       map.on('mousemove', function (e) { mouseMoves.push(e.latlng.lat, e.latlng.lng); });
