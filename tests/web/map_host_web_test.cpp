@@ -219,6 +219,30 @@ class MapHostWebTest : public QObject {
         }
     }
 
+    // The Referer goes to the tile source's server alone, and only over https.
+    void refererGoesToTheTileServerOnly() {
+        struct Case {
+            const char* tiles;
+            const char* request;
+            bool referer;
+        } cases[] = {
+            {"https://tile.openstreetmap.org/{z}/{x}/{y}.png", "https://tile.openstreetmap.org/3/1/2.png", true},
+            {"https://tile.openstreetmap.org/{z}/{x}/{y}.png", "https://maps.googleapis.com/maps/api/js", false},
+            {"https://tile.openstreetmap.org/{z}/{x}/{y}.png", "http://tile.openstreetmap.org/3/1/2.png", false},
+            {"https://{s}.tile.example.org/{z}/{x}/{y}.png", "https://b.tile.example.org/1/1/1.png", true},
+            {"https://{s}.tile.example.org/{z}/{x}/{y}.png", "https://b.tile.example.org.test/1/1/1.png", false},
+            {"https://Own.Test:8443/t/{z}/{x}/{y}.png?k=1", "https://own.test:8443/t/1/1/1.png", true},
+            {"http://own.test/{z}/{x}/{y}.png", "http://own.test/1/1/1.png", false},
+            {"talvero://tiles/{z}/{x}/{y}", "talvero://tiles/1/1/1", false},
+            {"", "https://tile.openstreetmap.org/3/1/2.png", false},
+        };
+        for (const Case& c : cases) {
+            const talvero::gui::TileReferer referer(QString::fromUtf8(c.tiles));
+            QVERIFY2(referer.IsTileRequest(QUrl(QString::fromUtf8(c.request))) == c.referer,
+                     qPrintable(QStringLiteral("%1 %2").arg(c.tiles, c.request)));
+        }
+    }
+
     // No network and an MBTiles file: the pages and the interactive map draw on its tiles,
     // served by the program's own address; beyond the file's last zoom its tiles are scaled.
     void offlineMapsDrawOnTheFilesTiles() {

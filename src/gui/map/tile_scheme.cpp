@@ -56,20 +56,14 @@ void OfflineTileScheme::requestStarted(QWebEngineUrlRequestJob* job) {
 
 TileReferer::TileReferer(const QString& tileUrl, QObject* parent)
     : QWebEngineUrlRequestInterceptor(parent) {
-    // The template's braces are no URL: read scheme and host by hand.
-    const qsizetype start = tileUrl.indexOf(QLatin1String("://"));
-    if (start < 0) return;
-    scheme_ = tileUrl.left(start).toLower();
-    QString host = tileUrl.mid(start + 3);
-    host = host.left(host.indexOf(QLatin1Char('/')) < 0 ? host.size() : host.indexOf(QLatin1Char('/')));
-    if (const qsizetype at = host.lastIndexOf(QLatin1Char('@')); at >= 0) host = host.mid(at + 1);
-    if (const qsizetype colon = host.lastIndexOf(QLatin1Char(':')); colon >= 0 && !host.endsWith(QLatin1Char(']')))
-        host = host.left(colon);
-    host = host.toLower();
-    if (host.startsWith(QLatin1String("{s}.")))
-        hostSuffix_ = host.mid(3);  // ".tile.example.org"
-    else
-        host_ = host;
+    // "{s}." stands for any of the server's names; the other places are in the path.
+    const QUrl url(QString(tileUrl).replace(QLatin1String("{s}."), QLatin1String("s.")));
+    scheme_ = url.scheme();
+    host_ = url.host();
+    if (tileUrl.contains(QLatin1String("://{s}."))) {
+        hostSuffix_ = host_.mid(1);  // ".tile.example.org"
+        host_.clear();
+    }
 }
 
 bool TileReferer::IsTileRequest(const QUrl& url) const {
